@@ -1,0 +1,20 @@
+# One target that every library and program of ours links, so the flags live in one place.
+add_library(pq_options INTERFACE)
+target_compile_options(pq_options INTERFACE -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor)
+if(PQ_WERROR)
+  target_compile_options(pq_options INTERFACE -Werror)
+endif()
+target_include_directories(pq_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+target_compile_features(pq_options INTERFACE cxx_std_20)
+
+# Adds a test executable that links GoogleTest and registers its cases with CTest.
+function(pq_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main pq_options)
+  target_compile_definitions(${name} PRIVATE
+    PQ_ASSET_DIR="${PQ_ASSET_DIR}"
+    PQ_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    PQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

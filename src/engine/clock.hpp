@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace pq::engine {
+
+/// The game's two ticks: the fixed tick (50 per second) and the frame tick.
+///
+/// Nothing in the client reads the wall clock: tests step the ticks by hand and the
+/// program's run loop steps them from real time. Subscribers run in the order they
+/// subscribed; one that subscribes during a tick first runs on the next one.
+class Clock {
+public:
+    static constexpr int fixed_ticks_per_second = 50;
+
+    using Callback = std::function<void()>;
+
+    /// Keeps a callback subscribed for as long as it lives. The clock may die first.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&&) noexcept;
+        Subscription& operator=(Subscription&&) noexcept;
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        ~Subscription();
+
+        void reset();
+        explicit operator bool() const { return !registry_.expired(); }
+
+    private:
+        friend class Clock;
+        struct Registry;
+        Subscription(std::weak_ptr<Registry> registry, std::uint64_t id) : registry_(std::move(registry)), id_(id) {}
+        std::weak_ptr<Registry> registry_;
+        std::uint64_t id_ = 0;
+    };
+
+    Clock();
+    ~Clock();
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    [[nodiscard]] Subscription on_fixed(Callback callback);
+    [[nodiscard]] Subscription on_frame(Callback callback);
+
+    /// Runs n fixed ticks.
+    void step_fixed(int n = 1);
+    /// Runs n frame ticks.
+    void step_frame(int n = 1);
+
+    std::int64_t fixed_count() const { return fixed_count_; }
+    std::int64_t frame_count() const { return frame_count_; }
+
+private:
+    std::shared_ptr<Subscription::Registry> fixed_;
+    std::shared_ptr<Subscription::Registry> frame_;
+    std::int64_t fixed_count_ = 0;
+    std::int64_t frame_count_ = 0;
+};
+
+}  // namespace pq::engine

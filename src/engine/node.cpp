@@ -1,0 +1,165 @@
+#include "engine/node.hpp"
+
+#include <stdexcept>
+
+namespace pq::engine {
+
+namespace {
+
+// Depth-first walk, the node itself first; `visit` returns true to stop.
+template <class Visit>
+bool walk(Node& node, Visit& visit) {
+    if (visit(node)) return true;
+    for (const auto& child : node.children())
+        if (walk(*child, visit)) return true;
+    return false;
+}
+
+// The k-th component selected by `member` in depth-first order.
+template <class Component>
+Component* kth(Node& root, std::size_t k, std::optional<Component> Node::*member) {
+    Component* found = nullptr;
+    std::size_t seen = 0;
+    auto visit = [&](Node& n) {
+        auto& slot = n.*member;
+        if (!slot) return false;
+        if (seen++ == k) {
+            found = &*slot;
+            return true;
+        }
+        return false;
+    };
+    walk(root, visit);
+    return found;
+}
+
+}  // namespace
+
+Node::Node(std::string node_name) : name(std::move(node_name)) {}
+
+// Behaviours unsubscribe from the clock in their destructors, before the children go.
+Node::~Node() {
+    behaviours_.clear();
+    children_.clear();
+}
+
+Node& Node::add_child(std::unique_ptr<Node> node) {
+    if (!node) throw std::invalid_argument("add_child: no node");
+    node->parent_ = this;
+    Node& added = *node;
+    children_.push_back(std::move(node));
+    if (clock_) added.set_clock(clock_);
+    return added;
+}
+
+void Node::destroy_children() { children_.clear(); }
+
+std::unique_ptr<Node> Node::clone() const {
+    auto copy = std::make_unique<Node>(name);
+    copy->position = position;
+    copy->size = size;
+    copy->scale = scale;
+    copy->group = group;
+    copy->image = image;
+    copy->text = text;
+    copy->button = button;  // Button's copy drops the actions
+    copy->input = input;
+    copy->toggle = toggle;  // so does Toggle's
+    copy->animator = animator;
+    copy->layout = layout;
+    for (const auto& b : behaviours_) copy->behaviours_.push_back(b->clone());
+    for (const auto& child : children_) {
+        auto child_copy = child->clone();
+        child_copy->parent_ = copy.get();
+        copy->children_.push_back(std::move(child_copy));
+    }
+    return copy;
+}
+
+Node* Node::find(std::string_view wanted) {
+    Node* found = nullptr;
+    auto visit = [&](Node& n) {
+        if (n.name != wanted) return false;
+        found = &n;
+        return true;
+    };
+    walk(*this, visit);
+    return found;
+}
+
+void Node::set_clock(Clock* clock) {
+    if (clock_ == clock) return;
+    if (clock_ != nullptr) throw std::logic_error("a node cannot move to another clock");
+    clock_ = clock;
+    attach_behaviours();
+    for (const auto& child : children_) child->set_clock(clock);
+}
+
+void Node::attach_behaviours() {
+    for (const auto& b : behaviours_) b->attach(*this, *clock_);
+}
+
+Behaviour& Node::add_behaviour(std::unique_ptr<Behaviour> behaviour) {
+    if (!behaviour) throw std::invalid_argument("add_behaviour: no behaviour");
+    Behaviour& added = *behaviour;
+    behaviours_.push_back(std::move(behaviour));
+    if (clock_) added.attach(*this, *clock_);
+    return added;
+}
+
+Text* Node::text_in(std::size_t k) { return kth(*this, k, &Node::text); }
+Image* Node::image_in(std::size_t k) { return kth(*this, k, &Node::image); }
+Button* Node::button_in(std::size_t k) { return kth(*this, k, &Node::button); }
+InputField* Node::input_in(std::size_t k) { return kth(*this, k, &Node::input); }
+Toggle* Node::toggle_in(std::size_t k) { return kth(*this, k, &Node::toggle); }
+
+Node* Node::button_node_in(std::size_t k) {
+    Node* found = nullptr;
+    std::size_t seen = 0;
+    auto visit = [&](Node& n) {
+        if (!n.button) return false;
+        if (seen++ == k) {
+            found = &n;
+            return true;
+        }
+        return false;
+    };
+    walk(*this, visit);
+    return found;
+}
+
+std::vector<Node*> Node::button_nodes() {
+    std::vector<Node*> nodes;
+    auto visit = [&](Node& n) {
+        if (n.button) nodes.push_back(&n);
+        return false;
+    };
+    walk(*this, visit);
+    return nodes;
+}
+
+CanvasGroup& Node::canvas_group() {
+    if (!group) group.emplace();
+    return *group;
+}
+
+float Node::effective_opacity() const {
+    float opacity = 1.0f;
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        if (n->group) opacity *= n->group->opacity;
+    return opacity;
+}
+
+bool Node::effective_interactable() const {
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        if (n->group && !n->group->interactable) return false;
+    return true;
+}
+
+bool Node::effective_blocks_input() const {
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        if (n->group && !n->group->blocks_input) return false;
+    return true;
+}
+
+}  // namespace pq::engine

@@ -1,0 +1,86 @@
+#include "engine/placement.hpp"
+
+#include <vector>
+
+namespace pq::engine {
+
+namespace {
+
+Placement child_placement(const Placement& parent, Node& child) {
+    Placement p;
+    p.node = &child;
+    p.scale = parent.scale * child.scale;
+    p.box.centre = parent.box.centre + child.position * parent.scale;
+    p.box.half = child.size * p.scale * 0.5f;
+    p.opacity = parent.opacity;
+    p.interactable = parent.interactable;
+    p.blocks_input = parent.blocks_input;
+    if (child.group) {
+        p.opacity *= child.group->opacity;
+        p.interactable = p.interactable && child.group->interactable;
+        p.blocks_input = p.blocks_input && child.group->blocks_input;
+    }
+    p.clip = parent.clip;
+    return p;
+}
+
+Placement root_placement(Node& root) {
+    Placement p;
+    p.node = &root;
+    p.scale = root.scale;
+    p.box = {{0.0f, 0.0f}, root.size * root.scale * 0.5f};
+    if (root.group) {
+        p.opacity = root.group->opacity;
+        p.interactable = root.group->interactable;
+        p.blocks_input = root.group->blocks_input;
+    }
+    p.clip = {{0.0f, 0.0f}, {1e9f, 1e9f}};
+    return p;
+}
+
+void walk(const Placement& here, const std::function<void(const Placement&)>& visit) {
+    if (here.opacity <= 0.0f) return;
+    visit(here);
+    Placement inner = here;
+    if (here.node->layout && here.node->layout->scrollable) inner.clip = here.clip.intersect(here.box);
+    for (const auto& child : here.node->children()) walk(child_placement(inner, *child), visit);
+}
+
+bool is_click_target(const Node& node) {
+    return node.image || node.button || node.input || node.toggle;
+}
+
+}  // namespace
+
+void for_each_visible(Node& root, const std::function<void(const Placement&)>& visit) {
+    walk(root_placement(root), visit);
+}
+
+Placement place(Node& node) {
+    std::vector<Node*> chain;
+    for (Node* n = &node; n != nullptr; n = n->parent()) chain.push_back(n);
+    Placement p = root_placement(*chain.back());
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
+        if (p.node->layout && p.node->layout->scrollable) p.clip = p.clip.intersect(p.box);
+        p = child_placement(p, **it);
+    }
+    return p;
+}
+
+Node* hit_test(Node& root, Vec2 point) {
+    Node* hit = nullptr;
+    for_each_visible(root, [&](const Placement& p) {
+        if (p.interactable && p.blocks_input && is_click_target(*p.node) && p.box.contains(point) &&
+            p.clip.contains(point))
+            hit = p.node;
+    });
+    return hit;
+}
+
+Node* click_receiver(Node* target) {
+    for (Node* n = target; n != nullptr; n = n->parent())
+        if (n->button || n->input || n->toggle) return n;
+    return nullptr;
+}
+
+}  // namespace pq::engine
