@@ -23,7 +23,7 @@ std::optional<std::string> wuqi_picture(const wuqi& piece);
 /// "☆" repeated xingxing + 1 times (none below grade 0), capped at `limit` stars.
 std::string juese_stars(const juese& hero, int limit = default_star_limit);
 
-/// The hero's element, entry jid % 4 of the professions; nothing for a negative kind.
+/// The hero's element, entry jid % 4 of the professions; nothing where that is negative.
 std::optional<std::string_view> juese_element(const juese& hero);
 
 /// The portrait's image name, "js" followed by the kind.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -28,10 +27,6 @@ struct WireLayout {
     std::tuple<WireField<Record, Values>...> fields;
 
     static constexpr std::size_t size = sizeof...(Values);
-
-    [[nodiscard]] constexpr std::array<std::string_view, size> names() const {
-        return std::apply([](const auto&... field) { return std::array{field.name...}; }, fields);
-    }
 };
 
 /// A field of `Record` held in `member`, e.g. `field("level", &wuqi::level)`.
@@ -64,23 +59,21 @@ void read_field(std::string_view record, std::string_view name, std::string_view
 
 }  // namespace detail
 
-/// Fills a record from its fields in layout order. Fields beyond the layout are ignored;
-/// fewer fields than the layout name throw, naming the first missing one. `source` is the
-/// text the fields came from, quoted in that error.
+/// Fills a record from its fields in layout order. Fields beyond the layout are ignored.
+/// The first field that is missing or unreadable throws, so the error names the first
+/// place where the text stops matching the layout; `source` is the text the fields came
+/// from, quoted when a field is missing.
 template <class Record, class... Values>
 Record decode_fields(const WireLayout<Record, Values...>& layout,
                      std::span<const std::string_view> fields, std::string_view source) {
-    if (fields.size() < layout.size) {
-        throw DecodeError(layout.record, layout.names()[fields.size()], source,
-                          DecodeError::Problem::missing);
-    }
     Record record{};
     std::size_t at = 0;
-    std::apply(
-        [&](const auto&... field) {
-            (detail::read_field(layout.record, field.name, fields[at++], record.*(field.member)), ...);
-        },
-        layout.fields);
+    const auto read = [&](const auto& field) {
+        if (at >= fields.size())
+            throw DecodeError(layout.record, field.name, source, DecodeError::Problem::missing);
+        detail::read_field(layout.record, field.name, fields[at++], record.*(field.member));
+    };
+    std::apply([&](const auto&... field) { (read(field), ...); }, layout.fields);
     return record;
 }
 
