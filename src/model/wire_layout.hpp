@@ -25,8 +25,6 @@ template <class Record, class... Values>
 struct WireLayout {
     std::string_view record;
     std::tuple<WireField<Record, Values>...> fields;
-
-    static constexpr std::size_t size = sizeof...(Values);
 };
 
 /// A field of `Record` held in `member`, e.g. `field("level", &wuqi::level)`.
@@ -68,12 +66,12 @@ Record decode_fields(const WireLayout<Record, Values...>& layout,
                      std::span<const std::string_view> fields, std::string_view source) {
     Record record{};
     std::size_t at = 0;
-    const auto read = [&](const auto& field) {
+    const auto read = [&](const auto& expected) {
         if (at >= fields.size())
-            throw DecodeError(layout.record, field.name, source, DecodeError::Problem::missing);
-        detail::read_field(layout.record, field.name, fields[at++], record.*(field.member));
+            throw DecodeError(layout.record, expected.name, source, DecodeError::Problem::missing);
+        detail::read_field(layout.record, expected.name, fields[at++], record.*(expected.member));
     };
-    std::apply([&](const auto&... field) { (read(field), ...); }, layout.fields);
+    std::apply([&](const auto&... expected) { (read(expected), ...); }, layout.fields);
     return record;
 }
 
