@@ -29,8 +29,10 @@ inline constexpr std::string_view expedition_buff_reward = "yuanzheng";
 class AdvertisingStep {
 public:
     /// `show_video` shows the loaded video (or the platform's notice that none loaded).
-    AdvertisingStep(std::atomic<int>& ad_int, const std::string& ad_string, RequestSender& sender,
-                    const SessionPair& session, std::function<void()> show_video);
+    /// The hand-off and the session are the shared state's and must outlive the step.
+    AdvertisingStep(std::atomic<int>& ad_int, std::reference_wrapper<const std::string> ad_string,
+                    RequestSender& sender, std::reference_wrapper<const SessionPair> session,
+                    std::function<void()> show_video);
 
     void operator()();
 

@@ -30,9 +30,11 @@ public:
     using Step = std::function<void()>;
     using ReceivedObserver = std::function<void(std::string_view line)>;
 
-    /// `session` and `login` are the controller's; they are read at every heartbeat.
-    TickPump(ReplyQueue& message, Dispatcher& dispatcher, RequestSender& sender, const SessionPair& session,
-             const bool& login, PumpSettings settings = {});
+    /// `session` and `login` are the controller's and must outlive the pump; they are
+    /// read at every heartbeat (reference wrappers refuse temporaries).
+    TickPump(ReplyQueue& message, Dispatcher& dispatcher, RequestSender& sender,
+             std::reference_wrapper<const SessionPair> session, std::reference_wrapper<const bool> login,
+             PumpSettings settings = {});
 
     /// Steps 1 and 2, filled by the chest feature; empty steps are skipped.
     void set_chest_countdowns(Step discard_countdown, Step opening_countdown);
