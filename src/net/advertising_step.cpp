@@ -5,7 +5,7 @@
 namespace pq::net {
 
 AdvertisingStep::AdvertisingStep(std::atomic<int>& ad_int, std::reference_wrapper<const std::string> ad_string,
-                                 RequestSender& sender, std::reference_wrapper<const SessionPair> session,
+                                 RequestSender& sender, SessionRef session,
                                  std::function<void()> show_video)
     : ad_int_(ad_int), ad_string_(ad_string), sender_(sender), session_(session), show_video_(std::move(show_video)) {}
 

@@ -31,7 +31,7 @@ public:
     /// `show_video` shows the loaded video (or the platform's notice that none loaded).
     /// The hand-off and the session are the shared state's and must outlive the step.
     AdvertisingStep(std::atomic<int>& ad_int, std::reference_wrapper<const std::string> ad_string,
-                    RequestSender& sender, std::reference_wrapper<const SessionPair> session,
+                    RequestSender& sender, SessionRef session,
                     std::function<void()> show_video);
 
     void operator()();
@@ -43,7 +43,7 @@ private:
     std::atomic<int>& ad_int_;
     const std::string& ad_string_;
     RequestSender& sender_;
-    const SessionPair& session_;
+    SessionRef session_;
     std::function<void()> show_video_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,9 +39,13 @@ public:
     /// The piece as a decimal fraction with '.' as the point; throws ReplyError.
     float decimal(std::size_t index) const;
 
+    /// Unchecked, for code that has already looked at size().
+    std::string_view operator[](std::size_t index) const { return pieces_[index]; }
     auto begin() const { return pieces_.begin(); }
     auto end() const { return pieces_.end(); }
     const std::vector<std::string_view>& pieces() const { return pieces_; }
+    /// The pieces as a plain span, the form record decoders take.
+    operator std::span<const std::string_view>() const { return pieces_; }
 
 private:
     [[noreturn]] void fail_unreadable(std::size_t index, std::string_view kind) const;

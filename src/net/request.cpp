@@ -25,9 +25,9 @@ Request& Request::truth(bool value) { return add_checked(render_bool(value), tru
 
 Request& Request::empty() { return add_checked({}, true); }
 
-std::optional<std::string> Request::with_session(const SessionPair& session) const {
+std::optional<std::string> Request::with_session(std::string_view sjs, std::string_view szzz) const {
     Request finished = *this;
-    finished.text(session.sjs).text(session.szzz);
+    finished.text(sjs).text(szzz);
     if (finished.refused_) return std::nullopt;
     return std::move(finished.line_);
 }
@@ -53,7 +53,7 @@ std::optional<std::string> login2_request(const Credentials& last_sign_in) {
     return Request("login2").text(last_sign_in.name).text(last_sign_in.password).with_version();
 }
 
-std::optional<std::string> heartbeat_request(const SessionPair& session) {
+std::optional<std::string> heartbeat_request(SessionRef session) {
     return Request("xintiao").with_session(session);
 }
 

@@ -17,7 +17,7 @@ namespace pq::net {
 /// other players decode (display, account, skin and city names) are added with `name`,
 /// which also refuses the record separators `[`, `]` and `^`.
 ///
-///     if (auto line = Request("change_name").name(typed).with_session(session))
+///     if (auto line = Request("change_name").name(typed).with_session(globe.sjs, globe.szzz))
 ///         sender.SendMessage(*line);
 class Request {
 public:
@@ -38,7 +38,10 @@ public:
     bool refused() const { return refused_; }
 
     /// The line ending with `|sjs|szzz`, or nothing when refused.
-    std::optional<std::string> with_session(const SessionPair& session) const;
+    std::optional<std::string> with_session(std::string_view sjs, std::string_view szzz) const;
+    std::optional<std::string> with_session(SessionRef session) const {
+        return with_session(session.sjs(), session.szzz());
+    }
     /// The line ending with `|1.3`, as login, zhuce and login2 are sent; nothing when refused.
     std::optional<std::string> with_version() const;
 
@@ -56,6 +59,6 @@ std::optional<std::string> zhuce_request(std::string_view account, std::string_v
 /// "login2|account|password|1.3", the silent sign-in after a reconnect.
 std::optional<std::string> login2_request(const Credentials& last_sign_in);
 /// "xintiao|sjs|szzz".
-std::optional<std::string> heartbeat_request(const SessionPair& session);
+std::optional<std::string> heartbeat_request(SessionRef session);
 
 }  // namespace pq::net

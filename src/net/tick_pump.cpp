@@ -39,9 +39,8 @@ bool run_step(const TickPump::Step& step, std::string_view name) {
 
 }  // namespace
 
-TickPump::TickPump(ReplyQueue& message, Dispatcher& dispatcher, RequestSender& sender,
-                   std::reference_wrapper<const SessionPair> session, std::reference_wrapper<const bool> login,
-                   PumpSettings settings)
+TickPump::TickPump(ReplyQueue& message, Dispatcher& dispatcher, RequestSender& sender, SessionRef session,
+                   std::reference_wrapper<const bool> login, PumpSettings settings)
     : message_(message), dispatcher_(dispatcher), sender_(sender), session_(session), login_(login),
       settings_(settings) {}
 

@@ -30,11 +30,10 @@ public:
     using Step = std::function<void()>;
     using ReceivedObserver = std::function<void(std::string_view line)>;
 
-    /// `session` and `login` are the controller's and must outlive the pump; they are
-    /// read at every heartbeat (reference wrappers refuse temporaries).
-    TickPump(ReplyQueue& message, Dispatcher& dispatcher, RequestSender& sender,
-             std::reference_wrapper<const SessionPair> session, std::reference_wrapper<const bool> login,
-             PumpSettings settings = {});
+    /// The session and the sign-in flag `login` belong to the controller and must
+    /// outlive the pump; they are read at every heartbeat.
+    TickPump(ReplyQueue& message, Dispatcher& dispatcher, RequestSender& sender, SessionRef session,
+             std::reference_wrapper<const bool> login, PumpSettings settings = {});
 
     /// Steps 1 and 2, filled by the chest feature; empty steps are skipped.
     void set_chest_countdowns(Step discard_countdown, Step opening_countdown);
@@ -60,7 +59,7 @@ private:
     ReplyQueue& message_;
     Dispatcher& dispatcher_;
     RequestSender& sender_;
-    const SessionPair& session_;
+    SessionRef session_;
     const bool& login_;
     PumpSettings settings_;
     Step discard_countdown_;

@@ -24,13 +24,14 @@ TEST(AdvertisingStep, ShowsALoadedVideoAndClaimsAWatchedOnesReward) {
         {ad_state::requested, "qiandao", ad_state::requested, false, {}},
         {ad_state::nothing, "yuanzheng", ad_state::nothing, false, {}},
     };
-    const SessionPair session{"s1", "z2"};
+    const std::string sjs = "s1";
+    const std::string szzz = "z2";
     for (const auto& c : cases) {
         std::atomic<int> ad_int{c.ad_int};
         const std::string ad_string = c.ad_string;
         testing::RecordingSender sender;
         bool shown = false;
-        AdvertisingStep step(ad_int, ad_string, sender, session, [&] { shown = true; });
+        AdvertisingStep step(ad_int, ad_string, sender, {sjs, szzz}, [&] { shown = true; });
         step();
         EXPECT_EQ(ad_int.load(), c.after) << c.ad_int << " " << c.ad_string;
         EXPECT_EQ(shown, c.shown) << c.ad_int << " " << c.ad_string;
@@ -42,8 +43,9 @@ TEST(AdvertisingStep, AVideoWatchedWhileShowingKeepsItsReward) {
     std::atomic<int> ad_int{ad_state::loaded};
     const std::string ad_string = "qiandao";
     testing::RecordingSender sender;
-    const SessionPair before_sign_in;
-    AdvertisingStep step(ad_int, ad_string, sender, before_sign_in, [&] { ad_int = ad_state::watched; });
+    const std::string sjs;
+    const std::string szzz;
+    AdvertisingStep step(ad_int, ad_string, sender, {sjs, szzz}, [&] { ad_int = ad_state::watched; });
     step();
     EXPECT_EQ(ad_int.load(), ad_state::watched);
     step();

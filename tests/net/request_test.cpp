@@ -5,7 +5,8 @@
 namespace pq::net {
 namespace {
 
-const SessionPair signed_in{"s1", "z2"};
+const std::string sjs = "s1";
+const std::string szzz = "z2";
 
 struct Built {
     const char* what;
@@ -15,17 +16,17 @@ struct Built {
 
 TEST(Request, LaysOutFieldsSessionAndVersion) {
     const Built cases[] = {
-        {"before sign-in the session fields are empty", Request("get_wupin").with_session({}), "get_wupin||"},
-        {"an empty field right after the command", Request("kai_baoxiang").empty().with_session(signed_in),
+        {"before sign-in the session fields are empty", Request("get_wupin").with_session("", ""), "get_wupin||"},
+        {"an empty field right after the command", Request("kai_baoxiang").empty().with_session(sjs, szzz),
          "kai_baoxiang||s1|z2"},
-        {"numbers and truth values", Request("suoding").number(-12).number(0).truth(false).truth(true).with_session(signed_in),
+        {"numbers and truth values", Request("suoding").number(-12).number(0).truth(false).truth(true).with_session(sjs, szzz),
          "suoding|-12|0|False|True|s1|z2"},
-        {"typed text goes as typed", Request("chat").text("你好 [1]").with_session(signed_in), "chat|你好 [1]|s1|z2"},
+        {"typed text goes as typed", Request("chat").text("你好 [1]").with_session(sjs, szzz), "chat|你好 [1]|s1|z2"},
         {"sign-in ends with the version", login_request("abc", "pw"), "login|abc|pw|1.3"},
         {"registration", zhuce_request("abc", "pw"), "zhuce|abc|pw|1.3"},
         {"sign-in again", login2_request({"abc", "pw"}), "login2|abc|pw|1.3"},
         {"sign-in again before any tap", login2_request({}), "login2|||1.3"},
-        {"heartbeat", heartbeat_request(signed_in), "xintiao|s1|z2"},
+        {"heartbeat", heartbeat_request({sjs, szzz}), "xintiao|s1|z2"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.line.has_value()) << c.what;
@@ -35,16 +36,16 @@ TEST(Request, LaysOutFieldsSessionAndVersion) {
 
 TEST(Request, RefusesTextThatWouldLeaveItsField) {
     const Built cases[] = {
-        {"field separator", Request("chat").text("a|b").with_session(signed_in), nullptr},
-        {"terminator", Request("chat").text("a;b").with_session(signed_in), nullptr},
-        {"a refused field spoils later good ones", Request("chat").text(";").text("ok").with_session(signed_in), nullptr},
-        {"list separator in a name", Request("change_name").name("a]b").with_session(signed_in), nullptr},
-        {"record separator in a name", Request("change_name").name("a[b").with_session(signed_in), nullptr},
-        {"pair separator in a name", Request("change_name").name("a^b").with_session(signed_in), nullptr},
+        {"field separator", Request("chat").text("a|b").with_session(sjs, szzz), nullptr},
+        {"terminator", Request("chat").text("a;b").with_session(sjs, szzz), nullptr},
+        {"a refused field spoils later good ones", Request("chat").text(";").text("ok").with_session(sjs, szzz), nullptr},
+        {"list separator in a name", Request("change_name").name("a]b").with_session(sjs, szzz), nullptr},
+        {"record separator in a name", Request("change_name").name("a[b").with_session(sjs, szzz), nullptr},
+        {"pair separator in a name", Request("change_name").name("a^b").with_session(sjs, szzz), nullptr},
         {"registering an account that would break records", zhuce_request("a[b", "pw"), nullptr},
         {"password with a separator", login_request("abc", "p|w"), nullptr},
         {"remembered credentials with a separator", login2_request({"a;b", "pw"}), nullptr},
-        {"a session text that would split", Request("get_wupin").with_session({"s|1", "z"}), nullptr},
+        {"a session text that would split", Request("get_wupin").with_session("s|1", "z"), nullptr},
     };
     for (const auto& c : cases) EXPECT_FALSE(c.line.has_value()) << c.what;
 

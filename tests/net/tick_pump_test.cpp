@@ -15,9 +15,10 @@ struct TickPumpTest : ::testing::Test {
     ReplyQueue message;
     Dispatcher dispatcher;
     RecordingSender sender;
-    SessionPair session{"s1", "z2"};
+    std::string sjs = "s1";
+    std::string szzz = "z2";
     bool login = false;
-    TickPump pump{message, dispatcher, sender, session, login};
+    TickPump pump{message, dispatcher, sender, {sjs, szzz}, login};
     std::vector<std::string> handled;
 
     void SetUp() override {
