@@ -1,5 +1,6 @@
 #include "net/connection.hpp"
 
+#include <stdexcept>
 #include <string>
 
 #include "net/request.hpp"
@@ -12,7 +13,9 @@ ServerConnection::ServerConnection(ConnectionSettings settings, ReplyQueue& mess
     : settings_(std::move(settings)),
       message_(message),
       xuanqu_int_(std::move(xuanqu_int)),
-      last_sign_in_(std::move(last_sign_in)) {}
+      last_sign_in_(std::move(last_sign_in)) {
+    if (!xuanqu_int_ || !last_sign_in_) throw std::invalid_argument("the connection needs the region and the last sign-in");
+}
 
 ServerConnection::~ServerConnection() { Disconnect(); }
 

@@ -1,6 +1,7 @@
 #include "net/tick_pump.hpp"
 
 #include <exception>
+#include <string>
 
 #include "engine/log.hpp"
 #include "net/request.hpp"
