@@ -1,0 +1,28 @@
+#include "net/dispatcher.hpp"
+
+#include "net/wire.hpp"
+
+namespace pq::net {
+
+void Dispatcher::add(std::string reply_type, Handler handler) {
+    const auto [where, added] = handlers_.try_emplace(std::move(reply_type), std::move(handler));
+    if (!added) throw std::logic_error("reply \"" + where->first + "\" already has a handler");
+}
+
+bool Dispatcher::fenxi_get(std::string_view str) {
+    const Parts parts(str, field_separator);
+    const auto found = handlers_.find(parts.at(0));
+    if (found == handlers_.end()) return false;
+
+    try {
+        found->second(parts);
+    } catch (const std::exception& failure) {
+        throw HandlerFailure(found->first, failure.what());
+    } catch (...) {
+        throw HandlerFailure(found->first, "unknown failure");
+    }
+    if (handled_observer_) handled_observer_(found->first);
+    return true;
+}
+
+}  // namespace pq::net

@@ -1,0 +1,32 @@
+#include "net/utf8.hpp"
+
+#include <gtest/gtest.h>
+
+namespace pq::net {
+namespace {
+
+TEST(Utf8, IllFormedSequencesBecomeReplacementCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"valid text is kept", "上架成功 ok", "上架成功 ok"},
+        {"four-byte character", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"cut character then ASCII", "\xE4\xB8" "A", fffd + "A"},
+        {"cut character at the end", "ok\xE4\xB8", "ok" + fffd},
+        {"stray continuation byte", "a\x80z", "a" + fffd + "z"},
+        {"overlong slash", "\xC0\xAF", fffd + fffd},
+        {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(to_valid_utf8(c.bytes), c.text) << c.what;
+        EXPECT_TRUE(is_valid_utf8(to_valid_utf8(c.bytes))) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace pq::net
