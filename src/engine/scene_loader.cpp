@@ -36,12 +36,24 @@ public:
         : behaviours_(behaviours), tags_(tags), file_(std::move(file)) {}
 
     std::unique_ptr<Node> node(const json& j, const std::string& parent_path, std::size_t position) {
-        if (!j.is_object()) fail(parent_path + "/" + std::to_string(position), "a node must be an object");
-        auto result = std::make_unique<Node>(j.value("name", std::string{}));
-        const std::string path =
-            parent_path + "/" + (result->name.empty() ? "#" + std::to_string(position) : result->name);
+        const std::string unnamed = parent_path + "/#" + std::to_string(position);
+        if (!j.is_object()) fail(unnamed, "a node must be an object");
+        const auto name = j.find("name");
+        if (name != j.end() && !name->is_string()) fail(unnamed, "name must be a text");
+        auto result = std::make_unique<Node>(name != j.end() ? name->get<std::string>() : std::string{});
+        const std::string path = result->name.empty() ? unnamed : parent_path + "/" + result->name;
         path_ = path;
-        for (const auto& [key, value] : j.items()) apply(*result, key, value, path);
+        std::vector<Control> controls;
+        for (const auto& [key, value] : j.items()) {
+            if (auto array = control_array_from_string(key)) controls.push_back(control(*array, key, value));
+            else apply(*result, key, value, path);
+        }
+        // Keys arrive in name order, so the tags are checked once every component is in place.
+        path_ = path;
+        for (const Control c : controls) {
+            check_component(*result, c);
+            tags_.push_back({c, result.get(), file_ + ": " + path});
+        }
         return result;
     }
 
@@ -209,15 +221,17 @@ private:
                 n.add_child(node(child, path, i++));
                 path_ = path;
             }
-        } else if (auto array = control_array_from_string(key)) {
-            if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 100000)
-                fail(key + " must be an index from 0");
-            const Control control{*array, v.get<int>()};
-            check_component(n, control);
-            tags_.push_back({control, &n, file_ + ": " + path});
+        } else if (key == "template") {
+            if (boolean(v, "template")) n.mark_template();
         } else {
             fail("unknown key \"" + key + "\"");
         }
+    }
+
+    Control control(ControlArray array, const std::string& key, const json& v) {
+        if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > SceneLoader::max_control_index)
+            fail(key + " must be an index from 0 to " + std::to_string(SceneLoader::max_control_index));
+        return Control{array, v.get<int>()};
     }
 
     void check_component(const Node& n, Control control) {
@@ -316,7 +330,7 @@ std::unique_ptr<Scene> SceneLoader::load_files(const std::string& name,
             throw SceneError(file.string() + ": a scene file is { \"nodes\": [ ... ] }");
         for (const auto& item : j.items())
             if (item.key() != "nodes") throw SceneError(file.string() + ": unknown key \"" + item.key() + "\"");
-        FileParser parser(behaviours_, tags, file.filename().string());
+        FileParser parser(behaviours_, tags, file.string());
         std::size_t i = 0;
         for (const auto& node : j["nodes"]) {
             try {
