@@ -27,7 +27,9 @@ using Value = std::variant<int, float, std::string>;
 
 Value decode(const std::string& key, const json& entry) {
     if (!entry.is_object() || entry.size() != 1) throw Damaged{"entry \"" + key + "\" is not {kind: value}"};
-    const auto& [kind, value] = *entry.items().begin();
+    const auto only = entry.begin();
+    const std::string& kind = only.key();
+    const json& value = only.value();
     if (kind == "int") {
         if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
             value.get<long long>() > std::numeric_limits<int>::max())
