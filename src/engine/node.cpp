@@ -73,6 +73,7 @@ std::unique_ptr<Node> Node::clone() const {
     }
     for (const auto& child : children_) {
         auto child_copy = child->clone();
+        child_copy->template_ = child->template_;  // only the copied node itself comes alive
         child_copy->parent_ = copy.get();
         copy->children_.push_back(std::move(child_copy));
     }

@@ -37,8 +37,9 @@ Value decode(const std::string& key, const json& entry) {
         return value.get<int>();
     }
     if (kind == "float") {
-        if (!value.is_number()) throw Damaged{"entry \"" + key + "\" is not a number"};
-        return value.get<float>();
+        if (!value.is_number() || !(std::abs(value.get<double>()) <= std::numeric_limits<float>::max()))
+            throw Damaged{"entry \"" + key + "\" is not a number a float can hold"};
+        return static_cast<float>(value.get<double>());
     }
     if (kind == "string") {
         if (!value.is_string()) throw Damaged{"entry \"" + key + "\" is not a text"};

@@ -68,6 +68,10 @@ public:
     /// The highest index a tag may give: far above any real scene, low enough that a typo
     /// cannot make an array of millions of entries.
     static constexpr long long max_control_index = 100000;
+    /// How deep nodes may nest; the real screens need a dozen levels.
+    static constexpr int max_depth = 64;
+    /// The largest font size a text may ask for.
+    static constexpr long long max_font_size = 1000;
 
     SceneLoader(std::filesystem::path scenes_dir, const BehaviourFactory& behaviours);
 

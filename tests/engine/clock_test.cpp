@@ -1,5 +1,7 @@
 #include "engine/clock.hpp"
 
+#include "engine/run_loop.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -67,6 +69,32 @@ TEST(Clock, ANestedStepAndAClockThatDiesFirstAreSafe) {
     clock.reset();
     counter.reset();  // the clock is gone; nothing to unsubscribe from
     EXPECT_FALSE(counter);
+}
+
+TEST(FixedStepper, GivesFiftyTicksASecondWhateverTheFrameRateAndDropsAStallsBacklog) {
+    using namespace std::chrono_literals;
+    FixedStepper stepper(10);
+    EXPECT_EQ(stepper.advance(10ms), 0);
+    EXPECT_EQ(stepper.advance(9ms), 0);
+    EXPECT_EQ(stepper.advance(1ms), 1);
+    EXPECT_EQ(stepper.advance(45ms), 2);  // 5 ms carried over
+    EXPECT_EQ(stepper.advance(15ms), 1);
+    EXPECT_EQ(stepper.advance(-3ms), 0);
+
+    int ticks = 0;
+    for (int frame = 0; frame < 144 * 2; ++frame) ticks += stepper.advance(1000000us / 144);
+    EXPECT_EQ(ticks, 99);  // two seconds at 144 frames a second; the last tick is not quite due
+
+    EXPECT_EQ(stepper.advance(5s), 10);  // a stall: at most the catch-up limit
+    EXPECT_EQ(stepper.advance(0ms), 0);  // and the rest of it is forgotten
+}
+
+TEST(RunLoop, StepsOneFramePerPassUntilToldToStop) {
+    Clock clock;
+    RunLoop loop(clock);
+    int passes = 0;
+    loop.run([&] { return passes < 3; }, [&] { ++passes; });
+    EXPECT_EQ(clock.frame_count(), 3);
 }
 
 }  // namespace

@@ -123,6 +123,11 @@ TEST(NodeClone, ACopyOfATemplateIsLive) {
     EXPECT_EQ(copy.behaviour<CountingBehaviour>()->ticks, 1);
     EXPECT_EQ(tpl.behaviour<CountingBehaviour>()->ticks, 0);
     EXPECT_THROW(copy.mark_template(), std::logic_error);  // already on the clock
+
+    // A template inside the copied node stays a template in the copy.
+    Node outer("outer");
+    outer.add_child(std::make_unique<Node>("inner pattern")).mark_template();
+    EXPECT_TRUE(outer.clone()->child(0).is_template());
 }
 
 TEST(Controls, ButtonActionsRunInOrderAndToggleActionsOnlyOnAChange) {

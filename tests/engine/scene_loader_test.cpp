@@ -114,7 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TagWithoutItsComponent", {R"({"nodes": [{"name": "a", "arry_image": 0, "text": {}}]})"},
                 {"/a", "arry_image 0 needs an image"}},
         Refusal{"NegativeIndex", {R"({"nodes": [{"name": "a", "arry_button": -1, "button": {}}]})"},
-                {"/a", "arry_button must be an index from 0"}},
+                {"/a", "arry_button must be a whole number from 0"}},
+        Refusal{"HugeIndex", {R"({"nodes": [{"name": "a", "arry_button": 18446744073709551615, "button": {}}]})"},
+                {"/a", "arry_button must be a whole number from 0 to 100000"}},
+        Refusal{"FontSizeZero", {R"({"nodes": [{"name": "a", "text": {"size": 0}}]})"},
+                {"/a", "text size must be a whole number from 1"}},
+        Refusal{"NumberBeyondAFloat", {R"({"nodes": [{"name": "a", "pos": [1e39, 0]}]})"}, {"/a", "pos is out of range"}},
+        Refusal{"NumberBeyondADouble", {R"({"nodes": [{"name": "a", "pos": [1e999, 0]}]})"}, {"not valid JSON"}},
+        Refusal{"NestedTooDeep", {R"({"nodes": [)" + [] {
+                    std::string deep;
+                    for (int i = 0; i < 70; ++i) deep += R"({"children": [)";
+                    deep += "{}";
+                    for (int i = 0; i < 70; ++i) deep += "]}";
+                    return deep;
+                }() + "]}"},
+                {"nested deeper than 64"}},
         Refusal{"IndexUsedTwiceAcrossFiles",
                 {R"({"nodes": [{"name": "a", "arry_button": 0, "button": {}}]})",
                  R"({"nodes": [{"name": "b", "arry_button": 0, "button": {}}]})"},

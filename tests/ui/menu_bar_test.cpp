@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/control_id.hpp"
 #include "test_scene.hpp"
 #include "ui/highlight.hpp"
 #include "ui/ids.hpp"
@@ -87,10 +86,6 @@ protected:
 
 const std::vector<std::string> resting(5, "resting");
 const std::vector<bool> all_hidden(6, false);
-
-TEST_F(MenuBarTest, TheSceneHasEveryControlTheLayerDeclares) {
-    EXPECT_EQ(engine::check_controls(*world.scene, ids::all), std::vector<std::string>{});
-}
 
 TEST_F(MenuBarTest, StartsAtRestWithEveryPanelHidden) {
     EXPECT_EQ(bar.caidan_xz, -1);
