@@ -31,8 +31,11 @@ Value decode(const std::string& key, const json& entry) {
     const std::string& kind = only.key();
     const json& value = only.value();
     if (kind == "int") {
-        if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
-            value.get<long long>() > std::numeric_limits<int>::max())
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                              : value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+                                    value.get<long long>() <= std::numeric_limits<int>::max();
+        if (!fits)
             throw Damaged{"entry \"" + key + "\" is not a 32-bit whole number"};
         return value.get<int>();
     }

@@ -47,7 +47,7 @@ public:
     /// Fills the two lists from the scene (start-up).
     void build_lists();
 
-    /// Attaches the five bar buttons and the seven close buttons. Each plays `anniu` first.
+    /// Attaches the five bar buttons and the seven close buttons, once. Each plays `anniu` first.
     void wire(engine::AudioSource& anniu, MenuOpened opened);
 
     /// Closes the bar: hides its panels and gives every button the resting look.

@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"TornWrite", "{\"format\": 1, \"values\": {\"sound\": {\"fl"},
                       DamagedCase{"OtherFormat", R"({"format": 2, "values": {}})"},
                       DamagedCase{"IntOutOfRange", R"({"format": 1, "values": {"x": {"int": 4294967296}}})"},
+                      DamagedCase{"IntWrappingAround", R"({"format": 1, "values": {"x": {"int": 18446744073709551615}}})"},
                       DamagedCase{"FloatOutOfRange", R"({"format": 1, "values": {"x": {"float": 1e300}}})"},
                       DamagedCase{"UnknownKind", R"({"format": 1, "values": {"x": {"bool": true}}})"},
                       DamagedCase{"TooLarge", R"({"format": 1, "values": {"x": {"string": ")" + std::string(300, 'a') + "\"}}}"},
