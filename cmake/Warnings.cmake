@@ -1,6 +1,9 @@
 # One target that every library and program of ours links, so the flags live in one place.
 add_library(pq_options INTERFACE)
-target_compile_options(pq_options INTERFACE -Wall -Wextra -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+target_compile_options(pq_options INTERFACE -Wall -Wextra -Wnon-virtual-dtor
+  # Shadowed locals: each compiler spells the warning its own way.
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+  $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>)
 if(PQ_WERROR)
   target_compile_options(pq_options INTERFACE -Werror)
 endif()

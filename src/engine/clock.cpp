@@ -6,7 +6,9 @@
 namespace pq::engine {
 
 // Slots are never erased while a tick runs: unsubscribing empties the slot and the
-// next tick compacts the list, so a callback may unsubscribe itself or others.
+// next tick compacts the list, so a callback may unsubscribe itself or others, and a
+// callback that steps the clock again (a test driving a nested tick) cannot pull the
+// list from under the outer run.
 struct Clock::Subscription::Registry {
     struct Slot {
         std::uint64_t id;
@@ -15,6 +17,7 @@ struct Clock::Subscription::Registry {
     std::vector<Slot> slots;
     std::uint64_t next_id = 1;
     bool has_holes = false;
+    int running = 0;
 
     std::uint64_t add(Callback callback) {
         slots.push_back({next_id, std::move(callback)});
@@ -32,10 +35,15 @@ struct Clock::Subscription::Registry {
     }
 
     void run() {
-        if (has_holes) {
+        if (has_holes && running == 0) {
             std::erase_if(slots, [](const Slot& s) { return !s.callback; });
             has_holes = false;
         }
+        ++running;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{running};
         const std::size_t count = slots.size();
         for (std::size_t i = 0; i < count; ++i) {
             // Copy: the callback may subscribe (growing the vector) while it runs.

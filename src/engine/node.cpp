@@ -67,9 +67,13 @@ std::unique_ptr<Node> Node::clone() const {
     copy->toggle = toggle;  // so does Toggle's
     copy->animator = animator;
     copy->layout = layout;
-    for (const auto& b : behaviours_) copy->behaviours_.push_back(b->clone());
+    for (const auto& b : behaviours_) {
+        copy->behaviours_.push_back(b->clone());
+        copy->behaviours_.back()->owner_ = copy.get();
+    }
     for (const auto& child : children_) {
         auto child_copy = child->clone();
+        child_copy->template_ = child->template_;  // only the copied node itself comes alive
         child_copy->parent_ = copy.get();
         copy->children_.push_back(std::move(child_copy));
     }
@@ -96,14 +100,27 @@ void Node::set_clock(Clock* clock) {
 }
 
 void Node::attach_behaviours() {
+    if (inside_template()) return;
     for (const auto& b : behaviours_) b->attach(*this, *clock_);
+}
+
+void Node::mark_template() {
+    if (clock_ != nullptr) throw std::logic_error("a node joined to a clock cannot become a template");
+    template_ = true;
+}
+
+bool Node::inside_template() const {
+    for (const Node* n = this; n != nullptr; n = n->parent_)
+        if (n->template_) return true;
+    return false;
 }
 
 Behaviour& Node::add_behaviour(std::unique_ptr<Behaviour> behaviour) {
     if (!behaviour) throw std::invalid_argument("add_behaviour: no behaviour");
     Behaviour& added = *behaviour;
+    added.owner_ = this;
     behaviours_.push_back(std::move(behaviour));
-    if (clock_) added.attach(*this, *clock_);
+    if (clock_ && !inside_template()) added.attach(*this, *clock_);
     return added;
 }
 

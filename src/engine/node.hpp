@@ -53,8 +53,9 @@ public:
     /// Destroys every child (and their behaviours).
     void destroy_children();
 
-    /// A deep copy: the same components and state, behaviours copied, but no click or
-    /// change actions (those were added at run time to this control only).
+    /// A deep copy: the same components and state, behaviours copied and bound to the
+    /// copy, but no click or change actions (those were added at run time to this control
+    /// only). The copy of a template is an ordinary live node.
     std::unique_ptr<Node> clone() const;
 
     /// The first node named `name` in depth-first order, this node included.
@@ -63,6 +64,15 @@ public:
     /// The clock behaviours of this subtree run on; set for the whole tree by the scene.
     Clock* clock() const { return clock_; }
     void set_clock(Clock* clock);
+
+    // --- templates ----------------------------------------------------------------------
+    /// Marks this subtree as a template: it stays in the tree to be found and copied, but
+    /// it is never drawn, never takes a click and its behaviours never run. Copies made
+    /// with clone() are ordinary live nodes. Only before the node joins a clock.
+    void mark_template();
+    bool is_template() const { return template_; }
+    /// True for a template and everything inside one.
+    bool inside_template() const;
 
     // --- behaviours ---------------------------------------------------------------------
     Behaviour& add_behaviour(std::unique_ptr<Behaviour> behaviour);
@@ -99,6 +109,7 @@ private:
 
     Node* parent_ = nullptr;
     Clock* clock_ = nullptr;
+    bool template_ = false;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };

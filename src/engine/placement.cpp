@@ -39,7 +39,7 @@ Placement root_placement(Node& root) {
 }
 
 void walk(const Placement& here, const std::function<void(const Placement&)>& visit) {
-    if (here.opacity <= 0.0f) return;
+    if (here.opacity <= 0.0f || here.node->is_template()) return;
     visit(here);
     Placement inner = here;
     if (here.node->layout && here.node->layout->scrollable) inner.clip = here.clip.intersect(here.box);
@@ -68,13 +68,16 @@ Placement place(Node& node) {
 }
 
 Node* hit_test(Node& root, Vec2 point) {
-    Node* hit = nullptr;
+    Node* top = nullptr;
+    bool top_interactable = false;
     for_each_visible(root, [&](const Placement& p) {
-        if (p.interactable && p.blocks_input && is_click_target(*p.node) && p.box.contains(point) &&
-            p.clip.contains(point))
-            hit = p.node;
+        if (p.blocks_input && is_click_target(*p.node) && p.box.contains(point) && p.clip.contains(point)) {
+            top = p.node;
+            top_interactable = p.interactable;
+        }
     });
-    return hit;
+    // A blocking control that is not interactable still catches the touch: nothing under it gets it.
+    return top_interactable ? top : nullptr;
 }
 
 Node* click_receiver(Node* target) {

@@ -19,15 +19,17 @@ struct Placement {
 };
 
 /// Visits the subtree in draw order (tree order, parents before children). Branches whose
-/// opacity is 0 are skipped whole, so a hidden panel costs nothing. Call arrange() first.
+/// opacity is 0 and templates are skipped whole, so a hidden panel costs nothing. Call
+/// arrange() first.
 void for_each_visible(Node& root, const std::function<void(const Placement&)>& visit);
 
 /// The placement of one node, walking up from it (for a single control; slower than the walk).
 Placement place(Node& node);
 
-/// The node that takes a click at `point`: the topmost visible node under it that is
-/// interactable, blocks input and is a click target (has an image, button, input field or
-/// toggle), inside every scrolling container's view. Null when nothing takes it.
+/// The node that takes a click at `point`: the topmost visible node under it that blocks
+/// input and is a click target (has an image, button, input field or toggle), inside every
+/// scrolling container's view. Null when nothing takes it, or when that topmost node is
+/// not interactable: it swallows the touch, so nothing underneath receives it.
 Node* hit_test(Node& root, Vec2 point);
 
 /// The node that acts on a click taken by `target`: itself or its nearest ancestor with a

@@ -1,6 +1,8 @@
 #include "engine/scene_loader.hpp"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -36,12 +38,30 @@ public:
         : behaviours_(behaviours), tags_(tags), file_(std::move(file)) {}
 
     std::unique_ptr<Node> node(const json& j, const std::string& parent_path, std::size_t position) {
-        if (!j.is_object()) fail(parent_path + "/" + std::to_string(position), "a node must be an object");
-        auto result = std::make_unique<Node>(j.value("name", std::string{}));
-        const std::string path =
-            parent_path + "/" + (result->name.empty() ? "#" + std::to_string(position) : result->name);
+        const std::string unnamed = parent_path + "/#" + std::to_string(position);
+        if (!j.is_object()) fail(unnamed, "a node must be an object");
+        if (++depth_ > SceneLoader::max_depth)
+            fail(unnamed, "nodes are nested deeper than " + std::to_string(SceneLoader::max_depth));
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{depth_};
+        const auto name = j.find("name");
+        if (name != j.end() && !name->is_string()) fail(unnamed, "name must be a text");
+        auto result = std::make_unique<Node>(name != j.end() ? name->get<std::string>() : std::string{});
+        const std::string path = result->name.empty() ? unnamed : parent_path + "/" + result->name;
         path_ = path;
-        for (const auto& [key, value] : j.items()) apply(*result, key, value, path);
+        std::vector<Control> controls;
+        for (const auto& [key, value] : j.items()) {
+            if (auto array = control_array_from_string(key)) controls.push_back(control(*array, key, value));
+            else apply(*result, key, value, path);
+        }
+        // Keys arrive in name order, so the tags are checked once every component is in place.
+        path_ = path;
+        for (const Control c : controls) {
+            check_component(*result, c);
+            tags_.push_back({c, result.get(), file_ + ": " + path});
+        }
         return result;
     }
 
@@ -69,7 +89,24 @@ private:
 
     float number(const json& j, const std::string& what) {
         if (!j.is_number()) fail(what + " must be a number");
-        return j.get<float>();
+        const double value = j.get<double>();
+        if (!(std::abs(value) <= std::numeric_limits<float>::max())) fail(what + " is out of range");
+        return static_cast<float>(value);
+    }
+
+    int whole(const json& j, const std::string& what, long long lowest, long long highest) {
+        bool in_range = false;
+        if (j.is_number_unsigned()) {  // JSON's non-negative whole numbers
+            const unsigned long long u = j.get<unsigned long long>();
+            in_range = u <= static_cast<unsigned long long>(highest) &&
+                       (lowest <= 0 || u >= static_cast<unsigned long long>(lowest));
+        } else if (j.is_number_integer()) {
+            const long long v = j.get<long long>();
+            in_range = v >= lowest && v <= highest;
+        }
+        if (!in_range)
+            fail(what + " must be a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+        return static_cast<int>(j.get<long long>());
     }
 
     bool boolean(const json& j, const std::string& what) {
@@ -83,10 +120,13 @@ private:
     }
 
     Vec2 vec2(const json& j, const std::string& what) {
-        if (j.is_number()) return {j.get<float>(), j.get<float>()};
+        if (j.is_number()) {
+            const float both = number(j, what);
+            return {both, both};
+        }
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
             fail(what + " must be [x, y]");
-        return {j[0].get<float>(), j[1].get<float>()};
+        return {number(j[0], what), number(j[1], what)};
     }
 
     Color color(const json& j, const std::string& what) {
@@ -100,7 +140,9 @@ private:
         } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
             bool numbers = true;
             for (const auto& c : j) numbers = numbers && c.is_number();
-            if (numbers) return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+            if (numbers)
+                return {number(j[0], what), number(j[1], what), number(j[2], what),
+                        j.size() == 4 ? number(j[3], what) : 1.0f};
         }
         fail(what + " must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
     }
@@ -137,10 +179,7 @@ private:
             Text t;
             if (v.contains("text")) t.text = string(v["text"], "text text");
             if (v.contains("color")) t.color = color(v["color"], "text color");
-            if (v.contains("size")) {
-                if (!v["size"].is_number_integer() || v["size"].get<int>() <= 0) fail("text size must be a positive whole number");
-                t.font_size = v["size"].get<int>();
-            }
+            if (v.contains("size")) t.font_size = whole(v["size"], "text size", 1, SceneLoader::max_font_size);
             if (v.contains("align")) {
                 const std::string a = string(v["align"], "text align");
                 if (a == "left") t.align = TextAlign::left;
@@ -172,10 +211,8 @@ private:
             expect_keys(v, "animator", {"set", "zt"});
             Animator a;
             if (v.contains("set")) a.set_name = string(v["set"], "animator set");
-            if (v.contains("zt")) {
-                if (!v["zt"].is_number_integer()) fail("animator zt must be a whole number");
-                a.zt = v["zt"].get<int>();
-            }
+            if (v.contains("zt"))
+                a.zt = whole(v["zt"], "animator zt", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
             n.animator = a;
         } else if (key == "layout") {
             expect_keys(v, "layout", {"kind", "spacing", "padding", "cell", "scroll"});
@@ -209,15 +246,15 @@ private:
                 n.add_child(node(child, path, i++));
                 path_ = path;
             }
-        } else if (auto array = control_array_from_string(key)) {
-            if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 100000)
-                fail(key + " must be an index from 0");
-            const Control control{*array, v.get<int>()};
-            check_component(n, control);
-            tags_.push_back({control, &n, file_ + ": " + path});
+        } else if (key == "template") {
+            if (boolean(v, "template")) n.mark_template();
         } else {
             fail("unknown key \"" + key + "\"");
         }
+    }
+
+    Control control(ControlArray array, const std::string& key, const json& v) {
+        return Control{array, whole(v, key, 0, SceneLoader::max_control_index)};
     }
 
     void check_component(const Node& n, Control control) {
@@ -248,6 +285,7 @@ private:
     std::vector<Tag>& tags_;
     std::string file_;
     std::string path_;
+    int depth_ = 0;
 };
 
 json read_json(const std::filesystem::path& file) {
@@ -255,7 +293,7 @@ json read_json(const std::filesystem::path& file) {
     if (!in) throw SceneError(file.string() + ": cannot be read");
     try {
         return json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
         throw SceneError(file.string() + ": not valid JSON: " + e.what());
     }
 }
@@ -316,7 +354,7 @@ std::unique_ptr<Scene> SceneLoader::load_files(const std::string& name,
             throw SceneError(file.string() + ": a scene file is { \"nodes\": [ ... ] }");
         for (const auto& item : j.items())
             if (item.key() != "nodes") throw SceneError(file.string() + ": unknown key \"" + item.key() + "\"");
-        FileParser parser(behaviours_, tags, file.filename().string());
+        FileParser parser(behaviours_, tags, file.string());
         std::size_t i = 0;
         for (const auto& node : j["nodes"]) {
             try {

@@ -53,16 +53,26 @@ private:
 ///       "toggle": { "on": false }, "animator": { "set": "fighter", "zt": 0 },
 ///       "layout": { "kind": "vertical", "spacing": 8, "padding": 0, "cell": [200, 80], "scroll": true },
 ///       "behaviours": { "text_dis": {} },
+///       "template": true,                   // a pattern to copy: kept, never drawn or run
 ///       "arry_button": 1,                   // registers the node at that index of that array
 ///       "children": [ ... ] }
 ///
 /// Colours are "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] floats. A node tagged into an array
 /// must have the matching component (buttons for the arry_button arrays, an image for
 /// arry_image, a text for arry_text, an input field for InputField, a toggle for
-/// arry_toggle). The loader refuses unknown keys, bad values, an index used twice and an
-/// array with a gap between 0 and its highest index; it never returns a half-built scene.
+/// arry_toggle). Indices run from 0 to `max_control_index`. The loader refuses unknown
+/// keys, bad values, an index used twice and an array with a gap between 0 and its highest
+/// index; it never returns a half-built scene.
 class SceneLoader {
 public:
+    /// The highest index a tag may give: far above any real scene, low enough that a typo
+    /// cannot make an array of millions of entries.
+    static constexpr long long max_control_index = 100000;
+    /// How deep nodes may nest; the real screens need a dozen levels.
+    static constexpr int max_depth = 64;
+    /// The largest font size a text may ask for.
+    static constexpr long long max_font_size = 1000;
+
     SceneLoader(std::filesystem::path scenes_dir, const BehaviourFactory& behaviours);
 
     /// Loads the scene named by `<scenes_dir>/<name>.scene.json`.
