@@ -32,7 +32,8 @@ TEST(Database, MigratesEachComponentOnceAndRefusesANewerFile) {
         Database db(file, {});
         db.migrate(notes_v2);
         EXPECT_EQ(db.schema_version("notes"), 2);
-        Rows rows = db.prepare("SELECT text, stars FROM notes").query();
+        Statement select = db.prepare("SELECT text, stars FROM notes");
+        Rows rows = select.query();
         ASSERT_TRUE(rows.next());
         EXPECT_EQ(rows.text(0), "kept");
         EXPECT_EQ(rows.integer(1), 0);
@@ -57,7 +58,8 @@ TEST(Database, AFailedStepOrCommandRollsBackWhole) {
         throw std::runtime_error("the command fails half-way");
     } catch (const std::runtime_error&) {
     }
-    Rows rows = db.prepare("SELECT count(*) FROM notes").query();
+    Statement count = db.prepare("SELECT count(*) FROM notes");
+    Rows rows = count.query();
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.integer(0), 0);
 }

@@ -70,7 +70,7 @@ void Statement::bind(std::initializer_list<Value> values) {
     }
 }
 
-Rows Statement::query(std::initializer_list<Value> values) {
+Rows Statement::query(std::initializer_list<Value> values) & {
     bind(values);
     return Rows(statement_);
 }

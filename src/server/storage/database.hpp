@@ -64,8 +64,10 @@ public:
     Statement& operator=(Statement&&) = delete;
     ~Statement();
 
-    /// Binds the values to ?1, ?2, ... and returns the rows.
-    Rows query(std::initializer_list<Value> values = {});
+    /// Binds the values to ?1, ?2, ... and returns the rows, which must not outlive
+    /// the statement (hence no query on a temporary).
+    Rows query(std::initializer_list<Value> values = {}) &;
+    Rows query(std::initializer_list<Value> values = {}) && = delete;
     /// Binds, runs to completion and returns the number of rows changed.
     int execute(std::initializer_list<Value> values = {});
 
