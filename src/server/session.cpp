@@ -158,6 +158,8 @@ void Session::watch_idle() {
     idle_timer_.expires_at(last_heard_ + timeout);
     idle_timer_.async_wait([self = shared_from_this(), timeout](const std::error_code& error) {
         if (error || self->closed_) return;
+        // While deferred work runs the session does not read, so the silence is ours.
+        if (self->waiting_) self->last_heard_ = std::chrono::steady_clock::now();
         if (std::chrono::steady_clock::now() - self->last_heard_ >= timeout) {
             self->close("idle timeout");
         } else {

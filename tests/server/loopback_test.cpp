@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -363,6 +364,32 @@ TEST_F(LoopbackTest, ClosesAClientThatDoesNotReadItsReplies) {
     LineClient other = client();  // everybody else is still served
     register_account(other, "abc", "pw");
     EXPECT_NE(server->stop().find("the client does not read its replies"), std::string::npos);
+}
+
+TEST_F(LoopbackTest, SurvivesAnyByteStream) {
+    std::mt19937 random(20240601);
+    // Mostly separators and bytes of broken characters, so lines are cut, split and refused.
+    const char symbols[] = "|;[]^xintiaozhucelogin2\xC3\xA9\xED\xA0\x80\xFF\x00";
+    const std::string alphabet(symbols, sizeof symbols - 1);
+    for (int connection = 0; connection < 4; ++connection) {
+        LineClient noisy = client();
+        std::string bytes(64 * 1024, '\0');
+        for (char& byte : bytes) {
+            byte = connection % 2 ? alphabet[random() % alphabet.size()] : static_cast<char>(random());
+        }
+        noisy.send_raw(bytes);
+        // The leading terminator ends the last noisy line.
+        noisy.send_raw(";zhuce|survivor" + std::to_string(connection) + "|pw|1.3;");
+        // Whatever the noise got as answers, the request after it is still served.
+        bool registered = false;
+        while (const auto reply = noisy.next()) {
+            if (*reply == "zhuce") {
+                registered = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(registered) << "connection " << connection;
+    }
 }
 
 }  // namespace
