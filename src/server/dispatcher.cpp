@@ -63,9 +63,11 @@ void Dispatcher::dispatch(Context& context, std::string_view line) const {
         return;
     }
 
-    const std::size_t trailer_size = command->access == Access::sign_in ? 1 : 2;
-    const std::size_t own = parts.size() - 1 >= trailer_size ? parts.size() - 1 - trailer_size : 0;
-    if (parts.size() - 1 < trailer_size || own < static_cast<std::size_t>(command->min_fields) ||
+    // Past the word: the command's own fields, then its trailer (version or pair).
+    const std::size_t trailer = command->access == Access::sign_in ? 1 : 2;
+    const std::size_t after_word = parts.size() - 1;
+    const std::size_t own = after_word >= trailer ? after_word - trailer : 0;
+    if (after_word < trailer || own < static_cast<std::size_t>(command->min_fields) ||
         own > static_cast<std::size_t>(command->max_fields)) {
         services.log.event(context.peer(), "malformed \"" + command->word + "\" with " +
                                                std::to_string(parts.size()) + " fields");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "net/wire.hpp"
 #include "server/features/account_notices.hpp"
 #include "server/features/features.hpp"
 #include "server/storage/database.hpp"
@@ -98,10 +99,13 @@ void sign_in(Context& context, const Request& request, bool keep_pair) {
         context.send(notice(too_many_failures));
         return;
     }
-    const ServerSettings& settings = services.settings;
-    const bool well_formed = !refusal(TextKind::account_name, name, settings.max_account_name_chars) &&
-                             !refusal(TextKind::password, password, settings.max_password_chars);
-    const auto account = well_formed ? services.accounts.find_by_name(name) : std::nullopt;
+    // Text no account can have is not a guess worth counting. Lengths are not checked
+    // here: a lowered limit must not lock out accounts made under the old one.
+    if (name.empty() || password.empty() || !net::is_record_text(name)) {
+        context.send(notice(wrong_credentials));
+        return;
+    }
+    const auto account = services.accounts.find_by_name(name);
     if (!account) {
         refuse_sign_in(context, name);
         return;
