@@ -14,6 +14,8 @@ add_library(pq_asio INTERFACE)
 target_include_directories(pq_asio SYSTEM INTERFACE ${ASIO_INCLUDE_DIR})
 target_compile_definitions(pq_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(pq_asio INTERFACE Threads::Threads)
+# asio's fences are fine; GCC's ThreadSanitizer build would warn about each of them.
+target_compile_options(pq_asio INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 
 if(PQ_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -11,9 +11,9 @@ target_include_directories(pq_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_features(pq_options INTERFACE cxx_std_20)
 
 # Adds a test executable that links GoogleTest and registers its cases with CTest.
-# LABEL (optional) tags every case, e.g. `threads` for the ThreadSanitizer run.
+# LABELS (optional) labels every case, e.g. "threads" for the ThreadSanitizer run.
 function(pq_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main pq_options)
   target_compile_definitions(${name} PRIVATE
@@ -21,8 +21,8 @@ function(pq_add_test name)
     PQ_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     PQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(properties TIMEOUT 120)
-  if(ARG_LABEL)
-    list(APPEND properties LABELS ${ARG_LABEL})
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -1,0 +1,101 @@
+// panelquest-load: opens N connections to a server, registers and signs in each, then
+// keeps every one sending a light request and heartbeats for S seconds, and prints the
+// requests per second with their p50 and p99 latency.
+#include <asio.hpp>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "load_client.hpp"
+#include "net/wire.hpp"
+
+namespace {
+
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 10005;
+    int connections = 100;
+    int seconds = 10;
+};
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (i + 1 >= argc) return false;
+        const std::string_view value = argv[++i];
+        int number = 0;
+        if (option == "--host") {
+            options.host = value;
+        } else if (!pq::net::parse_int(value, number) || number < 1) {
+            return false;
+        } else if (option == "--port" && number <= 65535) {
+            options.port = number;
+        } else if (option == "--connections") {
+            options.connections = number;
+        } else if (option == "--seconds") {
+            options.seconds = number;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Account names unique to this run and short enough for the default name limit.
+std::string run_prefix() {
+    std::random_device random;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "ld%06x", random() & 0xFFFFFF);
+    return prefix;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S]\n";
+        return 2;
+    }
+
+    asio::io_context io;
+    pq::load::Run run;
+    try {
+        asio::ip::tcp::resolver resolver(io);
+        run.server = *resolver.resolve(options.host, std::to_string(options.port)).begin();
+    } catch (const std::exception& error) {
+        std::cerr << "panelquest-load: " << error.what() << '\n';
+        return 1;
+    }
+
+    std::vector<std::shared_ptr<pq::load::LoadClient>> clients;
+    int waiting = options.connections;
+    int signed_in = 0;
+    const auto sign_in_started = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration sign_in_took{};
+    const std::string prefix = run_prefix();
+    for (int i = 0; i < options.connections; ++i) {
+        auto client = std::make_shared<pq::load::LoadClient>(io, run, prefix + "_" + std::to_string(i), [&](bool ok) {
+            signed_in += ok ? 1 : 0;
+            if (--waiting > 0) return;
+            // Everybody is in: the measured phase starts for all at once.
+            sign_in_took = std::chrono::steady_clock::now() - sign_in_started;
+            run.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+            for (auto& each : clients) each->go();
+        });
+        clients.push_back(client);
+        client->start();
+    }
+    io.run();
+
+    const double sign_in_seconds = std::chrono::duration<double>(sign_in_took).count();
+    std::printf("connections %d, signed in %d in %.2f s (p50 %.1f ms, p99 %.1f ms)\n", options.connections, signed_in,
+                sign_in_seconds, run.sign_in.percentile_ms(0.50), run.sign_in.percentile_ms(0.99));
+    std::printf("requests %zu in %d s: %.0f requests/s, p50 %.2f ms, p99 %.2f ms; heartbeats %zu, failures %zu\n",
+                run.requests.count(), options.seconds,
+                static_cast<double>(run.requests.count()) / options.seconds, run.requests.percentile_ms(0.50),
+                run.requests.percentile_ms(0.99), run.heartbeats, run.failures);
+    return run.failures == 0 ? 0 : 1;
+}

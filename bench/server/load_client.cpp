@@ -1,0 +1,111 @@
+#include "load_client.hpp"
+
+#include <iostream>
+
+#include "net/wire.hpp"
+
+namespace pq::load {
+
+LoadClient::LoadClient(asio::io_context& io, Run& run, std::string account, std::function<void(bool)> signed_in)
+    : socket_(io), heartbeat_(io), run_(run), account_(std::move(account)), signed_in_(std::move(signed_in)) {}
+
+void LoadClient::start() {
+    started_ = std::chrono::steady_clock::now();
+    socket_.async_connect(run_.server, [self = shared_from_this()](const std::error_code& error) {
+        if (error) return self->fail("connect: " + error.message());
+        const std::string credentials = self->account_ + "|" + self->run_.password + "|" + std::string(net::client_version);
+        self->send("zhuce|" + credentials);
+        // A name left from an earlier run is refused as taken; signing in still works.
+        self->await("", [self, credentials](const std::string&) {
+            self->send("login|" + credentials);
+            self->await("login", [self](const std::string& reply) {
+                const auto parts = net::split_copy(reply, net::field_separator);
+                if (parts.size() < 3) return self->fail("login reply without a pair");
+                self->sjs_ = parts[1];
+                self->szzz_ = parts[2];
+                self->run_.sign_in.add(std::chrono::steady_clock::now() - self->started_);
+                self->signed_in_(true);
+            });
+        });
+    });
+}
+
+void LoadClient::go() {
+    if (failed_) return;
+    beat();
+    request_once();
+}
+
+void LoadClient::request_once() {
+    if (std::chrono::steady_clock::now() >= run_.deadline) {
+        heartbeat_.cancel();
+        std::error_code ignored;
+        socket_.close(ignored);
+        return;
+    }
+    const auto sent = std::chrono::steady_clock::now();
+    send("get_ggt|" + sjs_ + "|" + szzz_);
+    await("get_ggt", [self = shared_from_this(), sent](const std::string&) {
+        self->run_.requests.add(std::chrono::steady_clock::now() - sent);
+        self->request_once();
+    });
+}
+
+void LoadClient::beat() {
+    heartbeat_.expires_after(run_.heartbeat_every);
+    heartbeat_.async_wait([self = shared_from_this()](const std::error_code& error) {
+        if (error || self->failed_ || !self->socket_.is_open()) return;
+        self->send("xintiao|" + self->sjs_ + "|" + self->szzz_);
+        ++self->run_.heartbeats;
+        self->beat();
+    });
+}
+
+void LoadClient::send(std::string line) {
+    // One write at a time, so a heartbeat never splits a request.
+    outgoing_.push_back(std::move(line) + net::terminator);
+    if (outgoing_.size() == 1) write_next();
+}
+
+void LoadClient::write_next() {
+    asio::async_write(socket_, asio::buffer(outgoing_.front()),
+                      [self = shared_from_this()](const std::error_code& error, std::size_t) {
+                          if (error) {
+                              self->outgoing_.clear();
+                              if (self->socket_.is_open()) self->fail("write: " + error.message());
+                              return;
+                          }
+                          self->outgoing_.pop_front();
+                          if (!self->outgoing_.empty()) self->write_next();
+                      });
+}
+
+void LoadClient::await(std::string type, std::function<void(const std::string&)> then) {
+    asio::async_read_until(
+        socket_, asio::dynamic_buffer(received_), net::terminator,
+        [self = shared_from_this(), type = std::move(type), then = std::move(then)](const std::error_code& error,
+                                                                                     std::size_t length) mutable {
+            if (error) return self->fail("read: " + error.message());
+            std::string reply = self->received_.substr(0, length - 1);
+            self->received_.erase(0, length);
+            const std::string_view reply_type = std::string_view(reply).substr(0, reply.find(net::field_separator));
+            if (!type.empty() && reply_type != type) {
+                if (reply_type == "xinxi" && type == "login") return self->fail("sign-in refused: " + reply);
+                return self->await(std::move(type), std::move(then));
+            }
+            then(reply);
+        });
+}
+
+void LoadClient::fail(const std::string& what) {
+    if (failed_) return;
+    failed_ = true;
+    ++run_.failures;
+    std::cerr << "panelquest-load: " << account_ << ": " << what << '\n';
+    heartbeat_.cancel();
+    std::error_code ignored;
+    socket_.close(ignored);
+    if (sjs_.empty()) signed_in_(false);
+}
+
+}  // namespace pq::load

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <asio.hpp>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "latency.hpp"
+
+namespace pq::load {
+
+/// What every scripted player of a run shares.
+struct Run {
+    asio::ip::tcp::endpoint server;
+    std::string password = "load-password";
+    std::chrono::seconds heartbeat_every{3};  ///< as often as the game client beats
+    std::chrono::steady_clock::time_point deadline;
+
+    Latencies sign_in;   ///< registration and sign-in, connect to `login` reply
+    Latencies requests;  ///< the light request, sent to answered
+    std::size_t heartbeats = 0;
+    std::size_t failures = 0;
+};
+
+/// One scripted player: connects, registers, signs in, then, once `go()` is called,
+/// sends the light request (`get_ggt`) again as soon as each is answered, with a
+/// heartbeat every few seconds, until the run's deadline.
+class LoadClient : public std::enable_shared_from_this<LoadClient> {
+public:
+    LoadClient(asio::io_context& io, Run& run, std::string account, std::function<void(bool)> signed_in);
+
+    void start();
+    void go();
+
+private:
+    void send(std::string line);
+    void write_next();
+    /// Reads replies until one of type `type` arrives (others are skipped).
+    void await(std::string type, std::function<void(const std::string&)> then);
+    void request_once();
+    void beat();
+    void fail(const std::string& what);
+
+    asio::ip::tcp::socket socket_;
+    asio::steady_timer heartbeat_;
+    Run& run_;
+    std::string account_;
+    std::function<void(bool)> signed_in_;
+    std::string sjs_, szzz_;
+    std::string received_;
+    std::deque<std::string> outgoing_;
+    std::chrono::steady_clock::time_point started_;
+    bool failed_ = false;
+};
+
+}  // namespace pq::load

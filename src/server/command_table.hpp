@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "server/context.hpp"
+#include "server/ids.hpp"
+
+namespace pq::server {
+
+/// Who may run a command, which also fixes how its request ends.
+enum class Access {
+    sign_in,  ///< login, zhuce, login2: own fields, then the client version; no session pair
+    anyone,   ///< own fields, then a session pair that is not checked (the heartbeat)
+    player,   ///< own fields, then the session pair of the player signed in on this connection
+};
+
+/// A request as its handler sees it, after the gate has checked it.
+struct Request {
+    std::string_view command;
+    std::span<const std::string_view> fields;  ///< the command's own fields only
+    PlayerId player = 0;                       ///< the checked player, for Access::player
+};
+
+using Handler = std::function<void(Context&, const Request&)>;
+
+struct Command {
+    std::string word;
+    int min_fields = 0;  ///< own fields, not counting the trailing version or pair
+    int max_fields = 0;
+    Access access = Access::player;
+    Handler handler;
+};
+
+/// The one table from command word to handler. Each feature adds its commands.
+class CommandTable {
+public:
+    /// Throws std::logic_error for a word added twice.
+    void add(Command command);
+    const Command* find(std::string_view word) const;
+
+private:
+    std::map<std::string, Command, std::less<>> commands_;
+};
+
+}  // namespace pq::server

@@ -1,0 +1,95 @@
+#include "server/dispatcher.hpp"
+
+#include <exception>
+#include <vector>
+
+#include "net/wire.hpp"
+#include "server/services.hpp"
+
+namespace pq::server {
+
+Dispatcher::Dispatcher(const CommandTable& commands) : commands_(commands) {}
+
+namespace {
+
+void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
+
+/// Checks the trailer of the request; fills `request.player` for player commands.
+bool passes_gate(Context& context, const Command& command, std::span<const std::string_view> trailer,
+                 Request& request) {
+    Services& services = context.services();
+    switch (command.access) {
+        case Access::sign_in:
+            if (trailer[0] != services.settings.client_version) {
+                refuse(context, gate_notice::wrong_version);
+                return false;
+            }
+            return true;
+        case Access::anyone:
+            return true;
+        case Access::player: {
+            const auto player = context.player();
+            if (!player) {
+                refuse(context, gate_notice::not_signed_in);
+                return false;
+            }
+            switch (services.sign_ins.check(*player, context.connection(), trailer[0], trailer[1])) {
+                case SignIns::Check::valid:
+                    request.player = *player;
+                    return true;
+                case SignIns::Check::elsewhere:
+                    services.log.event(context.peer(), "request on a connection whose player signed in elsewhere");
+                    refuse(context, gate_notice::signed_in_elsewhere);
+                    return false;
+                case SignIns::Check::wrong_pair:
+                    services.log.event(context.peer(), "request with a wrong session pair");
+                    refuse(context, gate_notice::stale_pair);
+                    return false;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Dispatcher::dispatch(Context& context, std::string_view line) const {
+    Services& services = context.services();
+    const std::vector<std::string_view> parts = net::split(line, net::field_separator);
+
+    const Command* command = commands_.find(parts[0]);
+    if (!command) {
+        services.log.event(context.peer(), "unknown command \"" + printable(parts[0]) + "\" ignored");
+        return;
+    }
+
+    // Past the word: the command's own fields, then its trailer (version or pair).
+    const std::size_t trailer = command->access == Access::sign_in ? 1 : 2;
+    const std::size_t after_word = parts.size() - 1;
+    const std::size_t own = after_word >= trailer ? after_word - trailer : 0;
+    if (after_word < trailer || own < static_cast<std::size_t>(command->min_fields) ||
+        own > static_cast<std::size_t>(command->max_fields)) {
+        services.log.event(context.peer(), "malformed \"" + command->word + "\" with " +
+                                               std::to_string(parts.size()) + " fields");
+        refuse(context, gate_notice::malformed);
+        return;
+    }
+
+    const std::span<const std::string_view> all(parts);
+    Request request{command->word, all.subspan(1, own), 0};
+    if (!passes_gate(context, *command, all.subspan(1 + own), request)) return;
+
+    run_guarded(context, command->word, [&] { command->handler(context, request); });
+}
+
+void run_guarded(Context& context, std::string_view word, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        context.services().log.event(context.peer(),
+                                     "command \"" + std::string(word) + "\" failed: " + error.what());
+        refuse(context, gate_notice::server_fault);
+    }
+}
+
+}  // namespace pq::server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "server/command_table.hpp"
+#include "server/context.hpp"
+
+namespace pq::server {
+
+/// Runs one request line: looks its word up, checks the field count, the client version
+/// or the session pair the command needs, then runs the handler. Whatever the line
+/// holds, the outcome is a reply, a log line or nothing; a handler that fails (storage,
+/// a reply that would not fit) is logged and answered with a notice, and its
+/// transaction rolls back.
+class Dispatcher {
+public:
+    explicit Dispatcher(const CommandTable& commands);
+
+    void dispatch(Context& context, std::string_view line) const;
+
+private:
+    const CommandTable& commands_;
+};
+
+/// Runs `step` of the command `word`; a failure is logged and answered with the
+/// server-fault notice instead of reaching the event loop.
+void run_guarded(Context& context, std::string_view word, const std::function<void()>& step);
+
+/// The notices of the gate, for tests and for features that refuse alike.
+namespace gate_notice {
+inline constexpr std::string_view malformed = "请求的格式不对";
+inline constexpr std::string_view wrong_version = "客户端版本不对,请更新";
+inline constexpr std::string_view not_signed_in = "请先登录";
+inline constexpr std::string_view signed_in_elsewhere = "账号已在别处登录,请重新登录";
+inline constexpr std::string_view stale_pair = "登录已失效,请重新登录";
+inline constexpr std::string_view server_fault = "服务器出错了,请稍后再试";
+}  // namespace gate_notice
+
+}  // namespace pq::server

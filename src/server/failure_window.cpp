@@ -1,0 +1,63 @@
+#include "server/failure_window.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+namespace pq::server {
+
+FailureWindow::FailureWindow(int limit, Clock::duration window) : limit_(limit), window_(window) {}
+
+void FailureWindow::expire(std::deque<Clock::time_point>& times, Clock::time_point now) const {
+    while (!times.empty() && now - times.front() >= window_) times.pop_front();
+}
+
+bool FailureWindow::blocked(const std::string& key, Clock::time_point now) {
+    const auto found = failures_.find(key);
+    if (found == failures_.end()) return false;
+    expire(found->second, now);
+    if (found->second.empty()) {
+        failures_.erase(found);
+        return false;
+    }
+    return static_cast<int>(found->second.size()) >= limit_;
+}
+
+void FailureWindow::record(const std::string& key, Clock::time_point now) {
+    auto& times = failures_[key];
+    expire(times, now);
+    times.push_back(now);
+    // Only the newest `limit` failures matter for blocking.
+    while (static_cast<int>(times.size()) > limit_) times.pop_front();
+    if (failures_.size() >= sweep_at_) sweep(now);
+}
+
+void FailureWindow::forget(const std::string& key) { failures_.erase(key); }
+
+void FailureWindow::sweep(Clock::time_point now) {
+    for (auto entry = failures_.begin(); entry != failures_.end();) {
+        expire(entry->second, now);
+        entry = entry->second.empty() ? failures_.erase(entry) : std::next(entry);
+    }
+    // Sweep again when the live keys have doubled, so the cost stays spread thin.
+    sweep_at_ = std::max<std::size_t>(1024, failures_.size() * 2);
+}
+
+SignInLimiter::SignInLimiter(int per_account, int per_address, FailureWindow::Clock::duration window)
+    : accounts_(per_account, window), addresses_(per_address, window) {}
+
+bool SignInLimiter::blocked(const std::string& account, const std::string& address,
+                            FailureWindow::Clock::time_point now) {
+    const bool account_blocked = accounts_.blocked(account, now);
+    const bool address_blocked = addresses_.blocked(address, now);
+    return account_blocked || address_blocked;
+}
+
+void SignInLimiter::failed(const std::string& account, const std::string& address,
+                           FailureWindow::Clock::time_point now) {
+    accounts_.record(account, now);
+    addresses_.record(address, now);
+}
+
+void SignInLimiter::succeeded(const std::string& account) { accounts_.forget(account); }
+
+}  // namespace pq::server

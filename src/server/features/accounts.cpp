@@ -1,0 +1,184 @@
+// Sign-in, registration, heartbeat and account changes.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "net/wire.hpp"
+#include "server/features/account_notices.hpp"
+#include "server/features/features.hpp"
+#include "server/storage/database.hpp"
+#include "server/text_rules.hpp"
+
+namespace pq::server {
+
+namespace {
+
+using namespace account_notice;
+
+std::chrono::steady_clock::time_point steady_now() { return std::chrono::steady_clock::now(); }
+
+/// Sends the refusal for `text` as `kind` and returns true, or returns false when fine.
+bool refused(Context& context, TextKind kind, std::string_view text) {
+    const ServerSettings& settings = context.services().settings;
+    const int max = kind == TextKind::account_name ? settings.max_account_name_chars
+                    : kind == TextKind::password   ? settings.max_password_chars
+                                                   : settings.max_display_name_chars;
+    if (const auto why = refusal(kind, text, max)) {
+        context.send(notice(*why));
+        return true;
+    }
+    return false;
+}
+
+void zhuce(Context& context, const Request& request) {
+    Services& services = context.services();
+    std::string name(request.fields[0]);
+    std::string password(request.fields[1]);
+    if (refused(context, TextKind::account_name, name) || refused(context, TextKind::password, password)) return;
+    // Most duplicates are caught here, before the costly hash; the insert catches the rest.
+    if (services.accounts.find_by_name(name)) {
+        context.send(notice(duplicate_account));
+        return;
+    }
+
+    auto hash = std::make_shared<std::string>();
+    context.defer(
+        [&hasher = services.hasher, hash, password = std::move(password)] { *hash = hasher.hash(password); },
+        [hash, name = std::move(name)](Context& after) {
+            Services& s = after.services();
+            Transaction transaction(s.db);
+            // The display name starts as the account name; both follow the same rules.
+            const auto id = s.accounts.create(name, *hash, name, s.settings.starting_level, s.unix_time());
+            if (!id) {
+                after.send(notice(duplicate_account));
+                return;
+            }
+            transaction.commit();
+            s.log.event(after.peer(), "registered player " + std::to_string(*id));
+            after.send(Reply("zhuce"));
+        });
+}
+
+void refuse_sign_in(Context& context, const std::string& name) {
+    Services& services = context.services();
+    services.sign_in_limiter.failed(name, context.address(), steady_now());
+    services.log.event(context.peer(), "sign-in failed");
+    context.send(notice(wrong_credentials));
+}
+
+/// Binds the connection to the player. `login2` keeps the pair the client holds when
+/// there is one; otherwise (a first sign-in, or a server restarted since) a new pair
+/// goes out in a `login` reply, followed by what every feature sends on sign-in.
+void complete_sign_in(Context& context, PlayerId player, bool keep_pair) {
+    Services& services = context.services();
+    const auto account = services.accounts.find(player);
+    if (!account) {
+        context.send(notice(wrong_credentials));
+        return;
+    }
+    context.set_player(player);
+    if (keep_pair && services.sign_ins.move_to(player, context.connection())) {
+        services.log.event(context.peer(), "signed in again as player " + std::to_string(player) + ", pair kept");
+        return;
+    }
+    const SessionPair& pair = services.sign_ins.sign_in(player, context.connection());
+    context.send(Reply("login").field(pair.sjs).field(pair.szzz).field(account->display_name));
+    context.send(Reply("level").field(account->level));
+    services.on_sign_in.run(context, player);
+    services.log.event(context.peer(), "signed in as player " + std::to_string(player));
+}
+
+void sign_in(Context& context, const Request& request, bool keep_pair) {
+    Services& services = context.services();
+    std::string name(request.fields[0]);
+    std::string password(request.fields[1]);
+
+    // A limited attempt is not checked at all, so guessing costs no hashing either.
+    if (services.sign_in_limiter.blocked(name, context.address(), steady_now())) {
+        services.log.event(context.peer(), "sign-in rate limited");
+        context.send(notice(too_many_failures));
+        return;
+    }
+    // Text no account can have is not a guess worth counting. Lengths are not checked
+    // here: a lowered limit must not lock out accounts made under the old one.
+    if (name.empty() || password.empty() || !net::is_record_text(name)) {
+        context.send(notice(wrong_credentials));
+        return;
+    }
+    const auto account = services.accounts.find_by_name(name);
+    if (!account) {
+        refuse_sign_in(context, name);
+        return;
+    }
+
+    auto correct = std::make_shared<bool>(false);
+    context.defer(
+        [&hasher = services.hasher, stored = account->password_hash, password = std::move(password), correct] {
+            *correct = hasher.verify(stored, password);
+        },
+        [correct, player = account->id, name = std::move(name), keep_pair](Context& after) {
+            if (!*correct) {
+                refuse_sign_in(after, name);
+                return;
+            }
+            after.services().sign_in_limiter.succeeded(name);
+            complete_sign_in(after, player, keep_pair);
+        });
+}
+
+void change_name(Context& context, const Request& request) {
+    const std::string_view name = request.fields[0];
+    if (refused(context, TextKind::display_name, name)) return;
+    Services& services = context.services();
+    Transaction transaction(services.db);
+    services.accounts.set_display_name(request.player, name);
+    transaction.commit();
+    context.send(Reply("change_name"));
+}
+
+void change_mima(Context& context, const Request& request) {
+    std::string password(request.fields[0]);
+    if (refused(context, TextKind::password, password)) return;
+    auto hash = std::make_shared<std::string>();
+    context.defer(
+        [&hasher = context.services().hasher, hash, password = std::move(password)] { *hash = hasher.hash(password); },
+        [hash, player = request.player](Context& after) {
+            Services& s = after.services();
+            Transaction transaction(s.db);
+            s.accounts.set_password_hash(player, *hash);
+            transaction.commit();
+            s.log.event(after.peer(), "player " + std::to_string(player) + " changed the password");
+            after.send(Reply("change_mima"));
+        });
+}
+
+void change_zhanghao(Context& context, const Request& request) {
+    const std::string_view name = request.fields[0];
+    if (refused(context, TextKind::account_name, name)) return;
+    Services& services = context.services();
+    Transaction transaction(services.db);
+    if (!services.accounts.set_name(request.player, name)) {
+        context.send(notice(account_name_taken));
+        return;
+    }
+    transaction.commit();
+    context.send(Reply("change_zhanghao"));
+}
+
+}  // namespace
+
+void add_account_commands(CommandTable& commands, SignInHooks&) {
+    commands.add({"zhuce", 2, 2, Access::sign_in, zhuce});
+    commands.add({"login", 2, 2, Access::sign_in,
+                  [](Context& context, const Request& request) { sign_in(context, request, false); }});
+    commands.add({"login2", 2, 2, Access::sign_in,
+                  [](Context& context, const Request& request) { sign_in(context, request, true); }});
+    // The heartbeat only keeps the connection from timing out (any line does); it
+    // changes nothing, so it is not worth a notice when its pair is stale.
+    commands.add({"xintiao", 0, 0, Access::anyone, [](Context&, const Request&) {}});
+    commands.add({"change_name", 1, 1, Access::player, change_name});
+    commands.add({"change_mima", 1, 1, Access::player, change_mima});
+    commands.add({"change_zhanghao", 1, 1, Access::player, change_zhanghao});
+}
+
+}  // namespace pq::server

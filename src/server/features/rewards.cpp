@@ -1,0 +1,72 @@
+// The daily sign-in bonus ("qiandao", paid for by an advertisement unless the player is
+// a member) and the advertisement allowance readout.
+//
+// A player may claim the bonus once per game day. A non-member's claim uses one of the
+// day's advertisement views; a member's uses none and pays more. The allowance reply
+// `get_ggt` carries the views left today and the member state.
+#include <algorithm>
+#include <string>
+
+#include "server/features/features.hpp"
+#include "server/features/reward_rules.hpp"
+#include "server/storage/database.hpp"
+
+namespace pq::server {
+
+namespace {
+
+constexpr std::string_view already_claimed = "今天已经签到过了";
+constexpr std::string_view no_views_left = "今天的广告次数已经用完了";
+
+Reply balance_reply(Services& services, PlayerId player) {
+    return Reply("jb").field(services.wallets.gold(player));
+}
+
+Reply allowance_reply(Services& services, PlayerId player, std::int64_t now) {
+    const std::int64_t day = game_day(now, services.settings.day_start_utc_offset_minutes);
+    const int used = services.rewards.claims(player, day).ad_views_used;
+    const int left = std::max(0, services.settings.ad_views_per_day - used);
+    return Reply("get_ggt").field(left).field(member_state(services.rewards.member_until(player), now));
+}
+
+void get_ggt(Context& context, const Request& request) {
+    Services& services = context.services();
+    context.send(allowance_reply(services, request.player, services.unix_time()));
+}
+
+void ad_send(Context& context, const Request& request) {
+    Services& services = context.services();
+    const ServerSettings& settings = services.settings;
+    const std::int64_t now = services.unix_time();
+    const std::int64_t day = game_day(now, settings.day_start_utc_offset_minutes);
+
+    Transaction transaction(services.db);
+    const DailyClaims claims = services.rewards.claims(request.player, day);
+    if (claims.bonus_claimed) {
+        context.send(notice(already_claimed));
+        return;
+    }
+    const bool member = member_state(services.rewards.member_until(request.player), now) != -1;
+    if (!member && claims.ad_views_used >= settings.ad_views_per_day) {
+        context.send(notice(no_views_left));
+        return;
+    }
+    const std::int64_t gold = member ? settings.daily_bonus_member_gold : settings.daily_bonus_gold;
+    services.rewards.claim_bonus(request.player, day, member ? 0 : 1);
+    const std::int64_t balance = services.wallets.add_gold(request.player, gold);
+    transaction.commit();
+
+    context.send(notice("签到成功,获得" + std::to_string(gold) + "金币"));
+    context.send(Reply("jb").field(balance));
+    context.send(allowance_reply(services, request.player, now));
+}
+
+}  // namespace
+
+void add_reward_commands(CommandTable& commands, SignInHooks& on_sign_in) {
+    commands.add({"ad_send", 0, 0, Access::player, ad_send});
+    commands.add({"get_ggt", 0, 0, Access::player, get_ggt});
+    on_sign_in.add([](Context& context, PlayerId player) { context.send(balance_reply(context.services(), player)); });
+}
+
+}  // namespace pq::server

@@ -1,0 +1,143 @@
+#include "server/server.hpp"
+
+#include <asio.hpp>
+#include <csignal>
+#include <unordered_map>
+
+#include "server/command_table.hpp"
+#include "server/dispatcher.hpp"
+#include "server/features/features.hpp"
+#include "server/session.hpp"
+
+namespace pq::server {
+
+namespace {
+// After a failed accept (out of descriptors, say) wait before the next, not spin.
+constexpr auto accept_retry_delay = std::chrono::milliseconds(100);
+
+std::string endpoint_text(const asio::ip::tcp::endpoint& endpoint) {
+    const std::string address = endpoint.address().to_string();
+    return (endpoint.address().is_v6() ? "[" + address + "]" : address) + ":" + std::to_string(endpoint.port());
+}
+}  // namespace
+
+struct Server::Impl {
+    Impl(const ServerSettings& settings_, std::ostream& log_sink, UnixClock clock)
+        : settings(settings_),
+          log(log_sink),
+          services(settings, log, std::move(clock)),
+          dispatcher(commands),
+          hashing(static_cast<std::size_t>(settings.hash_threads)),
+          acceptor(io),
+          retry_timer(io),
+          host{services, dispatcher, hashing, [this](ConnectionId id) { sessions.erase(id); }} {
+        install_features(commands, services.on_sign_in);
+        listen();
+    }
+
+    void listen() {
+        asio::ip::tcp::resolver resolver(io);
+        std::error_code error;
+        const auto results = resolver.resolve(settings.host, std::to_string(settings.port),
+                                              asio::ip::tcp::resolver::passive | asio::ip::tcp::resolver::numeric_service,
+                                              error);
+        if (error || results.empty()) {
+            throw std::runtime_error("cannot resolve " + settings.host + ": " + error.message());
+        }
+        const asio::ip::tcp::endpoint endpoint = *results.begin();
+        acceptor.open(endpoint.protocol(), error);
+        if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
+        if (!error) acceptor.bind(endpoint, error);
+        if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (error) throw std::runtime_error("cannot listen on " + endpoint_text(endpoint) + ": " + error.message());
+        log.note("listening on " + endpoint_text(acceptor.local_endpoint()));
+        accept_next();
+    }
+
+    void accept_next() {
+        acceptor.async_accept([this](const std::error_code& error, asio::ip::tcp::socket socket) {
+            if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
+            if (error) {
+                log.note("accept failed: " + error.message());
+                retry_timer.expires_after(accept_retry_delay);
+                retry_timer.async_wait([this](const std::error_code& waited) {
+                    if (!waited) accept_next();
+                });
+                return;
+            }
+            if (sessions.size() >= static_cast<std::size_t>(settings.max_connections)) {
+                std::error_code ignored;
+                const auto remote = socket.remote_endpoint(ignored);
+                log.event(ignored ? "unknown" : endpoint_text(remote), "refused: too many connections");
+                socket.close(ignored);
+            } else {
+                const ConnectionId id = next_id++;
+                auto session = std::make_shared<Session>(std::move(socket), id, host);
+                sessions.emplace(id, session);
+                session->start();
+            }
+            accept_next();
+        });
+    }
+
+    void shut_down() {
+        std::error_code ignored;
+        acceptor.close(ignored);
+        retry_timer.cancel();
+        if (signals) signals->cancel(ignored);
+        // Closing erases from the map, so close from a copy.
+        std::vector<std::shared_ptr<Session>> open;
+        for (auto& [id, session] : sessions) open.push_back(session);
+        for (auto& session : open) session->close("server stopping");
+        log.note("stopped");
+    }
+
+    const ServerSettings settings;
+    ServerLog log;
+    Services services;
+    CommandTable commands;
+    Dispatcher dispatcher;
+    asio::thread_pool hashing;
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor;
+    asio::steady_timer retry_timer;
+    std::optional<asio::signal_set> signals;
+    std::unordered_map<ConnectionId, std::shared_ptr<Session>> sessions;
+    ConnectionId next_id = 1;
+    SessionHost host;
+};
+
+Server::Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock) {
+    check_settings(settings);
+    impl_ = std::make_unique<Impl>(settings, log_sink, std::move(clock));
+}
+
+Server::~Server() {
+    // Deferred work still running must not outlive the sessions it returns to.
+    impl_->hashing.join();
+}
+
+std::uint16_t Server::port() const { return impl_->acceptor.local_endpoint().port(); }
+
+void Server::run() {
+    impl_->io.run();
+    // Let running hashes finish and hand back their sessions, which are closed by now.
+    impl_->hashing.join();
+    impl_->io.restart();
+    impl_->io.poll();
+}
+
+void Server::stop() {
+    asio::post(impl_->io, [impl = impl_.get()] { impl->shut_down(); });
+}
+
+void Server::stop_on_signals() {
+    asio::post(impl_->io, [impl = impl_.get()] {
+        impl->signals.emplace(impl->io, SIGINT, SIGTERM);
+        impl->signals->async_wait([impl](const std::error_code& error, int) {
+            if (!error) impl->shut_down();
+        });
+    });
+}
+
+}  // namespace pq::server

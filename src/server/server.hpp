@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+#include "server/services.hpp"
+#include "server/settings.hpp"
+
+namespace pq::server {
+
+/// The game server: one listening socket, one asio event loop and one session per
+/// connection, the command table of every feature, and a few threads for password
+/// hashing so a sign-in never stalls the other players.
+class Server {
+public:
+    /// Opens the database (bringing its tables up to date) and starts listening; the
+    /// port is taken at once, so `port()` is known before `run()`. Throws on a bad
+    /// setting, a database that cannot be opened or a port that cannot be had.
+    Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock = system_unix_time);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    /// The port listened on (the one the system chose when the setting is 0).
+    std::uint16_t port() const;
+
+    /// Runs the event loop on the calling thread until `stop()`; once per server.
+    void run();
+
+    /// Closes the listener and every connection and makes `run()` return. Any thread.
+    void stop();
+
+    /// Makes SIGINT and SIGTERM stop the server.
+    void stop_on_signals();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pq::server

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace pq::server {
+
+/// Every limit, port, path and identifier the server uses. Defaults suit one machine
+/// running the whole game; a JSON settings file (see `load_settings`) overrides them.
+struct ServerSettings {
+    // Listening
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 10005;  ///< the port of the server table entry the client's group selects
+    std::filesystem::path db;    ///< empty: `default_database_path()`
+    int max_connections = 4096;
+
+    // Framing
+    std::size_t max_line_bytes = 64 * 1024;
+    std::size_t max_buffered_bytes = 1024 * 1024;  ///< replies waiting to be written, per connection
+    std::size_t read_buffer_bytes = 16 * 1024;
+    std::size_t max_reply_bytes = 102400;  ///< one read of the client, terminator included
+    int idle_timeout_ms = 60'000;
+
+    // Sign-in
+    std::string client_version = "1.3";
+    int max_account_name_chars = 20;
+    int max_password_chars = 32;
+    int max_display_name_chars = 12;
+    int sign_in_failures_per_account = 5;
+    int sign_in_failures_per_address = 20;
+    int sign_in_failure_window_ms = 5 * 60'000;
+    std::uint64_t argon2_opslimit;  ///< defaults: libsodium's interactive cost
+    std::size_t argon2_memlimit;
+    int hash_threads = 2;
+    int session_token_bytes = 16;
+    int starting_level = 1;
+
+    // Storage
+    int sqlite_busy_timeout_ms = 5000;
+    std::string sqlite_synchronous = "full";  ///< "full" or "normal"
+
+    // Daily bonus and advertisement allowance
+    std::int64_t daily_bonus_gold = 1000;
+    std::int64_t daily_bonus_member_gold = 2000;
+    int ad_views_per_day = 10;
+    int day_start_utc_offset_minutes = 8 * 60;  ///< the game's day turns at midnight, China time
+
+    ServerSettings();
+};
+
+/// A settings file that cannot be read, is not JSON, names an unknown setting or gives a
+/// value of the wrong kind or out of range. The message names the file and the key.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads a JSON object of settings over `into`; keys absent from the file keep their value.
+void load_settings(const std::filesystem::path& file, ServerSettings& into);
+
+/// The same from JSON text; `origin` names the text in error messages.
+void apply_settings_json(std::string_view text, std::string_view origin, ServerSettings& into);
+
+/// Refuses combinations no server can run with (for settings from any source).
+void check_settings(const ServerSettings& settings);
+
+/// `$XDG_DATA_HOME/panelquest/server.sqlite3`, else under `~/.local/share`.
+std::filesystem::path default_database_path();
+
+}  // namespace pq::server

@@ -1,0 +1,27 @@
+#include "server/sign_ins.hpp"
+
+namespace pq::server {
+
+SignIns::SignIns(int token_bytes) : token_bytes_(token_bytes) {}
+
+const SessionPair& SignIns::sign_in(PlayerId player, ConnectionId connection) {
+    Entry& entry = entries_[player];
+    entry = {make_session_pair(token_bytes_), connection};
+    return entry.pair;
+}
+
+bool SignIns::move_to(PlayerId player, ConnectionId connection) {
+    const auto found = entries_.find(player);
+    if (found == entries_.end()) return false;
+    found->second.connection = connection;
+    return true;
+}
+
+SignIns::Check SignIns::check(PlayerId player, ConnectionId connection, std::string_view sjs,
+                              std::string_view szzz) const {
+    const auto found = entries_.find(player);
+    if (found == entries_.end() || found->second.connection != connection) return Check::elsewhere;
+    return same_pair(found->second.pair, sjs, szzz) ? Check::valid : Check::wrong_pair;
+}
+
+}  // namespace pq::server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "server/ids.hpp"
+#include "server/session_pair.hpp"
+
+namespace pq::server {
+
+/// Who is signed in where: per player the session pair last issued and the connection
+/// that holds it.
+///
+/// A second sign-in of the same account wins: `login` issues a new pair and moves the
+/// player to the new connection, so the old pair and the old connection stop working.
+/// `login2` (a client reconnecting) moves the player to the new connection and keeps
+/// the pair. Pairs live in memory only; after a restart `login2` issues a new one.
+class SignIns {
+public:
+    explicit SignIns(int token_bytes);
+
+    /// A new pair for the player, held by `connection`; any earlier pair stops working.
+    const SessionPair& sign_in(PlayerId player, ConnectionId connection);
+
+    /// Moves the player's current pair to `connection`; false when there is none.
+    bool move_to(PlayerId player, ConnectionId connection);
+
+    enum class Check { valid, elsewhere, wrong_pair };
+
+    /// Whether a request arriving on `connection`, signed in as `player`, carries the
+    /// pair the player currently holds there.
+    Check check(PlayerId player, ConnectionId connection, std::string_view sjs, std::string_view szzz) const;
+
+private:
+    struct Entry {
+        SessionPair pair;
+        ConnectionId connection;
+    };
+
+    int token_bytes_;
+    std::unordered_map<PlayerId, Entry> entries_;
+};
+
+}  // namespace pq::server

@@ -1,0 +1,67 @@
+#include "server/storage/account_store.hpp"
+
+namespace pq::server {
+
+namespace {
+constexpr std::string_view columns = "id, name, password_hash, display_name, level, created_at";
+}
+
+const Schema& AccountStore::schema() {
+    static const Schema accounts{
+        "accounts",
+        {
+            "CREATE TABLE accounts ("
+            " id INTEGER PRIMARY KEY,"
+            " name TEXT NOT NULL UNIQUE,"
+            " password_hash TEXT NOT NULL,"
+            " display_name TEXT NOT NULL,"
+            " level INTEGER NOT NULL CHECK (level >= 1),"
+            " created_at INTEGER NOT NULL)",
+        },
+    };
+    return accounts;
+}
+
+AccountStore::AccountStore(Database& db)
+    : select_by_id_(db.prepare("SELECT " + std::string(columns) + " FROM accounts WHERE id = ?1")),
+      select_by_name_(db.prepare("SELECT " + std::string(columns) + " FROM accounts WHERE name = ?1")),
+      insert_(db.prepare(
+          "INSERT INTO accounts (name, password_hash, display_name, level, created_at)"
+          " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (name) DO NOTHING RETURNING id")),
+      update_display_name_(db.prepare("UPDATE accounts SET display_name = ?2 WHERE id = ?1")),
+      update_password_hash_(db.prepare("UPDATE accounts SET password_hash = ?2 WHERE id = ?1")),
+      update_name_(db.prepare("UPDATE OR IGNORE accounts SET name = ?2 WHERE id = ?1")) {}
+
+std::optional<Account> AccountStore::first(Rows rows) {
+    if (!rows.next()) return std::nullopt;
+    return Account{rows.integer(0), rows.text(1), rows.text(2), rows.text(3), static_cast<int>(rows.integer(4)),
+                   rows.integer(5)};
+}
+
+std::optional<Account> AccountStore::find(PlayerId id) { return first(select_by_id_.query({id})); }
+
+std::optional<Account> AccountStore::find_by_name(std::string_view name) {
+    return first(select_by_name_.query({name}));
+}
+
+std::optional<PlayerId> AccountStore::create(std::string_view name, std::string_view password_hash,
+                                             std::string_view display_name, int level, std::int64_t created_at) {
+    Rows rows = insert_.query({name, password_hash, display_name, std::int64_t{level}, created_at});
+    if (!rows.next()) return std::nullopt;
+    const PlayerId id = rows.integer(0);
+    while (rows.next()) {
+    }
+    return id;
+}
+
+void AccountStore::set_display_name(PlayerId id, std::string_view display_name) {
+    update_display_name_.execute({id, display_name});
+}
+
+void AccountStore::set_password_hash(PlayerId id, std::string_view password_hash) {
+    update_password_hash_.execute({id, password_hash});
+}
+
+bool AccountStore::set_name(PlayerId id, std::string_view name) { return update_name_.execute({id, name}) == 1; }
+
+}  // namespace pq::server

@@ -1,0 +1,55 @@
+#include "server/storage/reward_store.hpp"
+
+namespace pq::server {
+
+const Schema& RewardStore::schema() {
+    static const Schema rewards{
+        "rewards",
+        {
+            "CREATE TABLE daily_claims ("
+            " player_id INTEGER PRIMARY KEY REFERENCES accounts (id),"
+            " day INTEGER NOT NULL,"
+            " bonus_claimed INTEGER NOT NULL,"
+            " ad_views_used INTEGER NOT NULL CHECK (ad_views_used >= 0));"
+            "CREATE TABLE memberships ("
+            " player_id INTEGER PRIMARY KEY REFERENCES accounts (id),"
+            " until INTEGER NOT NULL)",
+        },
+    };
+    return rewards;
+}
+
+// One row per player holds only the latest day; a claim on a new day starts it afresh.
+RewardStore::RewardStore(Database& db)
+    : select_claims_(db.prepare("SELECT bonus_claimed, ad_views_used FROM daily_claims WHERE player_id = ?1 AND day = ?2")),
+      upsert_bonus_(db.prepare(
+          "INSERT INTO daily_claims (player_id, day, bonus_claimed, ad_views_used) VALUES (?1, ?2, 1, ?3)"
+          " ON CONFLICT (player_id) DO UPDATE SET"
+          "  bonus_claimed = 1,"
+          "  ad_views_used = CASE WHEN day = excluded.day THEN ad_views_used + excluded.ad_views_used"
+          "                       ELSE excluded.ad_views_used END,"
+          "  day = excluded.day")),
+      select_member_(db.prepare("SELECT until FROM memberships WHERE player_id = ?1")),
+      upsert_member_(db.prepare(
+          "INSERT INTO memberships (player_id, until) VALUES (?1, ?2)"
+          " ON CONFLICT (player_id) DO UPDATE SET until = excluded.until")) {}
+
+DailyClaims RewardStore::claims(PlayerId player, std::int64_t day) {
+    Rows rows = select_claims_.query({player, day});
+    if (!rows.next()) return {};
+    return {rows.integer(0) != 0, static_cast<int>(rows.integer(1))};
+}
+
+void RewardStore::claim_bonus(PlayerId player, std::int64_t day, int ad_views) {
+    upsert_bonus_.execute({player, day, std::int64_t{ad_views}});
+}
+
+std::optional<std::int64_t> RewardStore::member_until(PlayerId player) {
+    Rows rows = select_member_.query({player});
+    if (!rows.next()) return std::nullopt;
+    return rows.integer(0);
+}
+
+void RewardStore::set_member_until(PlayerId player, std::int64_t until) { upsert_member_.execute({player, until}); }
+
+}  // namespace pq::server

@@ -1,0 +1,38 @@
+#include "server/text_rules.hpp"
+
+#include "net/wire.hpp"
+#include "server/utf8.hpp"
+
+namespace pq::server {
+
+namespace {
+
+struct Wording {
+    std::string_view empty;
+    std::string_view too_long;
+    std::string_view bad_character;
+};
+
+const Wording& wording(TextKind kind) {
+    static const Wording account{"账号不能为空", "账号太长了", "账号不能含有特殊符号"};
+    static const Wording password{"密码不能为空", "密码太长了", "密码不能含有特殊符号"};
+    static const Wording display{"名字不能为空", "名字太长了", "名字不能含有特殊符号"};
+    switch (kind) {
+        case TextKind::account_name: return account;
+        case TextKind::password: return password;
+        case TextKind::display_name: return display;
+    }
+    return account;
+}
+
+}  // namespace
+
+std::optional<std::string_view> refusal(TextKind kind, std::string_view text, int max_chars) {
+    const Wording& words = wording(kind);
+    if (text.empty()) return words.empty;
+    if (!is_valid_utf8(text) || !net::is_record_text(text)) return words.bad_character;
+    if (utf8_length(text) > static_cast<std::size_t>(max_chars)) return words.too_long;
+    return std::nullopt;
+}
+
+}  // namespace pq::server

@@ -1,0 +1,396 @@
+// The server over real loopback connections, with a real SQLite file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "line_client.hpp"
+#include "net/wire.hpp"
+#include "running_server.hpp"
+#include "server/storage/database.hpp"
+#include "server/storage/reward_store.hpp"
+
+namespace pq::server::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Pair {
+    std::string sjs;
+    std::string szzz;
+};
+
+std::string with_pair(std::string_view request, const Pair& pair) {
+    return std::string(request) + "|" + pair.sjs + "|" + pair.szzz;
+}
+
+void expect_reply(LineClient& client, std::string_view expected) {
+    const auto reply = client.next();
+    ASSERT_TRUE(reply) << "no reply, expected " << expected;
+    EXPECT_EQ(*reply, expected);
+}
+
+void register_account(LineClient& client, std::string_view name, std::string_view password) {
+    client.send("zhuce|" + std::string(name) + "|" + std::string(password) + "|1.3");
+    expect_reply(client, "zhuce");
+}
+
+/// Signs in and reads the sign-in replies; returns the pair of the `login` reply.
+Pair sign_in(LineClient& client, std::string_view name, std::string_view password,
+             std::string_view expected_display_name = {}) {
+    client.send("login|" + std::string(name) + "|" + std::string(password) + "|1.3");
+    const auto login = client.next();
+    if (!login) {
+        ADD_FAILURE() << "no login reply";
+        return {};
+    }
+    const auto parts = net::split_copy(*login, '|');
+    if (parts.size() != 4 || parts[0] != "login") {
+        ADD_FAILURE() << "not a login reply: " << *login;
+        return {};
+    }
+    EXPECT_EQ(parts[3], expected_display_name.empty() ? name : expected_display_name);
+    const auto level = client.next();
+    EXPECT_TRUE(level && level->starts_with("level|")) << level.value_or("(none)");
+    const auto gold = client.next();
+    EXPECT_TRUE(gold && gold->starts_with("jb|")) << gold.value_or("(none)");
+    return {parts[1], parts[2]};
+}
+
+/// The token with its first character changed.
+std::string altered(std::string token) {
+    token[0] = token[0] == 'a' ? 'b' : 'a';
+    return token;
+}
+
+std::string file_bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class LoopbackTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    ServerSettings settings = test_settings(folder.path());
+    std::optional<RunningServer> server;
+
+    void start() { server.emplace(settings); }
+    void SetUp() override { start(); }
+    LineClient client() { return LineClient(server->port()); }
+};
+
+TEST_F(LoopbackTest, RegistersSignsInAndRefusesDuplicatesAndWrongPasswords) {
+    LineClient player = client();
+    register_account(player, "玩家一", "pw-secret");
+    player.send("zhuce|玩家一|other|1.3");
+    expect_reply(player, "xinxi|账号重复啦");
+
+    player.send("login|玩家一|wrong|1.3");
+    expect_reply(player, "xinxi|账号或密码错误");
+    player.send("login|nobody|pw-secret|1.3");
+    expect_reply(player, "xinxi|账号或密码错误");
+
+    player.send("login|玩家一|pw-secret|1.3");
+    const auto login = player.next();
+    ASSERT_TRUE(login);
+    // login|<32 hex>|<32 hex>|display name
+    ASSERT_EQ(login->size(), std::string("login|").size() + 32 + 1 + 32 + 1 + std::string("玩家一").size());
+    const std::string sjs = login->substr(6, 32);
+    const std::string szzz = login->substr(39, 32);
+    EXPECT_NE(sjs, szzz);
+    EXPECT_EQ(sjs.find_first_not_of("0123456789abcdef"), std::string::npos);
+    expect_reply(player, "level|1");
+    expect_reply(player, "jb|0");
+
+    // Neither the password nor the tokens reach the log.
+    const std::string log = server->stop();
+    EXPECT_NE(log.find("accepted"), std::string::npos);
+    EXPECT_EQ(log.find("pw-secret"), std::string::npos);
+    EXPECT_EQ(log.find(sjs), std::string::npos);
+    EXPECT_EQ(log.find(szzz), std::string::npos);
+}
+
+TEST_F(LoopbackTest, RefusesBadNamesAndMalformedRequests) {
+    settings.max_account_name_chars = 4;
+    server.reset();
+    start();
+    LineClient player = client();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"zhuce||pw|1.3", "xinxi|账号不能为空"},
+        {"zhuce|a[b|pw|1.3", "xinxi|账号不能含有特殊符号"},
+        {"zhuce|a]b|pw|1.3", "xinxi|账号不能含有特殊符号"},
+        {"zhuce|a^b|pw|1.3", "xinxi|账号不能含有特殊符号"},
+        {"zhuce|五个汉字啊|pw|1.3", "xinxi|账号太长了"},
+        {"zhuce|四个汉字||1.3", "xinxi|密码不能为空"},
+        {"zhuce|abc|p[w|1.3", "xinxi|密码不能含有特殊符号"},
+        {"zhuce|a|b|pw|1.3", "xinxi|请求的格式不对"},  // a '|' in the name splits it
+        {"login|abc|1.3", "xinxi|请求的格式不对"},
+        {"login|abc|pw|1,3", "xinxi|客户端版本不对,请更新"},
+        {"get_ggt|x", "xinxi|请求的格式不对"},
+    };
+    for (const auto& [request, expected] : cases) {
+        SCOPED_TRACE(request);
+        player.send(request);
+        expect_reply(player, expected);
+    }
+    // Unknown commands get no answer: the next reply is the one to the request after.
+    player.send("no_such_command|a|b");
+    player.send("xintiao||");
+    player.send("zhuce||pw|1.3");
+    expect_reply(player, "xinxi|账号不能为空");
+}
+
+TEST_F(LoopbackTest, OversizeAndInvalidLinesAreAnsweredAndTheConnectionGoesOn) {
+    settings.max_line_bytes = 1024;
+    server.reset();
+    start();
+    LineClient player = client();
+    player.send_raw(std::string(5000, 'x'));  // no terminator yet: dropped as it grows
+    player.send_raw(std::string(100, 'y') + ";");
+    expect_reply(player, "xinxi|消息太长了");
+
+    player.send_raw("zhuce|\xC3\x28|pw|1.3;");  // a broken two-byte character
+    expect_reply(player, "xinxi|消息含有无效的字符");
+    player.send_raw("zhuce|\xED\xA0\x80|pw|1.3;");  // a lone surrogate
+    expect_reply(player, "xinxi|消息含有无效的字符");
+
+    register_account(player, "after", "pw");
+    const std::string log = server->stop();
+    EXPECT_NE(log.find("line longer than 1024 bytes dropped"), std::string::npos);
+    EXPECT_NE(log.find("line that is not UTF-8 dropped"), std::string::npos);
+}
+
+TEST_F(LoopbackTest, RequestsNeedTheCurrentPairOfThisConnection) {
+    LineClient first = client();
+    register_account(first, "abc", "pw");
+
+    first.send("get_ggt||");
+    expect_reply(first, "xinxi|请先登录");
+
+    const Pair pair = sign_in(first, "abc", "pw");
+    first.send(with_pair("change_name|新名字", {pair.sjs, altered(pair.szzz)}));
+    expect_reply(first, "xinxi|登录已失效,请重新登录");
+    first.send(with_pair("change_name|新名字", {pair.szzz, pair.sjs}));
+    expect_reply(first, "xinxi|登录已失效,请重新登录");
+    first.send("change_name|新名字||");
+    expect_reply(first, "xinxi|登录已失效,请重新登录");
+
+    // A second sign-in elsewhere wins; the first connection's pair stops working.
+    LineClient second = client();
+    const Pair newer = sign_in(second, "abc", "pw", "abc");  // the refused renames changed nothing
+    EXPECT_NE(newer.sjs, pair.sjs);
+    first.send(with_pair("get_ggt", pair));
+    expect_reply(first, "xinxi|账号已在别处登录,请重新登录");
+    second.send(with_pair("get_ggt", pair));
+    expect_reply(second, "xinxi|登录已失效,请重新登录");
+    second.send(with_pair("get_ggt", newer));
+    expect_reply(second, "get_ggt|10|-1");
+}
+
+TEST_F(LoopbackTest, Login2OnANewConnectionKeepsThePairTheClientHolds) {
+    Pair pair;
+    {
+        LineClient first = client();
+        register_account(first, "abc", "pw");
+        pair = sign_in(first, "abc", "pw");
+    }
+    LineClient again = client();
+    again.send("login2|abc|wrong|1.3");
+    expect_reply(again, "xinxi|账号或密码错误");
+    again.send("login2|abc|pw|1.3");
+    again.send(with_pair("get_ggt", pair));
+    expect_reply(again, "get_ggt|10|-1");  // nothing came for login2 itself
+
+    // After a restart the server knows no pair: login2 hands out a new one.
+    server.reset();
+    start();
+    LineClient restarted = client();
+    restarted.send(with_pair("get_ggt", pair));
+    expect_reply(restarted, "xinxi|请先登录");
+    restarted.send("login2|abc|pw|1.3");
+    const auto login = restarted.next();
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->starts_with("login|")) << *login;
+    EXPECT_EQ(login->find(pair.sjs), std::string::npos);
+}
+
+TEST_F(LoopbackTest, AccountsSurviveARestartAndNoPasswordIsStoredInClear) {
+    const std::string password = "clear-text-password-42";
+    {
+        LineClient player = client();
+        register_account(player, "keeper", password);
+    }
+    // Killed or stopped: what was written is in the database file or its journal.
+    server->stop();
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored += file_bytes(file.path());
+    EXPECT_EQ(stored.find(password), std::string::npos);
+    EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+
+    server.reset();
+    start();
+    LineClient player = client();
+    sign_in(player, "keeper", password);
+}
+
+TEST_F(LoopbackTest, SignInFailuresAreLimitedPerAccountAndPerAddress) {
+    settings.sign_in_failures_per_account = 2;
+    settings.sign_in_failures_per_address = 3;
+    server.reset();
+    start();
+    LineClient player = client();
+    register_account(player, "abc", "pw");
+    register_account(player, "other", "pw");
+
+    player.send("login|abc|bad|1.3");
+    expect_reply(player, "xinxi|账号或密码错误");
+    player.send("login|abc|bad|1.3");
+    expect_reply(player, "xinxi|账号或密码错误");
+    // The account is blocked: even the right password is not checked.
+    player.send("login|abc|pw|1.3");
+    expect_reply(player, "xinxi|登录失败次数太多,请稍后再试");
+
+    // A third failure from this address, on another account, blocks the address.
+    player.send("login|other|bad|1.3");
+    expect_reply(player, "xinxi|账号或密码错误");
+    player.send("login|other|pw|1.3");
+    expect_reply(player, "xinxi|登录失败次数太多,请稍后再试");
+    player.send("login2|other|pw|1.3");
+    expect_reply(player, "xinxi|登录失败次数太多,请稍后再试");
+    EXPECT_NE(server->stop().find("sign-in rate limited"), std::string::npos);
+}
+
+TEST_F(LoopbackTest, ChangesNamePasswordAndAccountName) {
+    LineClient player = client();
+    register_account(player, "abc", "old-pw");
+    register_account(player, "taken", "pw");
+    const Pair pair = sign_in(player, "abc", "old-pw");
+
+    const std::vector<std::pair<std::string, std::string>> refusals = {
+        {"change_name|", "xinxi|名字不能为空"},
+        {"change_name|a^b", "xinxi|名字不能含有特殊符号"},
+        {"change_name|十三个字的名字真的是太长了", "xinxi|名字太长了"},
+        {"change_mima|", "xinxi|密码不能为空"},
+        {"change_zhanghao|x]y", "xinxi|账号不能含有特殊符号"},
+        {"change_zhanghao|taken", "xinxi|这个账号已经有人用了"},
+    };
+    for (const auto& [request, expected] : refusals) {
+        SCOPED_TRACE(request);
+        player.send(with_pair(request, pair));
+        expect_reply(player, expected);
+    }
+
+    player.send(with_pair("change_name|剑客", pair));
+    expect_reply(player, "change_name");
+    player.send(with_pair("change_mima|new-pw", pair));
+    expect_reply(player, "change_mima");
+    player.send(with_pair("change_zhanghao|xyz", pair));
+    expect_reply(player, "change_zhanghao");
+
+    LineClient later = client();
+    later.send("login|abc|new-pw|1.3");
+    expect_reply(later, "xinxi|账号或密码错误");
+    later.send("login|xyz|old-pw|1.3");
+    expect_reply(later, "xinxi|账号或密码错误");
+    sign_in(later, "xyz", "new-pw", "剑客");
+}
+
+TEST_F(LoopbackTest, DailyBonusOncePerDayAndMoreForMembers) {
+    const std::int64_t noon_china = 1'700'000'000 - 1'700'000'000 % 86400 + 4 * 3600;  // 12:00 UTC+8
+    server->set_time(noon_china);
+    LineClient player = client();
+    register_account(player, "abc", "pw");
+    const Pair pair = sign_in(player, "abc", "pw");
+
+    player.send(with_pair("ad_send", pair));
+    expect_reply(player, "xinxi|签到成功,获得1000金币");
+    expect_reply(player, "jb|1000");
+    expect_reply(player, "get_ggt|9|-1");
+    player.send(with_pair("ad_send", pair));
+    expect_reply(player, "xinxi|今天已经签到过了");
+
+    // The game day turns at midnight China time (16:00 UTC), not at midnight UTC.
+    server->set_time(noon_china + 11 * 3600);
+    player.send(with_pair("ad_send", pair));
+    expect_reply(player, "xinxi|今天已经签到过了");
+    server->set_time(noon_china + 12 * 3600);
+
+    {
+        Database db(settings.db, {});
+        RewardStore(db).set_member_until(1, noon_china + 12 * 3600 + 2 * 86400 + 1);
+    }
+    player.send(with_pair("ad_send", pair));
+    expect_reply(player, "xinxi|签到成功,获得2000金币");
+    expect_reply(player, "jb|3000");
+    expect_reply(player, "get_ggt|10|3");  // a member's claim uses no view
+
+    LineClient again = client();
+    sign_in(again, "abc", "pw");  // the sign-in replies carry the balance
+}
+
+TEST_F(LoopbackTest, ClosesSilentConnectionsAndKeepsOnesThatBeat) {
+    settings.idle_timeout_ms = 300;
+    server.reset();
+    start();
+    LineClient silent = client();
+    LineClient beating = client();
+    for (int i = 0; i < 6; ++i) {
+        beating.send("xintiao||");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(silent.closed_within(2s));
+    beating.send("zhuce||pw|1.3");
+    expect_reply(beating, "xinxi|账号不能为空");
+    EXPECT_NE(server->stop().find("closed: idle timeout"), std::string::npos);
+}
+
+TEST_F(LoopbackTest, ClosesAClientThatDoesNotReadItsReplies) {
+    settings.max_buffered_bytes = 4096;
+    settings.max_reply_bytes = 1024;
+    server.reset();
+    start();
+    LineClient flooding(server->port(), 4096);
+    std::string burst;
+    for (int i = 0; i < 1000; ++i) burst += "zhuce||pw|1.3;";
+    for (int i = 0; i < 400 && flooding.send_raw(burst); ++i) {
+    }
+    EXPECT_TRUE(flooding.closed_within(5s));
+
+    LineClient other = client();  // everybody else is still served
+    register_account(other, "abc", "pw");
+    EXPECT_NE(server->stop().find("the client does not read its replies"), std::string::npos);
+}
+
+TEST_F(LoopbackTest, SurvivesAnyByteStream) {
+    std::mt19937 random(20240601);
+    // Mostly separators and bytes of broken characters, so lines are cut, split and refused.
+    const char symbols[] = "|;[]^xintiaozhucelogin2\xC3\xA9\xED\xA0\x80\xFF\x00";
+    const std::string alphabet(symbols, sizeof symbols - 1);
+    for (int connection = 0; connection < 4; ++connection) {
+        LineClient noisy = client();
+        std::string bytes(64 * 1024, '\0');
+        for (char& byte : bytes) {
+            byte = connection % 2 ? alphabet[random() % alphabet.size()] : static_cast<char>(random());
+        }
+        noisy.send_raw(bytes);
+        // The leading terminator ends the last noisy line.
+        noisy.send_raw(";zhuce|survivor" + std::to_string(connection) + "|pw|1.3;");
+        // Whatever the noise got as answers, the request after it is still served.
+        bool registered = false;
+        while (const auto reply = noisy.next()) {
+            if (*reply == "zhuce") {
+                registered = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(registered) << "connection " << connection;
+    }
+}
+
+}  // namespace
+}  // namespace pq::server::testing

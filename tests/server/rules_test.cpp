@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "server/failure_window.hpp"
+#include "server/features/reward_rules.hpp"
+#include "server/sign_ins.hpp"
+#include "server/text_rules.hpp"
+
+namespace pq::server {
+namespace {
+
+TEST(TextRules, RefusesTextThatCannotBecomeARecordField) {
+    struct Case {
+        TextKind kind;
+        std::string text;
+        std::optional<std::string_view> expected;
+    };
+    const std::vector<Case> cases = {
+        {TextKind::account_name, "abc", std::nullopt},
+        {TextKind::account_name, "", "账号不能为空"},
+        {TextKind::account_name, "a[b", "账号不能含有特殊符号"},
+        {TextKind::account_name, "a]b", "账号不能含有特殊符号"},
+        {TextKind::account_name, "a^b", "账号不能含有特殊符号"},
+        {TextKind::account_name, "a;b", "账号不能含有特殊符号"},
+        {TextKind::account_name, "a|b", "账号不能含有特殊符号"},
+        {TextKind::account_name, "a\xFF", "账号不能含有特殊符号"},
+        {TextKind::password, "四个汉字", std::nullopt},  // four characters, twelve bytes
+        {TextKind::password, "五个汉字啊", "密码太长了"},
+        {TextKind::display_name, "", "名字不能为空"},
+        {TextKind::display_name, "名[字", "名字不能含有特殊符号"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusal(c.kind, c.text, 4), c.expected) << c.text;
+    }
+}
+
+TEST(FailureWindow, BlocksAtTheLimitUntilTheOldestFailureLeavesTheWindow) {
+    using namespace std::chrono_literals;
+    FailureWindow window(3, 10s);
+    const auto t0 = FailureWindow::Clock::time_point{} + 1h;
+
+    window.record("abc", t0);
+    window.record("abc", t0 + 4s);
+    EXPECT_FALSE(window.blocked("abc", t0 + 5s));
+    window.record("abc", t0 + 5s);
+    EXPECT_TRUE(window.blocked("abc", t0 + 5s));
+    EXPECT_FALSE(window.blocked("other", t0 + 5s));
+    EXPECT_TRUE(window.blocked("abc", t0 + 9s));
+    EXPECT_FALSE(window.blocked("abc", t0 + 10s));  // the first failure has left the window
+    window.record("abc", t0 + 11s);
+    EXPECT_TRUE(window.blocked("abc", t0 + 11s));  // 4 s, 5 s and 11 s are inside it
+    window.forget("abc");
+    EXPECT_FALSE(window.blocked("abc", t0 + 11s));
+}
+
+TEST(FailureWindow, ForgetsExpiredKeysSoManyAddressesDoNotPileUp) {
+    using namespace std::chrono_literals;
+    FailureWindow window(2, 1s);
+    const auto t0 = FailureWindow::Clock::time_point{} + 1h;
+    for (int i = 0; i < 5000; ++i) window.record("key" + std::to_string(i), t0 + std::chrono::milliseconds(i));
+    EXPECT_LT(window.tracked(), 3000u);
+}
+
+TEST(SignIns, ANewSignInReplacesThePairAndMovingKeepsIt) {
+    SignIns sign_ins(16);
+    const SessionPair first = sign_ins.sign_in(7, 1);
+    EXPECT_EQ(first.sjs.size(), 32u);
+    EXPECT_EQ(sign_ins.check(7, 1, first.sjs, first.szzz), SignIns::Check::valid);
+    EXPECT_EQ(sign_ins.check(7, 1, first.szzz, first.sjs), SignIns::Check::wrong_pair);
+    EXPECT_EQ(sign_ins.check(7, 1, first.sjs, ""), SignIns::Check::wrong_pair);
+    EXPECT_EQ(sign_ins.check(8, 1, first.sjs, first.szzz), SignIns::Check::elsewhere);
+
+    ASSERT_TRUE(sign_ins.move_to(7, 2));
+    EXPECT_EQ(sign_ins.check(7, 1, first.sjs, first.szzz), SignIns::Check::elsewhere);
+    EXPECT_EQ(sign_ins.check(7, 2, first.sjs, first.szzz), SignIns::Check::valid);
+    EXPECT_FALSE(sign_ins.move_to(8, 2));
+
+    const SessionPair second = sign_ins.sign_in(7, 3);
+    EXPECT_NE(second.sjs, first.sjs);
+    EXPECT_EQ(sign_ins.check(7, 3, first.sjs, first.szzz), SignIns::Check::wrong_pair);
+    EXPECT_EQ(sign_ins.check(7, 3, second.sjs, second.szzz), SignIns::Check::valid);
+}
+
+TEST(RewardRules, DaysTurnAtTheGameMidnightAndMembershipCountsStartedDays) {
+    constexpr std::int64_t midnight_utc = 1'699'920'000;  // a multiple of 86400
+    EXPECT_EQ(game_day(midnight_utc - 1, 0) + 1, game_day(midnight_utc, 0));
+    // Eight hours east, the day turns at 16:00 UTC the day before.
+    EXPECT_EQ(game_day(midnight_utc - 8 * 3600 - 1, 480) + 1, game_day(midnight_utc - 8 * 3600, 480));
+    EXPECT_EQ(game_day(-1, 0), -1);
+
+    EXPECT_EQ(member_state(std::nullopt, midnight_utc), -1);
+    EXPECT_EQ(member_state(midnight_utc, midnight_utc), -1);
+    EXPECT_EQ(member_state(midnight_utc + 1, midnight_utc), 1);
+    EXPECT_EQ(member_state(midnight_utc + 86400, midnight_utc), 1);
+    EXPECT_EQ(member_state(midnight_utc + 86401, midnight_utc), 2);
+}
+
+}  // namespace
+}  // namespace pq::server

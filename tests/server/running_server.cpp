@@ -1,0 +1,48 @@
+#include "running_server.hpp"
+
+#include <sodium.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace pq::server::testing {
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pq-server-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+ServerSettings test_settings(const std::filesystem::path& folder) {
+    ServerSettings settings;
+    settings.port = 0;
+    settings.db = folder / "server.sqlite3";
+    settings.argon2_opslimit = crypto_pwhash_OPSLIMIT_MIN;
+    settings.argon2_memlimit = crypto_pwhash_MEMLIMIT_MIN;
+    settings.hash_threads = 1;
+    return settings;
+}
+
+RunningServer::RunningServer(const ServerSettings& settings)
+    : now_(std::make_shared<std::atomic<std::int64_t>>(1'700'000'000)) {
+    server_ = std::make_unique<Server>(settings, log_, [now = now_] { return now->load(); });
+    port_ = server_->port();
+    thread_ = std::thread([this] { server_->run(); });
+}
+
+RunningServer::~RunningServer() { stop(); }
+
+std::string RunningServer::stop() {
+    if (thread_.joinable()) {
+        server_->stop();
+        thread_.join();
+    }
+    return log_.str();
+}
+
+}  // namespace pq::server::testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "server/server.hpp"
+#include "server/settings.hpp"
+
+namespace pq::server::testing {
+
+/// A temporary folder removed with its content at the end of the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Settings for tests: an ephemeral port, Argon2 at its minimum cost, and the database
+/// in `folder`.
+ServerSettings test_settings(const std::filesystem::path& folder);
+
+/// A real server on loopback, run on a thread of its own; its clock is the test's.
+class RunningServer {
+public:
+    explicit RunningServer(const ServerSettings& settings);
+    ~RunningServer();
+
+    std::uint16_t port() const { return port_; }
+    void set_time(std::int64_t unix_time) { *now_ = unix_time; }
+
+    /// Stops the server and returns everything it logged.
+    std::string stop();
+
+private:
+    std::shared_ptr<std::atomic<std::int64_t>> now_;
+    std::ostringstream log_;
+    std::unique_ptr<Server> server_;
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace pq::server::testing
