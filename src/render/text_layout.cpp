@@ -124,27 +124,22 @@ private:
 };
 
 /// A word too wide for any line, cut into pieces that each fit (at least one glyph each).
-std::vector<Unit> cut_word(const Unit& word, float max_width, float first_room, const MeasureText& measure) {
+std::vector<Unit> cut_word(const Unit& word, float max_width, const MeasureText& measure) {
     std::vector<Unit> parts;
     Unit part{UnitKind::word, {}, 0};
-    float room = first_room;
     for (const Glyph& g : word.glyphs) {
         Unit candidate = part;
         candidate.glyphs.push_back(g);
         candidate.width = measure_glyphs(candidate.glyphs, measure);
-        if (candidate.width > room && part.glyphs.empty() && room < max_width) {
-            room = max_width;  // not even one glyph fits the rest of the line: start on the next
-            part = std::move(candidate);
-        } else if (candidate.width > room && !part.glyphs.empty()) {
-            parts.push_back(part);
+        if (candidate.width > max_width && !part.glyphs.empty()) {
+            parts.push_back(std::move(part));
             part = Unit{UnitKind::word, {g}, 0};
             part.width = measure_glyphs(part.glyphs, measure);
-            room = max_width;
         } else {
             part = std::move(candidate);
         }
     }
-    if (!part.glyphs.empty()) parts.push_back(part);
+    if (!part.glyphs.empty()) parts.push_back(std::move(part));
     return parts;
 }
 
@@ -178,8 +173,12 @@ TextBlock layout_text(const std::vector<RichSpan>& spans, float max_width, const
                 break;
             case UnitKind::word:
                 if (wraps && unit.width > max_width) {
-                    const float room = line.empty() ? max_width : max_width - line.width();
-                    for (const Unit& part : cut_word(unit, max_width, room, measure)) place_word(part);
+                    // Too long for any line: it starts a line of its own and is cut there.
+                    if (!line.empty()) {
+                        line.finish_into(block);
+                        wrapped = true;
+                    }
+                    for (const Unit& part : cut_word(unit, max_width, measure)) place_word(part);
                 } else {
                     place_word(unit);
                 }
