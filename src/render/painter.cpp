@@ -108,7 +108,7 @@ void Painter::draw_image(const NodeFrame& f) {
     const engine::Node& node = *f.placement.node;
     const engine::Image& image = *node.image;
     const std::string& name = image.sprite.empty() && node.animator ? node.animator->set_name : image.sprite;
-    if (name.empty() || image.fill_amount <= 0 || f.box.empty()) return;
+    if (name.empty() || image.fill_amount <= 0 || f.box.empty() || f.box.intersect(f.clip).empty()) return;
     const SpriteTexture* sprite = sprites_.get(name);
     if (sprite == nullptr) return;
     PixelRect clip = f.clip;
@@ -122,7 +122,9 @@ void Painter::draw_sprite(const SpriteTexture& sprite, const PixelRect& dest, Co
                           float view_scale) {
     SDL_Texture* texture = sprite.texture.get();
     SDL_SetTextureColorMod(texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
-    SDL_SetTextureAlphaMod(texture, to_byte(tint.a * opacity));
+    const std::uint8_t alpha = to_byte(tint.a * opacity);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture, sprite.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (sprite.slice_pixels <= 0) {
         const SDL_FRect d = to_sdl_f(dest);
         SDL_RenderCopyF(renderer_, texture, nullptr, &d);
@@ -179,9 +181,11 @@ void Painter::draw_text(const NodeFrame& f, const engine::Text& text) {
         if (text.align == engine::TextAlign::right) x = f.box.x + f.box.w - static_cast<float>(label->width);
     }
     const float y = f.box.y + (f.box.h - static_cast<float>(label->height)) / 2;
+    const PixelRect dest{std::round(x), std::round(y), static_cast<float>(label->width), static_cast<float>(label->height)};
+    if (dest.intersect(f.clip).empty()) return;  // scrolled out of view
     set_clip(f.clip);
     SDL_SetTextureAlphaMod(label->texture.get(), to_byte(f.opacity));
-    const SDL_FRect d{std::round(x), std::round(y), static_cast<float>(label->width), static_cast<float>(label->height)};
+    const SDL_FRect d = to_sdl_f(dest);
     SDL_RenderCopyF(renderer_, label->texture.get(), nullptr, &d);
 }
 

@@ -2,6 +2,22 @@
 
 namespace pq::render {
 
+namespace {
+
+bool fully_opaque(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+}  // namespace
+
 const SpriteTexture* SpriteTextures::get(std::string_view name) {
     auto it = textures_.find(name);
     if (it == textures_.end()) {
@@ -15,6 +31,7 @@ const SpriteTexture* SpriteTextures::get(std::string_view name) {
             made.height = sprite->surface->h;
             made.slice_pixels = sprite->slice_pixels;
             made.slice_canvas = sprite->slice_canvas;
+            made.opaque = fully_opaque(sprite->surface.get());
         }
         it = textures_.emplace(std::string(name), std::move(made)).first;
     }

@@ -16,6 +16,7 @@ struct SpriteTexture {
     int height = 0;
     int slice_pixels = 0;
     float slice_canvas = 0;
+    bool opaque = false;  ///< no see-through pixel: drawn without blending when fully opaque
 };
 
 /// The textures of one renderer, made from the library's images on first use.
