@@ -4,19 +4,24 @@ namespace pq::render {
 
 bool SdlInput::handle(const SDL_Event& event, engine::Node* root) {
     if (event.type == SDL_QUIT) return false;
-    if (root == nullptr) return true;
+    if (root != nullptr) dispatch(event, *root);
+    if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);  // ours to free, used or not
+    return true;
+}
+
+void SdlInput::dispatch(const SDL_Event& event, engine::Node& root) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
-                input_.pointer_down(*root, window_.to_canvas(event.button.x, event.button.y));
+                input_.pointer_down(root, window_.to_canvas(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
-                input_.pointer_move(*root, window_.to_canvas(event.motion.x, event.motion.y));
+                input_.pointer_move(root, window_.to_canvas(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                input_.pointer_up(*root, window_.to_canvas(event.button.x, event.button.y));
+                input_.pointer_up(root, window_.to_canvas(event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
@@ -24,15 +29,17 @@ bool SdlInput::handle(const SDL_Event& event, engine::Node* root) {
             float notches = event.wheel.preciseY;
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
             // Turning the wheel away from the user shows what is above: scroll back.
-            input_.wheel(*root, window_.to_canvas(x, y), -notches);
+            input_.wheel(root, window_.to_canvas(x, y), -notches);
             break;
         }
-        case SDL_TEXTINPUT: input_.type_text(*root, event.text.text); break;
-        case SDL_TEXTEDITING: input_.compose(*root, event.edit.text); break;
-        case SDL_KEYDOWN: handle_key(event.key, *root); break;
+        case SDL_TEXTINPUT: input_.type_text(root, event.text.text); break;
+        case SDL_TEXTEDITING: input_.compose(root, event.edit.text); break;
+        case SDL_TEXTEDITING_EXT:  // a composition too long for the plain event
+            if (event.editExt.text != nullptr) input_.compose(root, event.editExt.text);
+            break;
+        case SDL_KEYDOWN: handle_key(event.key, root); break;
         default: break;
     }
-    return true;
 }
 
 void SdlInput::handle_key(const SDL_KeyboardEvent& key, engine::Node& root) {

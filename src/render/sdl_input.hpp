@@ -18,6 +18,7 @@ public:
     void sync(engine::Node* root, const std::optional<PixelRect>& caret);
 
 private:
+    void dispatch(const SDL_Event& event, engine::Node& root);
     void handle_key(const SDL_KeyboardEvent& key, engine::Node& root);
 
     Window& window_;

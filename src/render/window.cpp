@@ -7,6 +7,7 @@ Window::Window(Resources& resources) {
     // Balanced by SDL_QuitSubSystem on every way out.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw RenderError("cannot open the display");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     window_.reset(SDL_CreateWindow(s.window_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    s.window.width, s.window.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {

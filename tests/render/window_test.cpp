@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "engine/clock.hpp"
@@ -49,12 +51,40 @@ TEST(Window, RunLoopStepsTheClockDrawsAndStopsWhenAsked) {
     figure.image = engine::Image{"", {}, 1};
     figure.animator = engine::Animator{"figure_hero0", 1};
 
+    int clicks = 0;
+    auto& button = root->add_child(node("button", {0, 480}, {400, 200}));
+    button.image = engine::Image{"button", {}, 1};
+    button.button.emplace().add_listener([&] { ++clicks; });
+    auto& field = root->add_child(node("field", {0, -480}, {400, 100}));
+    field.input.emplace();
+
+    // A click on the button (canvas 0, 480 is window 270, 240 at half scale), then one on
+    // the field and some typing, as SDL delivers them.
+    auto push_click = [](int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+        }
+    };
+    push_click(270, 240);
+    push_click(270, 720);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "风岚");
+    SDL_PushEvent(&typed);
+
     engine::Clock clock;
     int frames = 0;
     const auto counting = clock.on_frame([&] { ++frames; });
     run_loop(window, clock, {[&] { return root.get(); }, [&] { return frames >= 40; }}, settings);
     EXPECT_EQ(frames, 40);
     EXPECT_EQ(figure.animator->zt, 0) << "frame ticks play the animator states";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(field.input->text, "风岚");
 
     // A window point maps onto the canvas through the same letterbox as drawing.
     const engine::Vec2 centre = window.to_canvas(270, 480);
