@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio.hpp"
+#include "engine/clock.hpp"
+#include "engine/sprites.hpp"
+#include "render/run_hooks.hpp"
+#include "render/settings.hpp"
+
+namespace pq::render {
+
+/// The desktop front end the client program runs on: the font and named images, the
+/// window, the sound output and the run loop. One per program.
+///
+///     render::FrontEnd front(settings.render);
+///     engine::AudioSource::set_output(&front.audio());
+///     front.run(clock, {[&] { return &scene->root(); }, [&] { return platform.quit_requested(); }});
+///
+/// Throws RenderError when there is no display or no font at all.
+class FrontEnd {
+public:
+    explicit FrontEnd(const RenderSettings& settings);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    /// The image catalogue the game sets sprites through.
+    const engine::SpriteCatalog& sprites() const;
+    /// The sound output; silent when the machine has no audio device.
+    engine::AudioOutput& audio();
+
+    /// Runs until the window closes or the hooks ask to quit.
+    void run(engine::Clock& clock, const RunHooks& hooks);
+
+    /// A picture of `root` at the window's configured size, drawn off-screen.
+    void screenshot(engine::Node& root, const std::filesystem::path& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pq::render

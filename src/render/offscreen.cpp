@@ -1,0 +1,50 @@
+#include "render/offscreen.hpp"
+
+#include <SDL_image.h>
+
+#include <system_error>
+
+namespace pq::render {
+
+namespace {
+
+SurfacePtr make_target(PixelSize size) {
+    if (size.width <= 0 || size.height <= 0)
+        throw std::invalid_argument("an off-screen picture needs a positive size");
+    return make_rgba_surface(size.width, size.height);
+}
+
+RendererPtr make_renderer(SDL_Surface* surface) {
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface));
+    if (!renderer) throw RenderError("cannot draw off-screen");
+    return renderer;
+}
+
+}  // namespace
+
+OffscreenTarget::OffscreenTarget(Resources& resources, PixelSize size)
+    : size_(size), surface_(make_target(size)), renderer_(make_renderer(surface_.get())),
+      painter_(renderer_.get(), resources.fonts(), resources.sprites(), resources.settings()) {}
+
+void OffscreenTarget::draw(engine::Node& root, const FrameState& state) {
+    painter_.draw(root, Viewport::fit(size_.width, size_.height), state);
+    SDL_RenderPresent(renderer_.get());
+}
+
+void write_png(SDL_Surface* surface, const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    if (IMG_SavePNG(surface, temporary.c_str()) != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw RenderError("cannot write " + path.string());
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        throw std::runtime_error("cannot write " + path.string() + ": " + ec.message());
+    }
+}
+
+}  // namespace pq::render

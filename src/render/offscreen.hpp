@@ -1,0 +1,33 @@
+#pragma once
+
+#include "render/painter.hpp"
+#include "render/resources.hpp"
+#include "render/sdl_handles.hpp"
+
+namespace pq::render {
+
+/// A software renderer drawing into a surface in memory: the same drawing as the window,
+/// with no display at all.
+class OffscreenTarget {
+public:
+    OffscreenTarget(Resources& resources, PixelSize size);
+
+    /// Draws `root` over the whole surface.
+    void draw(engine::Node& root, const FrameState& state = {});
+
+    SDL_Surface* surface() { return surface_.get(); }
+    PixelSize size() const { return size_; }
+    Painter& painter() { return painter_; }
+
+private:
+    PixelSize size_;
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    Painter painter_;
+};
+
+/// Writes `surface` as a PNG, through a temporary file renamed into place so a reader
+/// never sees half a picture. Throws RenderError when it cannot.
+void write_png(SDL_Surface* surface, const std::filesystem::path& path);
+
+}  // namespace pq::render

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/node.hpp"
+
+namespace pq::render {
+
+/// What the run loop asks the application each frame.
+struct RunHooks {
+    /// The tree on screen now; the application may swap scenes between calls. Null draws
+    /// an empty canvas.
+    std::function<engine::Node*()> root;
+    /// True ends the loop (the game asked to quit). Closing the window ends it too.
+    std::function<bool()> should_quit;
+};
+
+}  // namespace pq::render

@@ -1,0 +1,55 @@
+#include "render/run_loop.hpp"
+
+#include "render/animations.hpp"
+#include "render/input_controller.hpp"
+#include "render/sdl_input.hpp"
+#include "render/tick_pacer.hpp"
+
+namespace pq::render {
+
+namespace {
+
+engine::Node* current_root(const RunHooks& hooks) { return hooks.root ? hooks.root() : nullptr; }
+
+bool quit_asked(const RunHooks& hooks) { return hooks.should_quit && hooks.should_quit(); }
+
+}  // namespace
+
+void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const RenderSettings& settings) {
+    InputController input(settings.input);
+    Animations animations(settings.animation);
+    const auto animating = animations.drive(clock, [&] { return current_root(hooks); });
+    SdlInput events(window, input);
+    TickPacer pacer(engine::Clock::fixed_ticks_per_second, settings.run_loop.max_catch_up_ticks);
+
+    const double counter_rate = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 frame_budget = settings.run_loop.frame_cap_fps > 0
+                                    ? SDL_GetPerformanceFrequency() / static_cast<Uint64>(settings.run_loop.frame_cap_fps)
+                                    : 0;
+    while (true) {
+        const Uint64 frame_start = SDL_GetPerformanceCounter();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (!events.handle(event, current_root(hooks))) return;
+        if (quit_asked(hooks)) return;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        clock.step_fixed(pacer.advance(static_cast<double>(now - last) / counter_rate));
+        last = now;
+        clock.step_frame();
+        if (quit_asked(hooks)) return;
+
+        engine::Node* root = current_root(hooks);
+        events.sync(root, window.painter().caret_rect());
+        window.draw(root, FrameState{&animations, &input, clock.frame_count()});
+
+        if (!window.vsync() && frame_budget > 0) {
+            const Uint64 spent = SDL_GetPerformanceCounter() - frame_start;
+            if (spent < frame_budget)
+                SDL_Delay(static_cast<Uint32>((frame_budget - spent) * 1000 / SDL_GetPerformanceFrequency()));
+        }
+    }
+}
+
+}  // namespace pq::render

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pq::render {
+
+/// A size in window pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+struct FontSettings {
+    std::filesystem::path path;        ///< a font file to use; empty: ask fontconfig
+    int face_index = 0;                ///< the face inside a collection (.ttc) named by `path`
+    std::string language = "zh-cn";    ///< the language the font found through fontconfig must cover
+    int min_pixel_size = 6;
+    int max_pixel_size = 240;
+};
+
+struct ImageSettings {
+    std::filesystem::path folder = "assets/images";  ///< `<folder>/<name>.png` overrides the generator
+    std::filesystem::path rules;                     ///< generator rules; empty: `<folder>/generated.json`
+};
+
+struct TextCacheSettings {
+    int keep_frames = 300;          ///< a rendered label unused for this many frames is dropped
+    int max_label_pixels = 8192;    ///< a label's texture is cut to this width and height
+};
+
+struct InputSettings {
+    float drag_threshold = 16.0f;   ///< canvas units a press must move before it scrolls instead of clicking
+    float wheel_step = 120.0f;      ///< canvas units one wheel notch scrolls
+    int max_field_chars = 256;      ///< longest text an input field takes (code points)
+    int caret_blink_frames = 30;    ///< frames the caret stays on, then off
+};
+
+struct AnimationSettings {
+    std::string effect_set_prefix = "texiao";  ///< animation sets of effect layers start with this
+    int lunge_frames = 18;
+    float lunge_distance = 60.0f;              ///< canvas units a figure moves towards its foe
+    int flash_frames = 20;
+    int glow_frames = 30;
+    int pulse_frames = 16;
+    std::string hit_sprite = "fx_hit";         ///< drawn by a struck effect layer
+    std::string heal_sprite = "fx_heal";       ///< drawn by a healed effect layer
+};
+
+struct RunLoopSettings {
+    int max_catch_up_ticks = 5;  ///< fixed ticks run at most per frame; a longer stall is dropped
+    bool vsync = true;
+    int frame_cap_fps = 60;      ///< pacing when the display gives no vsync
+};
+
+struct AudioSettings {
+    int sample_rate = 44100;
+    int buffer_frames = 1024;
+    std::string device;          ///< empty: the system's default output
+};
+
+/// Everything the front end reads from the application's settings file.
+struct RenderSettings {
+    std::string window_title = "Panelquest";
+    PixelSize window{540, 960};
+    FontSettings font;
+    ImageSettings images;
+    TextCacheSettings text_cache;
+    InputSettings input;
+    AnimationSettings animation;
+    RunLoopSettings run_loop;
+    AudioSettings audio;
+};
+
+}  // namespace pq::render

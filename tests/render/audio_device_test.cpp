@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio.hpp"
+#include "render/clips.hpp"
+#include "render/sdl_audio.hpp"
+#include "support.hpp"
+
+namespace pq::render {
+namespace {
+
+// The device's callback runs on SDL's audio thread while the game changes its sources.
+TEST(SdlAudio, SourcesPlayThroughTheDeviceFromTheMainThread) {
+    static_cast<void>(test::settings());  // the dummy audio driver
+    SdlAudioOutput output{AudioSettings{}};
+    ASSERT_TRUE(output.active());
+    engine::AudioSource::set_output(&output);
+    {
+        engine::AudioSource click(std::string(click_clip), false);
+        engine::AudioSource theme(std::string(theme_clip), true);
+        theme.set_volume(0.25f);
+        theme.play();
+        for (int i = 0; i < 50; ++i) {
+            click.play();
+            theme.set_volume(static_cast<float>(i % 5) / 4.0f);
+            SDL_Delay(1);
+        }
+        theme.stop();
+    }  // sources leave while the device runs
+    engine::AudioSource::set_output(nullptr);
+}
+
+TEST(SdlAudio, NoDeviceMeansSilenceNotAnError) {
+    AudioSettings settings;
+    settings.device = "no such device";
+    SdlAudioOutput output(settings);
+    EXPECT_FALSE(output.active());
+    engine::AudioSource click(std::string(click_clip), false);
+    EXPECT_NO_THROW(output.play(click));
+    EXPECT_NO_THROW(output.stop(click));
+}
+
+}  // namespace
+}  // namespace pq::render
