@@ -41,7 +41,12 @@ public:
         const std::string path =
             parent_path + "/" + (result->name.empty() ? "#" + std::to_string(position) : result->name);
         path_ = path;
-        for (const auto& [key, value] : j.items()) apply(*result, key, value, path);
+        // Keys arrive sorted, and "arry_button" sorts before "button": array tags go last, so
+        // the check that a tagged node has its component sees every component of the node.
+        for (const auto& [key, value] : j.items())
+            if (!control_array_from_string(key)) apply(*result, key, value, path);
+        for (const auto& [key, value] : j.items())
+            if (control_array_from_string(key)) apply(*result, key, value, path);
         return result;
     }
 
