@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ids.hpp"
+#include "engine/control_id.hpp"
+#include "engine/layout.hpp"
+#include "engine/placement.hpp"
+#include "scene_fixture.hpp"
+
+namespace pq::app {
+namespace {
+
+using engine::Control;
+using engine::ControlArray;
+using engine::ControlId;
+using engine::Layout;
+using engine::Needs;
+using engine::Node;
+
+class GameScene : public ::testing::Test {
+protected:
+    testing::SceneFixture fixture{"zhuye"};
+    engine::Scene& scene = fixture.scene();
+};
+
+bool shown(const Node& node) {
+    return !node.group || (node.group->opacity == 1.0f && node.group->interactable && node.group->blocks_input);
+}
+
+bool hidden(const Node& node) {
+    return node.group && node.group->opacity == 0.0f && !node.group->interactable && !node.group->blocks_input;
+}
+
+// The panel of the canvas that holds `node`.
+std::size_t panel_index(engine::Scene& scene, Node& node) {
+    Node* n = &node;
+    while (n->parent() != &scene.root()) n = n->parent();
+    const auto& panels = scene.root().children();
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        if (panels[i].get() == n) return i;
+    return panels.size();
+}
+
+TEST_F(GameScene, EveryArrayRunsToItsHighestEntry) {
+    const struct {
+        ControlArray array;
+        std::size_t entries;
+    } expected[] = {
+        {ControlArray::arry_button, 116}, {ControlArray::arry_button2, 102}, {ControlArray::arry_button3, 63},
+        {ControlArray::arry_button4, 21}, {ControlArray::arry_image, 40},    {ControlArray::arry_text, 121},
+        {ControlArray::InputField, 27},   {ControlArray::arry_toggle, 3},    {ControlArray::fuqinC_sz, 27},
+    };
+    for (const auto& [array, entries] : expected) {
+        // The loader refuses gaps, so the size alone tells the array is complete.
+        EXPECT_GE(scene.array(array).size(), entries) << engine::to_string(array);
+    }
+}
+
+TEST_F(GameScene, DeclaredControlsHaveWhatTheCodeReads) {
+    for (const std::string& failure : engine::check_controls(scene, all_app_controls)) ADD_FAILURE() << failure;
+}
+
+TEST_F(GameScene, StartsSignedOutWithTheConsentDialogOnTop) {
+    EXPECT_TRUE(shown(scene.at(sign_in_panel)));
+    EXPECT_TRUE(hidden(scene.at(game_panel)));
+    EXPECT_TRUE(shown(scene.at(consent_dialog)));
+    EXPECT_GT(panel_index(scene, scene.at(consent_dialog)), panel_index(scene, scene.at(sign_in_panel)));
+    // Everything of the game screen lies under the sign-in panel, so signing out covers it.
+    for (const Node* panel : {&scene.at(equipment_screen), &scene.at(settings_panel), &scene.at(guide_panel),
+                              &scene.at(chest_comparison_panel)})
+        EXPECT_LT(panel_index(scene, const_cast<Node&>(*panel)), panel_index(scene, scene.at(sign_in_panel)))
+            << panel->name;
+}
+
+TEST_F(GameScene, NoticesRiseAboveThePanelsAndTheOverlayCoversEverything) {
+    Node* overlay = scene.find_node(exception_overlay_name);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay, scene.root().children().back().get());
+    EXPECT_TRUE(hidden(*overlay));
+    EXPECT_TRUE(overlay->button);
+    EXPECT_NE(overlay->text_in(0), nullptr);
+    EXPECT_EQ(overlay->text_in(1), nullptr) << "the overlay has one label";
+
+    Node& notices = scene.at({ControlArray::fuqinC_sz, 0});
+    EXPECT_GT(panel_index(scene, notices), panel_index(scene, scene.at(consent_dialog)));
+    ASSERT_TRUE(notices.layout);
+    EXPECT_EQ(notices.layout->kind, Layout::Kind::free) << "notices place themselves";
+
+    Node& notice = scene.at({ControlArray::arry_text, 0});
+    EXPECT_NE(notice.text_in(1), nullptr) << "label 1 is the message";
+    EXPECT_EQ(notice.behaviours().size(), 1u);
+    EXPECT_TRUE(hidden(notice));
+}
+
+// A template and the container its copies go into.
+struct Rows {
+    ControlId template_id;
+    Control container;
+    Layout::Kind layout;
+    bool copies_start_shown;  // false where the code shows each row it fills
+};
+
+std::vector<Rows> all_rows() {
+    using enum ControlArray;
+    const auto free = Layout::Kind::free;
+    const auto list = Layout::Kind::vertical;
+    const auto grid = Layout::Kind::grid;
+    // Templates that replies copy; their features declare them too, the scene is checked here.
+    const ControlId equipment_row{"equipment_row", {arry_button, 51}, {.texts = 4, .images = 3}};
+    const ControlId fruit_row{"fruit_row", {arry_button, 19}, {.texts = 3}};
+    const ControlId mail_row{"mail_row", {arry_image, 7}, {.texts = 1}};
+    const ControlId room_row{"room_row", {arry_image, 2}, {.texts = 1, .buttons = 1}};
+    const ControlId city_button{"city_button", {arry_button2, 14}, {.texts = 1}};
+    const ControlId devour_row{"devour_row", {arry_image, 23}, {.texts = 1, .buttons = 1}};
+    const ControlId discard_row{"discard_row", {arry_image, 24}, {.texts = 1, .buttons = 1}};
+    return {
+        {tier_button_template, room_tier_rows, grid, true},
+        {tier_button_template, market_level_rows, grid, true},
+        {field_button_template, field_rows, grid, true},
+        {log_row_template, log_rows, list, true},
+        {log_row_template, log_copy_rows, list, true},
+        {item_row_template, backpack_rows, grid, true},
+        {item_row_template, market_item_rows, grid, true},
+        {artifact_template, artifact_rows, grid, true},
+        {mine_slot_template, mine_rows, grid, true},
+        {treasure_template, treasure_rows, free, true},
+        {skin_slot_template, skin_rows, grid, true},
+        {hero_row_template, hero_rows, list, false},
+        {star_candidate_template, star_candidate_rows, grid, false},
+        {battle_slot_template, battle_slots, free, false},
+        {boss_slot_template, battle_slots, free, false},
+        {equipment_row, {fuqinC_sz, 5}, grid, true},
+        {equipment_row, {fuqinC_sz, 6}, grid, true},
+        {fruit_row, {fuqinC_sz, 2}, list, true},
+        {mail_row, {fuqinC_sz, 3}, list, true},
+        {room_row, {fuqinC_sz, 1}, list, true},
+        {city_button, {fuqinC_sz, 12}, grid, true},
+        {devour_row, {fuqinC_sz, 17}, list, true},
+        {discard_row, {fuqinC_sz, 18}, list, true},
+    };
+}
+
+TEST_F(GameScene, TemplatesGiveTheirCopiesWhatTheRowsNeed) {
+    for (const Rows& rows : all_rows()) {
+        SCOPED_TRACE(std::string(rows.template_id.name) + " into " + engine::to_string(rows.container));
+        const ControlId* declared[] = {&rows.template_id};
+        for (const std::string& failure : engine::check_controls(scene, declared)) ADD_FAILURE() << failure;
+
+        Node& template_node = scene.at(rows.template_id);
+        Node& container = scene.at(rows.container);
+        EXPECT_EQ(engine::place(template_node).opacity, 0.0f) << "templates stay out of sight";
+        // Rows are destroyed and rebuilt, so a container holds nothing of its own.
+        EXPECT_EQ(container.child_count(), 0u);
+        ASSERT_TRUE(container.layout);
+        EXPECT_EQ(container.layout->kind, rows.layout);
+
+        Node& copy = container.add_child(template_node.clone());
+        EXPECT_EQ(shown(copy), rows.copies_start_shown);
+        EXPECT_EQ(hidden(copy), !rows.copies_start_shown);
+        container.destroy_children();
+    }
+}
+
+// Every control that closes when its own background is tapped (a panel-sized button).
+std::vector<Control> panels_closed_by_a_tap_outside() {
+    using enum ControlArray;
+    std::vector<Control> panels;
+    for (int i : {0, 6, 8, 13, 16, 20}) panels.push_back({arry_button4, i});
+    for (int i : {0, 5, 8, 11, 13, 14, 22, 29, 44, 52}) panels.push_back({arry_button3, i});
+    for (int i : {3, 12, 15, 22, 23, 38, 47, 49, 57, 63, 69, 81, 83, 87, 92, 97, 100}) panels.push_back({arry_button2, i});
+    for (int i : {24, 26, 41, 44, 54, 62, 66, 70, 78, 86, 96, 99, 106}) panels.push_back({arry_button, i});
+    return panels;
+}
+
+TEST_F(GameScene, PanelsCloseOnlyWhenTappedOutsideTheirContent) {
+    for (Control control : panels_closed_by_a_tap_outside()) {
+        SCOPED_TRACE(engine::to_string(control));
+        Node& panel = scene.at(control);
+        testing::show_alone(scene, panel);
+        engine::arrange(scene.root());
+        const engine::Box box = engine::place(panel).box;
+
+        const engine::Vec2 corner{box.left() + 10.0f, box.top() - 10.0f};
+        EXPECT_EQ(engine::click_receiver(engine::hit_test(scene.root(), corner)), &panel);
+        Node* centre = engine::click_receiver(engine::hit_test(scene.root(), box.centre));
+        EXPECT_NE(centre, nullptr);
+        EXPECT_NE(centre, &panel) << "a tap on the content must not close the panel";
+    }
+}
+
+// Nodes that stray out of the box of the card or screen they belong to.
+void expect_inside(Node& node, const engine::Box& bounds, const std::string& bounds_name) {
+    constexpr float slack = 2.0f;
+    for (const auto& child : node.children()) {
+        const engine::Box box = engine::place(*child).box;
+        const bool inside = box.left() >= bounds.left() - slack && box.right() <= bounds.right() + slack &&
+                            box.bottom() >= bounds.bottom() - slack && box.top() <= bounds.top() + slack;
+        EXPECT_TRUE(inside) << child->name << " leaves " << bounds_name;
+        // Rows of a scrolling list may lie outside until scrolled into view.
+        if (!(child->layout && child->layout->scrollable)) {
+            if (child->name == "card") expect_inside(*child, box, "its card");
+            else expect_inside(*child, bounds, bounds_name);
+        }
+    }
+}
+
+TEST_F(GameScene, ContentStaysOnScreenAndInsideItsCard) {
+    engine::arrange(scene.root());
+    expect_inside(scene.root(), engine::place(scene.root()).box, "the screen");
+}
+
+TEST_F(GameScene, BarScreensLeaveTheMenuBarFree) {
+    engine::arrange(scene.root());
+    const float bar_top = engine::place(scene.at(backpack_menu_button)).box.top();
+    for (const ControlId* screen : {&items_screen, &equipment_screen, &challenge_screen, &skins_screen,
+                                    &artifacts_screen, &heroes_screen})
+        EXPECT_GE(engine::place(scene.at(*screen)).box.bottom(), bar_top) << screen->name;
+}
+
+}  // namespace
+}  // namespace pq::app
