@@ -34,8 +34,8 @@ bool hidden(const Node& node) {
 }
 
 // The panel of the canvas that holds `node`.
-std::size_t panel_index(engine::Scene& scene, Node& node) {
-    Node* n = &node;
+std::size_t panel_index(engine::Scene& scene, const Node& node) {
+    const Node* n = &node;
     while (n->parent() != &scene.root()) n = n->parent();
     const auto& panels = scene.root().children();
     for (std::size_t i = 0; i < panels.size(); ++i)
@@ -68,10 +68,9 @@ TEST_F(GameScene, StartsSignedOutWithTheConsentDialogOnTop) {
     EXPECT_TRUE(shown(scene.at(consent_dialog)));
     EXPECT_GT(panel_index(scene, scene.at(consent_dialog)), panel_index(scene, scene.at(sign_in_panel)));
     // Everything of the game screen lies under the sign-in panel, so signing out covers it.
-    for (const Node* panel : {&scene.at(equipment_screen), &scene.at(settings_panel), &scene.at(guide_panel),
-                              &scene.at(chest_comparison_panel)})
-        EXPECT_LT(panel_index(scene, const_cast<Node&>(*panel)), panel_index(scene, scene.at(sign_in_panel)))
-            << panel->name;
+    for (const ControlId* panel : {&equipment_screen, &settings_panel, &guide_panel, &chest_comparison_panel}) {
+        EXPECT_LT(panel_index(scene, scene.at(*panel)), panel_index(scene, scene.at(sign_in_panel))) << panel->name;
+    }
 }
 
 TEST_F(GameScene, NoticesRiseAboveThePanelsAndTheOverlayCoversEverything) {
@@ -94,11 +93,12 @@ TEST_F(GameScene, NoticesRiseAboveThePanelsAndTheOverlayCoversEverything) {
     EXPECT_TRUE(hidden(notice));
 }
 
-// A template and the container its copies go into.
+// A template, the container its copies go into and how many rows it gets.
 struct Rows {
     ControlId template_id;
     Control container;
     Layout::Kind layout;
+    int copies;
     bool copies_start_shown;  // false where the code shows each row it fills
 };
 
@@ -115,30 +115,31 @@ std::vector<Rows> all_rows() {
     const ControlId city_button{"city_button", {arry_button2, 14}, {.texts = 1}};
     const ControlId devour_row{"devour_row", {arry_image, 23}, {.texts = 1, .buttons = 1}};
     const ControlId discard_row{"discard_row", {arry_image, 24}, {.texts = 1, .buttons = 1}};
+    // Start-up's row counts; lists that replies rebuild get a long reply's worth.
     return {
-        {tier_button_template, room_tier_rows, grid, true},
-        {tier_button_template, market_level_rows, grid, true},
-        {field_button_template, field_rows, grid, true},
-        {log_row_template, log_rows, list, true},
-        {log_row_template, log_copy_rows, list, true},
-        {item_row_template, backpack_rows, grid, true},
-        {item_row_template, market_item_rows, grid, true},
-        {artifact_template, artifact_rows, grid, true},
-        {mine_slot_template, mine_rows, grid, true},
-        {treasure_template, treasure_rows, free, true},
-        {skin_slot_template, skin_rows, grid, true},
-        {hero_row_template, hero_rows, list, false},
-        {star_candidate_template, star_candidate_rows, grid, false},
-        {battle_slot_template, battle_slots, free, false},
-        {boss_slot_template, battle_slots, free, false},
-        {equipment_row, {fuqinC_sz, 5}, grid, true},
-        {equipment_row, {fuqinC_sz, 6}, grid, true},
-        {fruit_row, {fuqinC_sz, 2}, list, true},
-        {mail_row, {fuqinC_sz, 3}, list, true},
-        {room_row, {fuqinC_sz, 1}, list, true},
-        {city_button, {fuqinC_sz, 12}, grid, true},
-        {devour_row, {fuqinC_sz, 17}, list, true},
-        {discard_row, {fuqinC_sz, 18}, list, true},
+        {tier_button_template, room_tier_rows, grid, 20, true},
+        {tier_button_template, market_level_rows, grid, 13, true},
+        {field_button_template, field_rows, grid, 80, true},
+        {log_row_template, log_rows, list, 15, true},
+        {log_row_template, log_copy_rows, list, 15, true},
+        {item_row_template, backpack_rows, grid, 32, true},
+        {item_row_template, market_item_rows, grid, 32, true},
+        {artifact_template, artifact_rows, grid, 39, true},
+        {mine_slot_template, mine_rows, grid, 20, true},
+        {treasure_template, treasure_rows, free, 8, true},
+        {skin_slot_template, skin_rows, grid, 20, true},
+        {hero_row_template, hero_rows, list, 40, false},
+        {star_candidate_template, star_candidate_rows, grid, 40, false},
+        {battle_slot_template, battle_slots, free, 8, false},
+        {boss_slot_template, battle_slots, free, 1, false},
+        {equipment_row, {fuqinC_sz, 5}, grid, 40, true},
+        {equipment_row, {fuqinC_sz, 6}, grid, 40, true},
+        {fruit_row, {fuqinC_sz, 2}, list, 40, true},
+        {mail_row, {fuqinC_sz, 3}, list, 40, true},
+        {room_row, {fuqinC_sz, 1}, list, 40, true},
+        {city_button, {fuqinC_sz, 12}, grid, 40, true},
+        {devour_row, {fuqinC_sz, 17}, list, 40, true},
+        {discard_row, {fuqinC_sz, 18}, list, 40, true},
     };
 }
 
@@ -156,22 +157,34 @@ TEST_F(GameScene, TemplatesGiveTheirCopiesWhatTheRowsNeed) {
         ASSERT_TRUE(container.layout);
         EXPECT_EQ(container.layout->kind, rows.layout);
 
-        Node& copy = container.add_child(template_node.clone());
+        for (int i = 0; i < rows.copies; ++i) container.add_child(template_node.clone());
+        const Node& copy = container.child(0);
         EXPECT_EQ(shown(copy), rows.copies_start_shown);
         EXPECT_EQ(hidden(copy), !rows.copies_start_shown);
+        if (!container.layout->scrollable) {
+            EXPECT_LE(engine::content_height(container), container.size.y) << "the rows do not fit";
+        }
         container.destroy_children();
     }
 }
 
-// Every control that closes when its own background is tapped (a panel-sized button).
+// Every control that closes when its own background is tapped (a panel-sized button). Entries
+// 2 and 29 of arry_button close themselves too but have no screen of their own yet.
 std::vector<Control> panels_closed_by_a_tap_outside() {
     using enum ControlArray;
-    std::vector<Control> panels;
-    for (int i : {0, 6, 8, 13, 16, 20}) panels.push_back({arry_button4, i});
-    for (int i : {0, 5, 8, 11, 13, 14, 22, 29, 44, 52}) panels.push_back({arry_button3, i});
-    for (int i : {3, 12, 15, 22, 23, 38, 47, 49, 57, 63, 69, 81, 83, 87, 92, 97, 100}) panels.push_back({arry_button2, i});
-    for (int i : {24, 26, 41, 44, 54, 62, 66, 70, 78, 86, 96, 99, 106}) panels.push_back({arry_button, i});
-    return panels;
+    const struct {
+        ControlArray array;
+        std::vector<int> entries;
+    } panels[] = {
+        {arry_button4, {0, 6, 8, 13, 16, 20}},
+        {arry_button3, {0, 5, 8, 11, 13, 14, 22, 29, 44, 52}},
+        {arry_button2, {3, 12, 15, 22, 23, 38, 47, 49, 57, 63, 69, 81, 83, 87, 92, 97, 100}},
+        {arry_button, {24, 26, 41, 44, 54, 62, 66, 70, 78, 86, 96, 99, 106}},
+    };
+    std::vector<Control> controls;
+    for (const auto& [array, entries] : panels)
+        for (int i : entries) controls.push_back({array, i});
+    return controls;
 }
 
 TEST_F(GameScene, PanelsCloseOnlyWhenTappedOutsideTheirContent) {
@@ -214,9 +227,10 @@ TEST_F(GameScene, ContentStaysOnScreenAndInsideItsCard) {
 TEST_F(GameScene, BarScreensLeaveTheMenuBarFree) {
     engine::arrange(scene.root());
     const float bar_top = engine::place(scene.at(backpack_menu_button)).box.top();
-    for (const ControlId* screen : {&items_screen, &equipment_screen, &challenge_screen, &skins_screen,
-                                    &artifacts_screen, &heroes_screen})
+    for (const ControlId* screen :
+         {&items_screen, &equipment_screen, &challenge_screen, &skins_screen, &artifacts_screen, &heroes_screen}) {
         EXPECT_GE(engine::place(scene.at(*screen)).box.bottom(), bar_top) << screen->name;
+    }
 }
 
 }  // namespace
