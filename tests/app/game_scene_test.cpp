@@ -93,6 +93,90 @@ TEST_F(GameScene, NoticesRiseAboveThePanelsAndTheOverlayCoversEverything) {
     EXPECT_TRUE(hidden(notice));
 }
 
+// Controls of the feature screens whose labels and images the code counts depth-first. The
+// features declare them again with their own screens; here the scene's side is checked.
+TEST_F(GameScene, FeatureScreensHaveTheChildrenTheCodeCounts) {
+    using enum ControlArray;
+    const ControlId screens[] = {
+        {"attribute sheet", {arry_image, 6}, {.texts = 19}},
+        {"equipment statistics", {arry_image, 12}, {.texts = 15}},
+        {"listing statistics", {arry_image, 17}, {.texts = 8}},
+        {"chest progress", {arry_image, 27}, {.texts = 1, .images = 2}},
+        {"drop rates", {arry_image, 28}, {.texts = 16}},
+        {"sword picture", {arry_image, 35}, {.texts = 1}},
+        {"star-up hero", {arry_image, 36}, {.texts = 2, .images = 3}},
+        {"hero detail", {arry_image, 37}, {.texts = 2, .images = 3}},
+        {"first material", {arry_button4, 1}, {.texts = 2, .images = 3}},
+        {"second material", {arry_button4, 2}, {.texts = 2, .images = 3}},
+        {"worn treasure", {arry_text, 83}, {.texts = 12}},
+        {"new treasure", {arry_text, 84}, {.texts = 12}},
+        {"treasure detail", {arry_text, 85}, {.texts = 11}},
+        {"artifact recipe", {arry_text, 43}, {.texts = 4}},
+        {"expedition effects", {fuqinC_sz, 25}, {.texts = 15, .images = 15}},
+        {"ranking rows", {fuqinC_sz, 26}, {.texts = 2}},
+        {"buy or withdraw", {arry_button, 63}, {.texts = 1}},
+    };
+    std::vector<const ControlId*> declared;
+    for (const ControlId& screen : screens) declared.push_back(&screen);
+    for (const std::string& failure : engine::check_controls(scene, declared)) ADD_FAILURE() << failure;
+    for (int s = 0; s < 5; ++s) {
+        const ControlId slot{"equipment slot", {arry_button, 73 + s}, {.texts = 3, .images = 3}};
+        const ControlId element{"element", {arry_button, 108 + s}, {.texts = 1}};
+        const ControlId sword{"sword", {arry_image, 30 + s}, {.texts = 2, .buttons = 1}};
+        const ControlId* row[] = {&slot, &element, &sword};
+        for (const std::string& failure : engine::check_controls(scene, row)) ADD_FAILURE() << failure;
+    }
+}
+
+// Where a screen's captions are fixed, each one sits at the label index the code writes.
+TEST_F(GameScene, CaptionsSitAtTheLabelsTheCodeWrites) {
+    using enum ControlArray;
+    const struct {
+        Control control;
+        std::vector<std::string> labels;  // from label 0; an empty entry is not checked
+    } screens[] = {
+        {{arry_image, 6},
+         {"", "等级:", "生命:", "攻击:", "防御:", "法伤:", "暴击:", "爆伤:", "力量:", "身法:", "智慧:", "速度:", "", "经验:",
+          "点击切换", "分裂:", "法列:", "毒素:", "流血:"}},
+        {{arry_image, 12},
+         {"", "", "", "", "血量:+", "", "攻击:+", "", "法伤:+", "", "防御:+", "", "速度:+", "", "变异:"}},
+        {{arry_image, 17}, {"", "血量:+", "攻击:+", "法伤:+", "防御:+", "速度:+", "变异:", "价格:"}},
+        {hero_row_template, {"", "", "", "升星", "上阵"}},
+        {{arry_button2, 34}, {"", "X0"}},
+    };
+    for (const auto& [control, labels] : screens) {
+        Node& node = scene.at(control);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (labels[i].empty()) continue;
+            const engine::Text* text = node.text_in(i);
+            ASSERT_NE(text, nullptr) << engine::to_string(control) << " label " << i;
+            EXPECT_EQ(text->text, labels[i]) << engine::to_string(control) << " label " << i;
+        }
+    }
+    // The hero row's second and third buttons carry the star-up and line-up captions.
+    Node& row = scene.at(hero_row_template);
+    EXPECT_EQ(row.button_node_in(1)->text_in(0), row.text_in(3));
+    EXPECT_EQ(row.button_node_in(2)->text_in(0), row.text_in(4));
+}
+
+TEST_F(GameScene, MenuBarStartsInItsRestingLook) {
+    const struct {
+        const ControlId* button;
+        const char* icon;
+        const char* caption;
+    } entries[] = {
+        {&backpack_menu_button, "beibao", "背包"}, {&dungeon_menu_button, "fuben", "副本"},
+        {&skins_menu_button, "pifu", "皮肤"},      {&artifacts_menu_button, "shenqi", "神器"},
+        {&heroes_menu_button, "juese", "角色"},
+    };
+    for (const auto& [button, icon, caption] : entries) {
+        Node& node = scene.at(*button);
+        EXPECT_EQ(node.image_in(0)->sprite, "down") << button->name;
+        EXPECT_EQ(node.image_in(1)->sprite, icon) << button->name;
+        EXPECT_EQ(node.text_in(0)->text, caption) << button->name;
+    }
+}
+
 // A template, the container its copies go into and how many rows it gets.
 struct Rows {
     ControlId template_id;
