@@ -1,6 +1,9 @@
 # One target that every library and program of ours links, so the flags live in one place.
 add_library(pq_options INTERFACE)
-target_compile_options(pq_options INTERFACE -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor)
+target_compile_options(pq_options INTERFACE -Wall -Wextra -Wnon-virtual-dtor
+  # the same check under each compiler's own name
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+  $<$<CXX_COMPILER_ID:Clang>:-Wshadow-uncaptured-local>)
 if(PQ_WERROR)
   target_compile_options(pq_options INTERFACE -Werror)
 endif()
