@@ -16,12 +16,11 @@ using engine::Control;
 using engine::ControlArray;
 using engine::ControlId;
 using engine::Layout;
-using engine::Needs;
 using engine::Node;
 
 class GameScene : public ::testing::Test {
 protected:
-    testing::SceneFixture fixture{"zhuye"};
+    test_support::SceneFixture fixture{"zhuye"};
     engine::Scene& scene = fixture.scene();
 };
 
@@ -275,7 +274,7 @@ TEST_F(GameScene, PanelsCloseOnlyWhenTappedOutsideTheirContent) {
     for (Control control : panels_closed_by_a_tap_outside()) {
         SCOPED_TRACE(engine::to_string(control));
         Node& panel = scene.at(control);
-        testing::show_alone(scene, panel);
+        test_support::show_alone(scene, panel);
         engine::arrange(scene.root());
         const engine::Box box = engine::place(panel).box;
 

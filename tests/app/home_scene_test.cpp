@@ -10,7 +10,7 @@ namespace pq::app {
 namespace {
 
 TEST(HomeScene, HasTheConsentPanelAndItsButtonsByName) {
-    testing::SceneFixture fixture{"shouye"};
+    test_support::SceneFixture fixture{"shouye"};
     engine::Node* panel = fixture.scene().find_node(home::consent_panel);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->group) << "the home controller shows and hides it";

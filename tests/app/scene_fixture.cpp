@@ -5,7 +5,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/node.hpp"
 
-namespace pq::app::testing {
+namespace pq::app::test_support {
 
 namespace {
 
@@ -40,4 +40,4 @@ void show_alone(engine::Scene& scene, engine::Node& node) {
         n->group = engine::CanvasGroup{};
 }
 
-}  // namespace pq::app::testing
+}  // namespace pq::app::test_support

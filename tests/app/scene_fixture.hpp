@@ -7,7 +7,7 @@
 #include "engine/scene.hpp"
 #include "engine/scene_loader.hpp"
 
-namespace pq::app::testing {
+namespace pq::app::test_support {
 
 /// Loads a shipped scene with the real loader. Behaviours that other modules register are
 /// replaced by inert stand-ins, so the scene's structure is what is under test.
@@ -27,4 +27,4 @@ private:
 /// `node` were the only thing open on screen.
 void show_alone(engine::Scene& scene, engine::Node& node);
 
-}  // namespace pq::app::testing
+}  // namespace pq::app::test_support
