@@ -89,7 +89,10 @@ TEST_F(GameScene, NoticesRiseAboveThePanelsAndTheOverlayCoversEverything) {
     Node& notice = scene.at({ControlArray::arry_text, 0});
     EXPECT_NE(notice.text_in(1), nullptr) << "label 1 is the message";
     EXPECT_EQ(notice.behaviours().size(), 1u);
-    EXPECT_TRUE(hidden(notice));
+    // The template itself never shows or runs; its copies start shown, where it stands.
+    EXPECT_TRUE(notice.is_template());
+    EXPECT_FALSE(hidden(notice));
+    EXPECT_EQ(notice.position, (pq::engine::Vec2{0, 80}));
 }
 
 // Controls of the feature screens whose labels and images the code counts depth-first. The
