@@ -76,4 +76,11 @@ std::string to_valid_utf8(std::string_view bytes) {
     return text;
 }
 
+std::size_t utf8_length(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 }  // namespace pq::net

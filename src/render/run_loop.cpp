@@ -1,9 +1,11 @@
 #include "render/run_loop.hpp"
 
+#include <chrono>
+
 #include "render/animations.hpp"
 #include "render/input_controller.hpp"
 #include "render/sdl_input.hpp"
-#include "render/tick_pacer.hpp"
+#include "engine/fixed_stepper.hpp"
 
 namespace pq::render {
 
@@ -20,7 +22,7 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
     Animations animations(settings.animation);
     const auto animating = animations.drive(clock, [&] { return current_root(hooks); });
     SdlInput events(window, input);
-    TickPacer pacer(engine::Clock::fixed_ticks_per_second, settings.run_loop.max_catch_up_ticks);
+    engine::FixedStepper stepper(settings.run_loop.max_catch_up_ticks);
 
     const double counter_rate = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -35,7 +37,8 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
         if (quit_asked(hooks)) return;
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        clock.step_fixed(pacer.advance(static_cast<double>(now - last) / counter_rate));
+        clock.step_fixed(stepper.advance(std::chrono::nanoseconds(
+            static_cast<long long>(static_cast<double>(now - last) * 1e9 / counter_rate))));
         last = now;
         clock.step_frame();
         if (quit_asked(hooks)) return;

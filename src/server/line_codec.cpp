@@ -1,7 +1,7 @@
 #include "server/line_codec.hpp"
 
 #include "net/wire.hpp"
-#include "server/utf8.hpp"
+#include "net/utf8.hpp"
 
 namespace pq::server {
 
@@ -34,7 +34,7 @@ std::vector<LineCodec::Event> LineCodec::feed(std::string_view bytes) {
 
 void LineCodec::finish_line(std::vector<Event>& events) {
     if (partial_.empty()) return;
-    if (is_valid_utf8(partial_)) {
+    if (net::is_valid_utf8(partial_)) {
         events.push_back({Kind::line, std::move(partial_)});
     } else {
         events.push_back({Kind::invalid_utf8, {}});

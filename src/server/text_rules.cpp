@@ -1,7 +1,7 @@
 #include "server/text_rules.hpp"
 
 #include "net/wire.hpp"
-#include "server/utf8.hpp"
+#include "net/utf8.hpp"
 
 namespace pq::server {
 
@@ -30,8 +30,8 @@ const Wording& wording(TextKind kind) {
 std::optional<std::string_view> refusal(TextKind kind, std::string_view text, int max_chars) {
     const Wording& words = wording(kind);
     if (text.empty()) return words.empty;
-    if (!is_valid_utf8(text) || !net::is_record_text(text)) return words.bad_character;
-    if (utf8_length(text) > static_cast<std::size_t>(max_chars)) return words.too_long;
+    if (!net::is_valid_utf8(text) || !net::is_record_text(text)) return words.bad_character;
+    if (net::utf8_length(text) > static_cast<std::size_t>(max_chars)) return words.too_long;
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/clock.hpp"
 
-#include "engine/run_loop.hpp"
+#include "engine/fixed_stepper.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,14 +87,6 @@ TEST(FixedStepper, GivesFiftyTicksASecondWhateverTheFrameRateAndDropsAStallsBack
 
     EXPECT_EQ(stepper.advance(5s), 10);  // a stall: at most the catch-up limit
     EXPECT_EQ(stepper.advance(0ms), 0);  // and the rest of it is forgotten
-}
-
-TEST(RunLoop, StepsOneFramePerPassUntilToldToStop) {
-    Clock clock;
-    RunLoop loop(clock);
-    int passes = 0;
-    loop.run([&] { return passes < 3; }, [&] { ++passes; });
-    EXPECT_EQ(clock.frame_count(), 3);
 }
 
 }  // namespace

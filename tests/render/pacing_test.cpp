@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "render/tick_pacer.hpp"
 #include "render/viewport.hpp"
 
 namespace pq::render {
@@ -35,19 +34,6 @@ TEST(Viewport, FitsThePortraitCanvasWithBars) {
     EXPECT_FLOAT_EQ(top_left.w, 100);
 }
 
-TEST(TickPacer, RunsFiftyTicksASecondAndDropsLongStalls) {
-    TickPacer pacer(50, 5);
-    EXPECT_EQ(pacer.advance(0.03), 1);   // 30 ms: one tick, 10 ms carried
-    EXPECT_EQ(pacer.advance(0.011), 1);  // the carried time completes the next
-    EXPECT_EQ(pacer.advance(0.0), 0);
-    EXPECT_EQ(pacer.advance(-1.0), 0);
-    int total = 0;
-    for (int frame = 0; frame < 60; ++frame) total += pacer.advance(1.0 / 60);
-    EXPECT_GE(total, 49);
-    EXPECT_LE(total, 51);
-    EXPECT_EQ(pacer.advance(3.0), 5) << "a stall runs the catch-up limit";
-    EXPECT_EQ(pacer.advance(0.01), 0) << "and drops the rest of the backlog";
-}
 
 }  // namespace
 }  // namespace pq::render

@@ -5,7 +5,7 @@
 
 #include "server/line_codec.hpp"
 #include "server/reply.hpp"
-#include "server/utf8.hpp"
+#include "net/utf8.hpp"
 
 namespace pq::server {
 namespace {
@@ -70,9 +70,9 @@ TEST(Utf8, AcceptsWellFormedTextOnly) {
         {"\xF8\x88\x80\x80\x80", false},  // five-byte form
     };
     for (const auto& [text, valid] : cases) {
-        EXPECT_EQ(is_valid_utf8(text), valid) << testing::PrintToString(text);
+        EXPECT_EQ(net::is_valid_utf8(text), valid) << testing::PrintToString(text);
     }
-    EXPECT_EQ(utf8_length("a玩家b"), 4u);
+    EXPECT_EQ(net::utf8_length("a玩家b"), 4u);
 }
 
 TEST(Reply, FramesLinesAndRefusesWhatWouldBreakThem) {

@@ -1,4 +1,4 @@
-#include "engine/run_loop.hpp"
+#include "engine/fixed_stepper.hpp"
 
 #include <algorithm>
 
@@ -15,20 +15,6 @@ int FixedStepper::advance(std::chrono::nanoseconds elapsed) {
     }
     backlog_ -= due * tick_period;
     return static_cast<int>(due);
-}
-
-RunLoop::RunLoop(Clock& clock, RunLoopOptions options) : clock_(clock), stepper_(options.max_catch_up_ticks) {}
-
-void RunLoop::run(const std::function<bool()>& keep_going, const std::function<void()>& present) {
-    using steady = std::chrono::steady_clock;
-    auto last = steady::now();
-    while (keep_going()) {
-        const auto now = steady::now();
-        clock_.step_fixed(stepper_.advance(now - last));
-        last = now;
-        clock_.step_frame();
-        if (present) present();
-    }
 }
 
 }  // namespace pq::engine
