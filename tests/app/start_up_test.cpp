@@ -220,5 +220,24 @@ TEST_F(StartUpTest, RowsHandTheirIndexToTheActionAFeatureGave) {
     EXPECT_EQ(game.list_button_kuang[0]->button->listener_count(), 0u);
 }
 
+TEST_F(StartUpTest, MenuEntriesAskForTheirListingsWhenTheyOpen) {
+    TestClient client(device, server.port());
+    denglu& game = client.game();
+    std::vector<int> redrawn;
+    game.wuqi_dis = [&redrawn](int style) { redrawn.push_back(style); };
+
+    client.tap(dungeon_menu_button);
+    client.tap(dungeon_menu_button);  // the second press closes the entry and asks for nothing
+    EXPECT_EQ(game.menu.caidan_xz, -1);
+    client.tap(skins_menu_button);
+    client.tap(artifacts_menu_button);
+    client.tap(heroes_menu_button);
+    client.tap(backpack_menu_button);
+    EXPECT_EQ(client.sent(), (std::vector<std::string>{"get_fuben||", "get_pifu|||", "get_shenqi||", "get_juese||",
+                                                        "get_baodi||"}));
+    EXPECT_EQ(redrawn, std::vector<int>{0});
+    EXPECT_EQ(game.menu.caidan_xz, 0);
+}
+
 }  // namespace
 }  // namespace pq::app
