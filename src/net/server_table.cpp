@@ -20,8 +20,14 @@ ServerTable::ServerTable(Hosts hosts) : ipsz_str_(std::move(hosts)) {}
 
 void ServerTable::set_host(std::size_t entry, std::string host) { ipsz_str_.at(entry) = std::move(host); }
 
+void ServerTable::override_all(std::string host, std::string port) {
+    ipsz_str_.fill(host);
+    port_override_ = std::move(port);
+}
+
 std::string_view ServerTable::port(std::size_t entry) const {
     if (entry >= entry_count) throw std::out_of_range("no server table entry " + std::to_string(entry));
+    if (!port_override_.empty()) return port_override_;
     return duankou_str()[entry];
 }
 

@@ -23,6 +23,9 @@ public:
     void set_hosts(Hosts hosts) { ipsz_str_ = std::move(hosts); }
     /// Throws std::out_of_range for an entry past the table.
     void set_host(std::size_t entry, std::string host);
+    /// Sends every entry to `host` and `port` instead (one test or local server for the
+    /// whole table, as `--server HOST:PORT` asks).
+    void override_all(std::string host, std::string port);
 
     /// Host and port of one entry, as text; throws std::out_of_range past the table.
     const std::string& host(std::size_t entry) const { return ipsz_str_.at(entry); }
@@ -33,6 +36,7 @@ public:
 
 private:
     Hosts ipsz_str_;
+    std::string port_override_;  ///< empty: each entry's own port
 };
 
 /// The server group every region of this build uses.

@@ -34,5 +34,15 @@ TEST(ServerTable, ShipsEveryHostOnLoopbackWithTheFixedPorts) {
     EXPECT_THROW((void)table.port(15), std::out_of_range);
 }
 
+TEST(ServerTable, OneServerCanStandInForTheWholeTable) {
+    ServerTable table;
+    table.override_all("127.0.0.2", "4567");
+    for (std::size_t entry = 0; entry < ServerTable::entry_count; ++entry) {
+        EXPECT_EQ(table.host(entry), "127.0.0.2");
+        EXPECT_EQ(table.port(entry), "4567");
+    }
+    EXPECT_THROW((void)table.port(15), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace pq::net

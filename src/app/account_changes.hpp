@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "net/parts.hpp"
+
+namespace pq::app {
+
+class denglu;
+
+/// The account panel: a new display name, password or account name, each sent only when
+/// its field holds something; and signing out, which shows the sign-in panel again and
+/// reconnects without signing in.
+class AccountChanges {
+public:
+    static constexpr std::string_view name_empty = "设置的名字不为空";
+    static constexpr std::string_view password_empty = "设置的密码不为空";
+    static constexpr std::string_view account_empty = "设置的账号不为空";
+    static constexpr std::string_view renamed = "改名成功.";
+    static constexpr std::string_view password_changed = "改密码成功.";
+    static constexpr std::string_view account_changed = "改账号成功.";
+
+    explicit AccountChanges(denglu& controller);
+
+    void change_name();
+    void change_mima();
+    void change_zhanghao();
+
+    /// Back to the sign-in panel. The session pair and the sign-in flag stay as they are,
+    /// so the heartbeat goes on with the old pair until the next sign-in replaces it.
+    void sign_out();
+
+private:
+    denglu& controller_;
+};
+
+}  // namespace pq::app

@@ -1,0 +1,98 @@
+#include "app/auto_play_settings.hpp"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "app/denglu.hpp"
+#include "app/ids.hpp"
+#include "net/wire.hpp"
+#include "ui/visibility.hpp"
+
+namespace pq::app {
+
+namespace {
+
+/// One setting: its preference key (also the name of its `globe` integer), the integer,
+/// the caption whose input field holds it, and its default.
+struct Entry {
+    std::string_view key;
+    int model::globe::*value;
+    const engine::ControlId* field;
+    int fallback;
+};
+
+constexpr int eight = AutoPlaySettings::default_threshold;
+constexpr int never = AutoPlaySettings::never;
+using model::globe;
+
+/// In the order they are loaded.
+constexpr std::array<Entry, 10> load_order{{
+    {"sz_atk", &globe::sz_atk, &sz_atk_setting, eight},
+    {"sz_hp", &globe::sz_hp, &sz_hp_setting, eight},
+    {"sz_sudu", &globe::sz_sudu, &sz_sudu_setting, eight},
+    {"sz_mat", &globe::sz_mat, &sz_mat_setting, eight},
+    {"sz_def", &globe::sz_def, &sz_def_setting, eight},
+    {"sz_mianshang", &globe::sz_mianshang, &sz_mianshang_setting, eight},
+    {"sz_fabao", &globe::sz_fabao, &sz_fabao_setting, eight},
+    {"sz_fanji", &globe::sz_fanji, &sz_fanji_setting, eight},
+    {"sz_bx", &globe::sz_bx, &sz_bx_setting, never},
+    {"sz_fq", &globe::sz_fq, &sz_fq_setting, never},
+}};
+
+/// In the order they are saved: the order of their fields on the panel.
+constexpr std::array<Entry, 10> save_order{{
+    load_order[0], load_order[2], load_order[1], load_order[3], load_order[4],
+    load_order[5], load_order[6], load_order[7], load_order[8], load_order[9],
+}};
+
+}  // namespace
+
+AutoPlaySettings::AutoPlaySettings(denglu& controller) : controller_(controller) {
+    controller_.wiring.at(WiringStep::arry_button3, [this] {
+        controller_.on_click(settings_button, [this] {
+            ui::Xianshi_dis(controller_.at(settings_panel), 1);
+            op_shezhi();
+        });
+        controller_.on_click(settings_save_button, [this] {
+            ui::Xianshi_dis(controller_.at(settings_panel), 0);
+            sa_shezhi();
+        });
+        controller_.on_click(settings_panel, [this] { ui::Xianshi_dis(controller_.at(settings_panel), 0); });
+    });
+}
+
+void AutoPlaySettings::op_shezhi() {
+    engine::Preferences& preferences = controller_.device.preferences;
+    for (const Entry& entry : load_order) {
+        int& value = controller_.globe.*entry.value;
+        if (preferences.has_key(entry.key)) {
+            value = preferences.get_int(entry.key, entry.fallback);
+        } else {
+            value = entry.fallback;
+            preferences.set_int(entry.key, value);
+        }
+        controller_.input(*entry.field).text = net::render_int(value);
+    }
+    preferences.save();
+}
+
+void AutoPlaySettings::sa_shezhi() {
+    engine::Preferences& preferences = controller_.device.preferences;
+    for (const Entry& entry : save_order) {
+        const std::string& typed = controller_.input(*entry.field).text;
+        int value = 0;
+        if (!net::parse_int(typed, value))
+            throw std::invalid_argument(std::string(entry.key) + ": \"" + typed + "\" is not a whole number");
+        controller_.globe.*entry.value = value;
+        preferences.set_int(entry.key, value);
+    }
+    preferences.save();
+}
+
+void AutoPlaySettings::guanbi_ziddong() {
+    controller_.globe.sz_bx = never;
+    controller_.globe.sz_fq = never;
+}
+
+}  // namespace pq::app

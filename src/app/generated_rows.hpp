@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/node.hpp"
+
+namespace pq::app {
+
+class denglu;
+
+/// The rows start-up makes once: each a copy of a template placed as the last child of
+/// its container, appended to its list, given its first caption, and wired so that a tap
+/// hands its row index to the list's row action (when a feature has given one). Then the
+/// nine fighter slots of the battlefield, at their fixed spots.
+class GeneratedRows {
+public:
+    explicit GeneratedRows(denglu& controller) : controller_(controller) {}
+
+    /// Start-up step 12.
+    void build_rows();
+    /// Start-up step 13.
+    void build_battle_slots();
+
+private:
+    denglu& controller_;
+};
+
+}  // namespace pq::app
