@@ -14,6 +14,9 @@ struct PathCase {
     std::string config, data, preferences;
 };
 
+// Cases print as their label, so test names stay short and the same from run to run.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.label; }
+
 class AppPathsTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(AppPathsTest, FollowTheBaseDirectoryRules) {

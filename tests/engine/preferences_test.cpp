@@ -59,6 +59,9 @@ struct DamagedCase {
     std::string contents;  // empty: a folder stands where the file should be
 };
 
+// Cases print as their label, so test names stay short and the same from run to run.
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.label; }
+
 class PreferencesDamaged : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(PreferencesDamaged, IsReportedOnceKeptAsideAndReplacedByAnEmptyStore) {

@@ -78,6 +78,9 @@ struct Refusal {
     std::size_t file_at_fault = 0;
 };
 
+// Cases print as their label, so test names stay short and the same from run to run.
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.label; }
+
 class SceneLoaderRefusal : public SceneLoaderTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(SceneLoaderRefusal, NamesTheFileTheNodeAndTheReason) {
