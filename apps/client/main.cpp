@@ -8,6 +8,7 @@
 #include "app/client.hpp"
 #include "app/command_line.hpp"
 #include "app/desktop_device.hpp"
+#include "app/toast_layer.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "render/front_end.hpp"
@@ -43,13 +44,17 @@ int run(const pq::app::CommandLine& line) {
     pq::render::FrontEnd front(render_settings(options.settings, assets));
     pq::engine::AudioSource::set_output(&front.audio());
     {
-        pq::app::Client client(options, desktop.device(front.sprites()));
+        pq::app::ToastLayer toasts;
+        pq::app::Client client(options, desktop.device(front.sprites(), &toasts));
         client.start();
-        front.run(client.clock(), {[&client]() -> pq::engine::Node* {
-                                       client.apply_pending_load();
-                                       return client.scene() ? &client.scene()->root() : nullptr;
-                                   },
-                                   [&desktop] { return desktop.platform().quit_requested(); }});
+        pq::render::RunHooks hooks;
+        hooks.root = [&client]() -> pq::engine::Node* {
+            client.apply_pending_load();
+            return client.scene() ? &client.scene()->root() : nullptr;
+        };
+        hooks.overlay = [&toasts]() -> pq::engine::Node* { return &toasts.next_frame(); };
+        hooks.should_quit = [&desktop] { return desktop.platform().quit_requested(); };
+        front.run(client.clock(), hooks);
     }
     pq::engine::AudioSource::set_output(nullptr);
     return 0;

@@ -77,6 +77,13 @@ void Painter::draw(engine::Node& root, const Viewport& viewport, const FrameStat
     texts_.end_frame();
 }
 
+void Painter::draw_over(engine::Node& root, const Viewport& viewport, const FrameState& state) {
+    engine::arrange(root);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    engine::for_each_visible(root, [&](const engine::Placement& p) { draw_node(p, viewport, state); });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void Painter::draw_node(const engine::Placement& p, const Viewport& viewport, const FrameState& state) {
     const engine::Node& node = *p.node;
     if (!node.image && !node.text && !node.input) return;

@@ -37,6 +37,8 @@ public:
 
     /// Clears the output and draws `root` into it (no present).
     void draw(engine::Node& root, const Viewport& viewport, const FrameState& state = {});
+    /// Draws `root` over what is drawn already (no clearing, no present).
+    void draw_over(engine::Node& root, const Viewport& viewport, const FrameState& state = {});
 
     /// Where the caret of the focused field was drawn last frame, for the input method's window.
     std::optional<PixelRect> caret_rect() const { return caret_rect_; }

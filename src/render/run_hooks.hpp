@@ -13,6 +13,9 @@ struct RunHooks {
     std::function<engine::Node*()> root;
     /// True ends the loop (the game asked to quit). Closing the window ends it too.
     std::function<bool()> should_quit;
+    /// A tree drawn over the scene each frame (the platform's toasts); optional. It takes
+    /// no input.
+    std::function<engine::Node*()> overlay;
 };
 
 }  // namespace pq::render

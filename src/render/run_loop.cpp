@@ -45,7 +45,7 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
 
         engine::Node* root = current_root(hooks);
         events.sync(root, window.painter().caret_rect());
-        window.draw(root, FrameState{&animations, &input, clock.frame_count()});
+        window.draw(root, hooks.overlay ? hooks.overlay() : nullptr, FrameState{&animations, &input, clock.frame_count()});
 
         if (!window.vsync() && frame_budget > 0) {
             const Uint64 spent = SDL_GetPerformanceCounter() - frame_start;

@@ -61,7 +61,7 @@ SDL_Rect Window::to_window(const PixelRect& rect) const {
             static_cast<int>(rect.h * ky)};
 }
 
-void Window::draw(engine::Node* root, const FrameState& state) {
+void Window::draw(engine::Node* root, engine::Node* overlay, const FrameState& state) {
     const Viewport v = viewport();
     if (root != nullptr) {
         painter_->draw(*root, v, state);
@@ -69,6 +69,7 @@ void Window::draw(engine::Node* root, const FrameState& state) {
         engine::Node empty;
         painter_->draw(empty, v, state);
     }
+    if (overlay != nullptr) painter_->draw_over(*overlay, v, state);
     SDL_RenderPresent(renderer_.get());
 }
 

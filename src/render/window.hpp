@@ -26,8 +26,8 @@ public:
     /// An output pixel rectangle in window coordinates (for the input method's window).
     SDL_Rect to_window(const PixelRect& rect) const;
 
-    /// Draws the tree (an empty canvas without one) and shows it.
-    void draw(engine::Node* root, const FrameState& state);
+    /// Draws the tree (an empty canvas without one), then `overlay` over it, and shows it.
+    void draw(engine::Node* root, engine::Node* overlay, const FrameState& state);
 
     Painter& painter() { return *painter_; }
 
