@@ -73,11 +73,11 @@ GameScreenOptions Client::game_options() const {
 
 std::unique_ptr<Screen> Client::make_screen(const std::string& name) {
     std::unique_ptr<engine::Scene> scene = loader_.load(name, clock_);
-    if (name == "shouye") {
+    if (name == HomeScreen::scene_name) {
         return std::make_unique<HomeScreen>(std::move(scene), options_.settings, device_,
                                             [this](std::string_view next) { scenes_.load(next); });
     }
-    if (name == "zhuye") {
+    if (name == shouye::game_scene) {
         return std::make_unique<GameScreen>(std::move(scene), options_.settings, device_, game_options());
     }
     throw std::invalid_argument("no screen is made from the scene \"" + name + "\"");

@@ -29,7 +29,7 @@ struct ClientOptions {
     std::filesystem::path assets_dir;       ///< scenes, settings, images
     Settings settings;
     std::optional<ServerAddress> server;    ///< overrides every host and port of the table
-    std::string first_scene = "shouye";
+    std::string first_scene{HomeScreen::scene_name};
 };
 
 /// The whole client but the window: the clock, the scenes and their controllers, switching

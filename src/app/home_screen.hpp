@@ -10,6 +10,8 @@ namespace pq::app {
 /// The home scene with its controller; woken up as soon as it is made.
 class HomeScreen final : public Screen {
 public:
+    static constexpr std::string_view scene_name = "shouye";
+
     HomeScreen(std::unique_ptr<engine::Scene> scene, const Settings& settings, Device device,
                shouye::LoadScene load_scene);
 

@@ -6,8 +6,7 @@ namespace pq::app {
 
 bool SceneManager::apply_pending() {
     bool changed = false;
-    // A bound on the chain: two screens that keep sending the player to each other are a bug.
-    for (int hops = 0; pending_ && hops < 8; ++hops) {
+    for (int hops = 0; pending_ && hops < max_chained_loads; ++hops) {
         std::string name = std::move(*pending_);
         pending_.reset();
         current_.reset();  // the old scene and everything wired to it go first

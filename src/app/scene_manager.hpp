@@ -15,6 +15,10 @@ namespace pq::app {
 /// its own actions runs (as the engine switches scenes at the end of a frame).
 class SceneManager {
 public:
+    /// How many screens may hand on to the next without a tick between: the home screen
+    /// opening the game at once is one. More means two screens keep loading each other.
+    static constexpr int max_chained_loads = 8;
+
     /// Makes the screen of a scene name; throws for a name it does not know.
     using Factory = std::function<std::unique_ptr<Screen>(const std::string& name)>;
 

@@ -33,7 +33,7 @@ void merge(json& base, const json& over, const std::string& file, const std::str
 
 class Reader {
 public:
-    Reader(const json& root, std::string file, std::string assets) : root_(root), file_(std::move(file)), assets_(std::move(assets)) {}
+    Reader(std::string file, std::string assets) : file_(std::move(file)), assets_(std::move(assets)) {}
 
     std::string text(const json& j, const std::string& where) const {
         if (!j.is_string()) fail(where, "must be a text");
@@ -68,7 +68,6 @@ public:
     }
 
 private:
-    const json& root_;
     std::string file_;
     std::string assets_;
 };
@@ -84,7 +83,7 @@ Settings Settings::load(const std::filesystem::path& assets_dir, const std::file
         blame = user_file.string() + " (over " + defaults_file.string() + ")";
     }
 
-    const Reader r(merged, blame, std::filesystem::absolute(assets_dir).lexically_normal().string());
+    const Reader r(blame, std::filesystem::absolute(assets_dir).lexically_normal().string());
     Settings s;
     try {
         s.server_hosts = r.texts<15>(merged.at("server_hosts"), "server_hosts");

@@ -123,5 +123,121 @@ TEST_F(StartUpTest, UnreachableServerShowsTheOverlayAndSkipsTheRest) {
     EXPECT_TRUE(shown(screen.scene().at(sign_in_panel)));
 }
 
+/// At least as many labels, images and buttons inside `node` as `needs` asks for.
+::testing::AssertionResult has_needs(engine::Node& node, engine::Needs needs) {
+    if (needs.texts && !node.text_in(needs.texts - 1u)) return ::testing::AssertionFailure() << "too few labels";
+    if (needs.images && !node.image_in(needs.images - 1u)) return ::testing::AssertionFailure() << "too few images";
+    if (needs.buttons && !node.button_in(needs.buttons - 1u)) return ::testing::AssertionFailure() << "too few buttons";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(StartUpTest, BuildsEveryRowListFromTemplatesThatGiveTheRowsWhatTheyNeed) {
+    TestClient client(device, server.port());
+    denglu& game = client.game();
+    const struct {
+        const char* list;
+        std::size_t rows;
+        const engine::ControlId* template_id;
+        const engine::ControlId* container;
+    } lists[] = {
+        {"list_button_xzfj", 20, &tier_button_template, &room_tier_rows},
+        {"list_button_tian", 80, &field_button_template, &field_rows},
+        {"list_button_wqxz", 13, &tier_button_template, &market_level_rows},
+        {"list_button_rizhi", 15, &log_row_template, &log_rows},
+        {"list_button_rizhi_dis", 15, &log_row_template, &log_copy_rows},
+        {"list_button_wupin", 32, &item_row_template, &backpack_rows},
+        {"list_button_jy_wupin", 32, &item_row_template, &market_item_rows},
+        {"list_button_shenqi", 39, &artifact_template, &artifact_rows},
+        {"list_button_kuang", 20, &mine_slot_template, &mine_rows},
+        {"list_button_fabao", 8, &treasure_template, &treasure_rows},
+        {"list_button_pifu", 20, &skin_slot_template, &skin_rows},
+        {"list_button_juese", 40, &hero_row_template, &hero_rows},
+        {"list_button_shengxing", 40, &star_candidate_template, &star_candidate_rows},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        const std::vector<engine::Node*>* rows = game.row_list(l.list);
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->size(), l.rows);
+        engine::Node& container = game.at(*l.container);
+        ASSERT_EQ(container.child_count(), l.rows) << "the container holds exactly its rows";
+        for (std::size_t i = 0; i < l.rows; ++i) {
+            engine::Node* row = (*rows)[i];
+            EXPECT_EQ(row, &container.child(i));
+            EXPECT_FALSE(row->inside_template()) << "a copy is a live row";
+            EXPECT_TRUE(has_needs(*row, l.template_id->needs)) << "row " << i;
+        }
+    }
+
+    // Start-up found every control it needs, so each array is whole from 0 on.
+    for (std::size_t a = 0; a < engine::control_array_count; ++a) {
+        const auto array = static_cast<engine::ControlArray>(a);
+        for (engine::Node* entry : game.scene.array(array)) EXPECT_NE(entry, nullptr) << engine::to_string(array);
+    }
+
+    // First captions and places.
+    EXPECT_EQ(game.list_button_xzfj[19]->text_in(0)->text, "20");
+    EXPECT_EQ(game.list_button_tian[79]->text_in(0)->text, "灵田80");
+    EXPECT_EQ(game.list_button_wqxz[12]->text_in(0)->text, "荣光");
+    EXPECT_EQ(game.list_button_shenqi[38]->text_in(0)->text, "神圣Ⅱ");
+    EXPECT_EQ(game.list_button_shenqi[38]->text_in(1)->text, "X0");
+    EXPECT_EQ(game.list_button_fabao[2]->text_in(0)->text, "震");
+    EXPECT_EQ(game.list_button_fabao[2]->position, (engine::Vec2{371, 0}));
+    EXPECT_EQ(game.list_button_fabao[7]->position, (engine::Vec2{-268, 243}));
+    EXPECT_EQ(game.globe.list_button_rizhi[0]->text_in(0)->text, "");
+
+    // The battlefield: eight fighters at their spots, then the special one.
+    ASSERT_EQ(game.list_button_battle.size(), 9u);
+    EXPECT_EQ(game.list_button_battle[0]->position, (engine::Vec2{-235, 190}));
+    EXPECT_EQ(game.list_button_battle[7]->position, (engine::Vec2{325, -130}));
+    EXPECT_EQ(game.list_button_battle[8]->position, (engine::Vec2{100, 100}));
+    for (engine::Node* slot : game.list_button_battle) EXPECT_TRUE(has_needs(*slot, battle_slot_template.needs));
+
+    // Lists collected from the scene.
+    EXPECT_EQ(game.list_button_chengjiu.size(), 2u);
+    EXPECT_EQ(game.list_button_dituda.size(), 5u);
+    EXPECT_EQ(game.list_image_dituda.size(), 2u);
+    EXPECT_FALSE(game.list_button_dituxiao.empty());
+    EXPECT_EQ(game.globe.list_baoxiang, std::vector<engine::Node*>{&game.at(chest_comparison_panel)});
+    EXPECT_EQ(game.menu.list_button_caidan.size(), 6u);
+    EXPECT_EQ(game.menu.list_button_caidan_anniu.size(), 5u);
+
+    // Rows whose actions belong to later features stay unwired.
+    EXPECT_EQ(game.list_button_juese[0]->button->listener_count(), 0u);
+}
+
+TEST_F(StartUpTest, RowsHandTheirIndexToTheActionAFeatureGave) {
+    TestClient client(device, server.port());
+    denglu& game = client.game();
+    std::vector<int> tapped;
+    game.on_row_tap(game.list_button_juese, [&tapped](int row) { tapped.push_back(row); });
+    game.wire_row_taps(game.list_button_juese, "list_button_juese");
+    game.list_button_juese[3]->button->click();
+    game.list_button_juese[39]->button->click();
+    EXPECT_EQ(tapped, (std::vector<int>{3, 39}));
+
+    game.wire_row_taps(game.list_button_kuang, "list_button_kuang");  // no action given: nothing attached
+    EXPECT_EQ(game.list_button_kuang[0]->button->listener_count(), 0u);
+}
+
+TEST_F(StartUpTest, MenuEntriesAskForTheirListingsWhenTheyOpen) {
+    TestClient client(device, server.port());
+    denglu& game = client.game();
+    std::vector<int> redrawn;
+    game.wuqi_dis = [&redrawn](int style) { redrawn.push_back(style); };
+
+    client.tap(dungeon_menu_button);
+    client.tap(dungeon_menu_button);  // the second press closes the entry and asks for nothing
+    EXPECT_EQ(game.menu.caidan_xz, -1);
+    client.tap(skins_menu_button);
+    client.tap(artifacts_menu_button);
+    client.tap(heroes_menu_button);
+    client.tap(backpack_menu_button);
+    EXPECT_EQ(client.sent(), (std::vector<std::string>{"get_fuben||", "get_pifu|||", "get_shenqi||", "get_juese||",
+                                                        "get_baodi||"}));
+    EXPECT_EQ(redrawn, std::vector<int>{0});
+    EXPECT_EQ(game.menu.caidan_xz, 0);
+}
+
 }  // namespace
 }  // namespace pq::app
