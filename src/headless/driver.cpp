@@ -17,6 +17,8 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;  // Clang does not deduce aggregates of lambdas yet
 
 /// The node of the control itself or the first inside it that has the component.
 template <class Component>
