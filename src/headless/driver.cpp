@@ -48,7 +48,14 @@ Driver::Driver(app::Client& client, JsonLines& out, render::Screenshot& screensh
     });
 }
 
-Driver::~Driver() { observe(nullptr); }
+Driver::~Driver() {
+    // The client outlives the driver: leave its controller no callback into it.
+    if (observed_) {
+        observed_->dispatcher.set_handled_observer({});
+        observed_->connection.set_sent_observer({});
+        observed_->pump.set_received_observer({});
+    }
+}
 
 void Driver::start() {
     client_.start();
@@ -197,12 +204,7 @@ void Driver::follow_new_screen() {
 }
 
 void Driver::observe(app::denglu* controller) {
-    if (observed_) {
-        observed_->dispatcher.set_handled_observer({});
-        observed_->connection.set_sent_observer({});
-        observed_->pump.set_received_observer({});
-    }
-    observed_ = controller;
+    observed_ = controller;  // the controller of the screen before, if any, is gone with it
     if (!controller) return;
     controller->dispatcher.set_handled_observer([this](std::string_view type) {
         if (handled_.size() == settings_.handled_backlog) handled_.pop_front();

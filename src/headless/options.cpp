@@ -31,7 +31,7 @@ HeadlessOptions take_headless_options(std::vector<std::string_view>& arguments) 
 }
 
 std::string headless_usage() {
-    return "without a window:\n"
+    return "\nwithout a window:\n"
            "  --headless          run a script instead of opening the window; prints JSON lines\n"
            "  --script FILE|-     the script to run (- reads standard input)\n"
            "  --log-wire          print every line sent and received ({\"sent\":...}, {\"recv\":...};\n"

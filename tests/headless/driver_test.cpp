@@ -202,5 +202,19 @@ TEST(Driver, ScreenshotsAreWrittenOrTheFailureSaysWhy) {
     h.expect_failure("screenshot " + (folder.path() / "missing" / "x.png").string(), "cannot take the screenshot");
 }
 
+TEST(Driver, FollowsANewGameScreenWithItsObservers) {
+    LoopbackServer server;
+    DriverHarness h(server.port(), FirstRun::game_screen);
+    const app::denglu* first = h.client().controller();
+    h.client().scenes().load("zhuye");  // as a scene switch asked for by the game
+    ASSERT_EQ(h.run("ticks 1"), script_done);
+    ASSERT_NE(h.client().controller(), nullptr);
+    h.new_lines();
+
+    ASSERT_EQ(h.run("type 0 again\ntype 1 pw\ntap arry_button 0\nwait-reply zhuce"), script_done)
+        << h.output() << (h.client().controller() == first ? " (the same controller)" : "");
+    EXPECT_EQ(h.new_lines().front(), (json{{"sent", "zhuce|again|***|1.3"}}));
+}
+
 }  // namespace
 }  // namespace pq::headless::testing
