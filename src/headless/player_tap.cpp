@@ -1,5 +1,7 @@
 #include "headless/player_tap.hpp"
 
+#include <optional>
+
 #include "engine/layout.hpp"
 #include "engine/placement.hpp"
 #include "headless/json_lines.hpp"
