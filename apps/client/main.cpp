@@ -1,4 +1,5 @@
-// panelquest: the game client in a desktop window.
+// panelquest: the game client in a desktop window, or headless running a script.
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -11,9 +12,15 @@
 #include "app/toast_layer.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
+#include "headless/front_end_settings.hpp"
+#include "headless/options.hpp"
+#include "headless/program.hpp"
 #include "render/front_end.hpp"
 
 namespace {
+
+constexpr std::string_view no_display_help =
+    "no display: run with --headless --script FILE, or under xvfb-run (xvfb-run -a panelquest)";
 
 std::filesystem::path program_dir() {
     std::error_code error;
@@ -21,63 +28,92 @@ std::filesystem::path program_dir() {
     return error ? std::filesystem::path() : self.parent_path();
 }
 
-pq::render::RenderSettings render_settings(const pq::app::Settings& settings, const std::filesystem::path& assets) {
-    pq::render::RenderSettings render;
-    render.window = {settings.front_end.window_width, settings.front_end.window_height};
-    render.font.path = settings.front_end.font;
-    render.images.folder = assets / "images";
-    return render;
+bool has_environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
 }
 
-int run(const pq::app::CommandLine& line) {
-    const auto assets = pq::app::find_assets(line.assets, PQ_ASSET_DIR, program_dir());
-    pq::app::DesktopDevice desktop(line.prefs_dir);
+/// SDL may also be told to draw without a display server (SDL_VIDEODRIVER=offscreen).
+bool display_possible() {
+    return has_environment("DISPLAY") || has_environment("WAYLAND_DISPLAY") || has_environment("SDL_VIDEODRIVER");
+}
+
+pq::app::ClientOptions client_options(const pq::app::CommandLine& line, const pq::app::DesktopDevice& desktop,
+                                      const std::filesystem::path& assets) {
     const auto user_settings = line.settings.value_or(desktop.paths().config_dir / "settings.json");
     if (line.settings && !std::filesystem::exists(*line.settings))
         throw pq::app::SettingsError(line.settings->string() + ": no such file");
-
     pq::app::ClientOptions options;
     options.assets_dir = assets;
     options.settings = pq::app::Settings::load(assets, user_settings);
     options.server = line.server;
+    return options;
+}
 
-    pq::render::FrontEnd front(render_settings(options.settings, assets));
-    pq::engine::AudioSource::set_output(&front.audio());
+int run_window(pq::app::ClientOptions options, pq::app::DesktopDevice& desktop, const pq::render::RenderSettings& render) {
+    if (!display_possible()) {
+        std::cerr << "panelquest: " << no_display_help << '\n';
+        return 1;
+    }
+    std::optional<pq::render::FrontEnd> front;
+    try {
+        front.emplace(render);
+    } catch (const std::exception& error) {
+        const std::string_view what = error.what();
+        if (what.starts_with("cannot open the display")) {
+            std::cerr << "panelquest: " << no_display_help << "\n  (" << what << ")\n";
+            return 1;
+        }
+        throw;
+    }
+    pq::engine::AudioSource::set_output(&front->audio());
     {
         pq::app::ToastLayer toasts;
-        pq::app::Client client(options, desktop.device(front.sprites(), &toasts));
+        pq::app::Client client(std::move(options), desktop.device(front->sprites(), &toasts));
         client.start();
         pq::render::RunHooks hooks;
         hooks.root = [&client]() -> pq::engine::Node* {
             client.apply_pending_load();
             return client.scene() ? &client.scene()->root() : nullptr;
         };
-        hooks.overlay = [&toasts]() -> pq::engine::Node* { return &toasts.next_frame(); };
         hooks.should_quit = [&desktop] { return desktop.platform().quit_requested(); };
-        front.run(client.clock(), hooks);
+        hooks.overlay = [&toasts]() -> pq::engine::Node* { return &toasts.next_frame(); };
+        front->run(client.clock(), hooks);
     }
     pq::engine::AudioSource::set_output(nullptr);
     return 0;
 }
 
+int run(const pq::app::CommandLine& line, const pq::headless::HeadlessOptions& headless) {
+    const auto assets = pq::app::find_assets(line.assets, PQ_ASSET_DIR, program_dir());
+    pq::app::DesktopDevice desktop(line.prefs_dir);
+    pq::app::ClientOptions options = client_options(line, desktop, assets);
+    const pq::render::RenderSettings render = pq::headless::front_end_settings(options.settings, assets);
+    if (headless.headless)
+        return pq::headless::run_headless(std::move(options), desktop, render, headless, std::cout, std::cin);
+    return run_window(std::move(options), desktop, render);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
     pq::app::CommandLine line;
+    pq::headless::HeadlessOptions headless;
     try {
+        headless = pq::headless::take_headless_options(arguments);
         line = pq::app::parse_command_line(arguments);
     } catch (const pq::app::CommandLineError& error) {
         std::cerr << "panelquest: " << error.what() << '\n' << pq::app::usage_text();
         return 2;
     }
     if (line.help) {
-        std::cout << pq::app::usage_text();
+        std::cout << pq::app::usage_text() << pq::headless::headless_usage();
         return 0;
     }
     pq::engine::Log::set_echo(true);
     try {
-        return run(line);
+        return run(line, headless);
     } catch (const std::exception& error) {
         std::cerr << "panelquest: " << error.what() << '\n';
         return 1;
