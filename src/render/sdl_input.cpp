@@ -20,8 +20,11 @@ void SdlInput::dispatch(const SDL_Event& event, engine::Node& root) {
                 input_.pointer_move(root, window_.to_canvas(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT) {
                 input_.pointer_up(root, window_.to_canvas(event.button.x, event.button.y));
+                // Start taking text at once: keys pressed before the next frame belong to the field.
+                follow_focus();
+            }
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
@@ -69,13 +72,18 @@ void SdlInput::handle_key(const SDL_KeyboardEvent& key, engine::Node& root) {
 
 void SdlInput::sync(engine::Node* root, const std::optional<PixelRect>& caret) {
     if (root != nullptr) input_.refresh(*root);
-    const bool editing = root != nullptr && input_.focused() != nullptr;
-    if (editing && !SDL_IsTextInputActive()) SDL_StartTextInput();
-    if (!editing && SDL_IsTextInputActive()) SDL_StopTextInput();
+    const bool editing = root != nullptr && follow_focus();
     if (editing && caret) {
         SDL_Rect rect = window_.to_window(*caret);
         SDL_SetTextInputRect(&rect);
     }
+}
+
+bool SdlInput::follow_focus() {
+    const bool editing = input_.focused() != nullptr;
+    if (editing && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!editing && SDL_IsTextInputActive()) SDL_StopTextInput();
+    return editing;
 }
 
 }  // namespace pq::render

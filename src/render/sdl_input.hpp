@@ -20,6 +20,8 @@ public:
 private:
     void dispatch(const SDL_Event& event, engine::Node& root);
     void handle_key(const SDL_KeyboardEvent& key, engine::Node& root);
+    /// Turns SDL text input on while a field has focus and off otherwise; true while editing.
+    bool follow_focus();
 
     Window& window_;
     InputController& input_;
