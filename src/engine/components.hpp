@@ -22,6 +22,7 @@ struct Image {
     std::string sprite;
     Color color;
     float fill_amount = 1.0f;  ///< 0..1, the part of the sprite drawn, filled from the left
+    bool raycast_target = true;  ///< false: drawn only, never catches a tap (a notice's backing)
 };
 
 enum class TextAlign { left, center, right };

@@ -47,7 +47,7 @@ void walk(const Placement& here, const std::function<void(const Placement&)>& vi
 }
 
 bool is_click_target(const Node& node) {
-    return node.image || node.button || node.input || node.toggle;
+    return (node.image && node.image->raycast_target) || node.button || node.input || node.toggle;
 }
 
 }  // namespace

@@ -168,11 +168,12 @@ private:
             if (g.opacity < 0 || g.opacity > 1) fail("group opacity must lie between 0 and 1");
             n.group = g;
         } else if (key == "image") {
-            expect_keys(v, "image", {"sprite", "color", "fill"});
+            expect_keys(v, "image", {"sprite", "color", "fill", "raycast"});
             Image img;
             if (v.contains("sprite")) img.sprite = string(v["sprite"], "image sprite");
             if (v.contains("color")) img.color = color(v["color"], "image color");
             if (v.contains("fill")) img.fill_amount = number(v["fill"], "image fill");
+            if (v.contains("raycast")) img.raycast_target = boolean(v["raycast"], "image raycast");
             n.image = img;
         } else if (key == "text") {
             expect_keys(v, "text", {"text", "color", "size", "align"});

@@ -47,7 +47,7 @@ private:
 ///     { "name": "sign_in", "pos": [0, 0], "size": [1080, 1920], "scale": 1,
 ///       "hidden": true,                     // shorthand for a hidden group
 ///       "group": { "opacity": 1, "interactable": true, "blocks": true },
-///       "image": { "sprite": "bg", "color": "#FFFFFF", "fill": 1 },
+///       "image": { "sprite": "bg", "color": "#FFFFFF", "fill": 1, "raycast": true },
 ///       "text": { "text": "登录", "color": "#333333", "size": 40, "align": "center" },
 ///       "button": {}, "input": { "text": "", "readonly": false, "placeholder": "", "password": false },
 ///       "toggle": { "on": false }, "animator": { "set": "fighter", "zt": 0 },

@@ -56,6 +56,12 @@ TEST(HitTest, TheTopmostShownControlTakesTheClick) {
 
     above.canvas_group() = CanvasGroup{1.0f, true, false};  // not blocking: clicks pass it by
     EXPECT_EQ(hit_test(root, {100, 0}), &below);
+
+    Node& backing = add(root, "backing", {-150, 0}, {100, 100}, false);
+    backing.image = Image{"card", {}, 1.0f, false};  // drawn only
+    EXPECT_EQ(hit_test(root, {-150, 0}), &below);
+    backing.image->raycast_target = true;
+    EXPECT_EQ(hit_test(root, {-150, 0}), &backing);
 }
 
 TEST(HitTest, ChildrenFollowTheirParentsScaleAndScrollingClipsThem) {
