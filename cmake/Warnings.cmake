@@ -16,6 +16,7 @@ function(pq_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main pq_options)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     PQ_ASSET_DIR="${PQ_ASSET_DIR}"
     PQ_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"

@@ -1,60 +1,13 @@
 #include "client_fixture.hpp"
 
-#include <sodium.h>
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "net/wire.hpp"
-#include "server/settings.hpp"
 #include "ui/visibility.hpp"
 
 namespace pq::app::test_support {
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pq-app-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-LoopbackServer::LoopbackServer() {
-    server::ServerSettings settings;
-    settings.port = 0;
-    settings.db = folder_.path() / "server.sqlite3";
-    settings.argon2_opslimit = crypto_pwhash_OPSLIMIT_MIN;
-    settings.argon2_memlimit = crypto_pwhash_MEMLIMIT_MIN;
-    settings.hash_threads = 1;
-    server_ = std::make_unique<server::Server>(settings, log_);
-    port_ = server_->port();
-    thread_ = std::thread([this] { server_->run(); });
-}
-
-LoopbackServer::~LoopbackServer() {
-    server_->stop();
-    thread_.join();
-}
-
-std::uint16_t closed_port() {
-    // Bind a port, learn it and let it go: nothing listens there afterwards.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 Settings test_settings() {
     Settings settings = Settings::load(PQ_ASSET_DIR, {});

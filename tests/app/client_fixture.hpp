@@ -16,41 +16,13 @@
 #include "engine/platform.hpp"
 #include "engine/preferences.hpp"
 #include "engine/sprites.hpp"
-#include "server/server.hpp"
+#include "support/running_server.hpp"
 
 namespace pq::app::test_support {
 
-/// A folder of its own for one test, removed with its content afterwards.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-/// A real game server on loopback, on a port of the system's choosing, with its
-/// database in a temporary folder and Argon2 at its minimum cost.
-class LoopbackServer {
-public:
-    LoopbackServer();
-    ~LoopbackServer();
-    std::uint16_t port() const { return port_; }
-
-private:
-    TempFolder folder_;
-    std::ostringstream log_;
-    std::unique_ptr<server::Server> server_;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
-};
-
-/// A port on loopback that nobody listens on.
-std::uint16_t closed_port();
+using pq::test::TempFolder;
+using server::testing::LoopbackServer;
+using server::testing::closed_port;
 
 /// The device of one test: preferences and the password file in a fresh folder, and
 /// platform, images and toasts that remember what they were asked.

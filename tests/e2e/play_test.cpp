@@ -15,7 +15,7 @@
 #include "render/settings.hpp"
 #include "render/viewport.hpp"
 #include "ui/behaviours.hpp"
-#include "../engine/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace pq::e2e {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "log_capture.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace pq::engine {
 namespace {

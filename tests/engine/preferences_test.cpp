@@ -7,7 +7,7 @@
 #include <csignal>
 
 #include "log_capture.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace pq::engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "counting_behaviour.hpp"
-#include "temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace pq::engine {
 namespace {

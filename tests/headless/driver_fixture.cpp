@@ -1,48 +1,12 @@
 #include "driver_fixture.hpp"
 
-#include <netinet/in.h>
-#include <sodium.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "headless/front_end_settings.hpp"
 #include "headless/program.hpp"
 #include "net/wire.hpp"
-#include "server/settings.hpp"
 
 namespace pq::headless::testing {
-
-LoopbackServer::LoopbackServer() {
-    server::ServerSettings settings;
-    settings.port = 0;
-    settings.db = folder_.path() / "server.sqlite3";
-    settings.argon2_opslimit = crypto_pwhash_OPSLIMIT_MIN;
-    settings.argon2_memlimit = crypto_pwhash_MEMLIMIT_MIN;
-    settings.hash_threads = 1;
-    server_ = std::make_unique<server::Server>(settings, log_);
-    port_ = server_->port();
-    thread_ = std::thread([this] { server_->run(); });
-}
-
-LoopbackServer::~LoopbackServer() {
-    server_->stop();
-    thread_.join();
-}
-
-std::uint16_t closed_port() {
-    // Bind a port, learn it and let it go: nothing listens there afterwards.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 DriverHarness::DriverHarness(std::uint16_t port, FirstRun first)
     : platform_([this](std::string_view url) { json_.write({{"link", url}}); }),

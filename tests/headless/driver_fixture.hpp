@@ -17,29 +17,13 @@
 #include "headless/headless_platform.hpp"
 #include "headless/json_lines.hpp"
 #include "render/screenshot.hpp"
-#include "server/server.hpp"
-#include "../engine/temp_folder.hpp"
+#include "support/running_server.hpp"
+#include "support/temp_folder.hpp"
 
 namespace pq::headless::testing {
 
-/// A real game server on a loopback port of the system's choosing, its database in a
-/// temporary folder, Argon2 at its minimum cost.
-class LoopbackServer {
-public:
-    LoopbackServer();
-    ~LoopbackServer();
-    std::uint16_t port() const { return port_; }
-
-private:
-    test::TempFolder folder_;
-    std::ostringstream log_;
-    std::unique_ptr<server::Server> server_;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
-};
-
-/// A loopback port nobody listens on.
-std::uint16_t closed_port();
+using server::testing::LoopbackServer;
+using server::testing::closed_port;
 
 /// Which screen a fresh client opens on.
 enum class FirstRun { home_screen, game_screen };

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "running_server.hpp"
+#include "support/running_server.hpp"
 #include "server/storage/account_store.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/reward_store.hpp"

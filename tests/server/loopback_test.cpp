@@ -11,7 +11,7 @@
 
 #include "line_client.hpp"
 #include "net/wire.hpp"
-#include "running_server.hpp"
+#include "support/running_server.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/reward_store.hpp"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "line_client.hpp"
-#include "running_server.hpp"
+#include "support/running_server.hpp"
 
 extern char** environ;
 

@@ -10,19 +10,11 @@
 
 #include "server/server.hpp"
 #include "server/settings.hpp"
+#include "support/temp_folder.hpp"
 
 namespace pq::server::testing {
 
-/// A temporary folder removed with its content at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using pq::test::TempFolder;
 
 /// Settings for tests: an ephemeral port, Argon2 at its minimum cost, and the database
 /// in `folder`.
@@ -47,5 +39,20 @@ private:
     std::uint16_t port_ = 0;
     std::thread thread_;
 };
+
+/// A real server on loopback with its database in a folder of its own, for tests of the
+/// client that only need a server to talk to.
+class LoopbackServer {
+public:
+    LoopbackServer() : server_(test_settings(folder_.path())) {}
+    std::uint16_t port() const { return server_.port(); }
+
+private:
+    TempFolder folder_;
+    RunningServer server_;
+};
+
+/// A port on loopback that nobody listens on.
+std::uint16_t closed_port();
 
 }  // namespace pq::server::testing
