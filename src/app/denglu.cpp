@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/failure_report.hpp"
+#include "engine/failure.hpp"
 #include "net/request.hpp"
 
 namespace pq::app {
@@ -108,7 +108,7 @@ void denglu::on_click(engine::Node& node, std::string where, std::function<void(
     if (!node.button) throw std::logic_error(where + " has no button");
     node.button->add_listener([this, where = "a tap on " + std::move(where), action = std::move(action), sound] {
         if (sound == Sound::click) click_sound();
-        run_reported(where, action);
+        engine::run_reported(where, action);
     });
 }
 

@@ -3,7 +3,7 @@
 #include "app/auto_play_settings.hpp"
 #include "app/consent_dialog.hpp"
 #include "app/denglu.hpp"
-#include "app/failure_report.hpp"
+#include "engine/failure.hpp"
 #include "app/generated_rows.hpp"
 #include "app/ids.hpp"
 #include "app/menu_requests.hpp"
@@ -19,7 +19,7 @@ namespace pq::app {
 bool StartUp::wake_up() {
     // The overlay comes first, so that anything failing from here on is seen.
     modules_.platform.overlay.subscribe();
-    return run_reported("the wake-up of the game screen", [this] {
+    return engine::run_reported("the wake-up of the game screen", [this] {
         modules_.consent.restore();
         modules_.sound.restore();
         modules_.store_sign_in.start();
@@ -32,7 +32,7 @@ bool StartUp::start() {
         run_start();
         return true;
     } catch (...) {
-        report_failure(current_failure_text(), "the start of the game screen, at " + step_);
+        engine::report_failure(engine::current_failure_text(), "the start of the game screen, at " + step_);
         return false;
     }
 }

@@ -3,27 +3,16 @@
 #include <exception>
 #include <string>
 
-#include "engine/log.hpp"
+#include "engine/failure.hpp"
 #include "net/request.hpp"
 
 namespace pq::net {
 
 namespace {
 
-/// The message of the exception in flight, whatever its type.
-std::string failure_text() {
-    try {
-        throw;
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
-/// The exception overlay shows the trace alone, so the trace repeats the message first.
+/// Every failure of the pump happened inside the fixed tick; the trace says so last.
 void report(const std::string& text, const std::string& where) {
-    engine::Log::exception(text, text + "\n  " + where + "\n  at the fixed tick");
+    engine::report_failure(text, where + "\n  at the fixed tick");
 }
 
 /// Runs one step; false when it threw, after reporting it.
@@ -33,7 +22,7 @@ bool run_step(const TickPump::Step& step, std::string_view name) {
         step();
         return true;
     } catch (...) {
-        report(failure_text(), "at " + std::string(name));
+        report(engine::current_failure_text(), std::string(name));
         return false;
     }
 }
@@ -78,9 +67,9 @@ void TickPump::handle_one_reply() {
         if (received_observer_) received_observer_(*line);
         dispatcher_.fenxi_get(*line);
     } catch (const HandlerFailure& failure) {
-        report(failure.what(), "at fenxi_get: reply \"" + failure.reply_type() + "\"");
+        report(failure.what(), "fenxi_get: reply \"" + failure.reply_type() + "\"");
     } catch (...) {
-        report(failure_text(), "at fenxi_get");
+        report(engine::current_failure_text(), "fenxi_get");
     }
 }
 

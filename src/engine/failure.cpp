@@ -1,10 +1,10 @@
-#include "app/failure_report.hpp"
+#include "engine/failure.hpp"
 
 #include <exception>
 
 #include "engine/log.hpp"
 
-namespace pq::app {
+namespace pq::engine {
 
 std::string current_failure_text() {
     try {
@@ -17,7 +17,7 @@ std::string current_failure_text() {
 }
 
 void report_failure(const std::string& text, std::string_view where) {
-    engine::Log::exception(text, text + "\n  at " + std::string(where));
+    Log::exception(text, text + "\n  at " + std::string(where));
 }
 
 bool run_reported(std::string_view where, const std::function<void()>& step) {
@@ -30,4 +30,4 @@ bool run_reported(std::string_view where, const std::function<void()>& step) {
     }
 }
 
-}  // namespace pq::app
+}  // namespace pq::engine
