@@ -41,27 +41,25 @@ std::string render_int(long long value) {
     return std::string(buffer, end);
 }
 
-bool parse_int(std::string_view text, int& out) {
+namespace {
+
+/// The whole text as one number, whatever the locale. `from_chars` does not take a
+/// leading '+', so it is skipped here.
+template <class Number>
+bool parse_number(std::string_view text, Number& out) {
+    if (text.starts_with('+')) text.remove_prefix(1);
     if (text.empty()) return false;
-    std::string_view digits = text;
-    if (digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+') return false;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc{} || end != digits.data() + digits.size()) return false;
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return false;
     out = value;
     return true;
 }
 
-bool parse_float(std::string_view text, float& out) {
-    if (text.empty()) return false;
-    std::string_view digits = text;
-    if (digits.front() == '+') digits.remove_prefix(1);
-    float value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc{} || end != digits.data() + digits.size()) return false;
-    out = value;
-    return true;
-}
+}  // namespace
+
+bool parse_int(std::string_view text, int& out) { return parse_number(text, out); }
+
+bool parse_float(std::string_view text, float& out) { return parse_number(text, out); }
 
 }  // namespace pq::net
