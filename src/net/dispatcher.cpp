@@ -1,5 +1,6 @@
 #include "net/dispatcher.hpp"
 
+#include "engine/failure.hpp"
 #include "net/wire.hpp"
 
 namespace pq::net {
@@ -16,10 +17,8 @@ bool Dispatcher::fenxi_get(std::string_view str) {
 
     try {
         found->second(parts);
-    } catch (const std::exception& failure) {
-        throw HandlerFailure(found->first, failure.what());
     } catch (...) {
-        throw HandlerFailure(found->first, "unknown failure");
+        throw HandlerFailure(found->first, engine::current_failure_text());
     }
     if (handled_observer_) handled_observer_(found->first);
     return true;
