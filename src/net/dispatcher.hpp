@@ -37,9 +37,6 @@ public:
     /// claiming one reply is a wiring mistake that must not go unnoticed.
     void add(std::string reply_type, Handler handler);
 
-    bool handles(std::string_view reply_type) const { return handlers_.find(reply_type) != handlers_.end(); }
-    std::size_t size() const { return handlers_.size(); }
-
     /// Splits the reply once and runs the one handler its type names. Returns whether a
     /// handler ran; an unknown type changes nothing. A handler's exception comes out as
     /// HandlerFailure.

@@ -43,7 +43,6 @@ public:
     std::string_view operator[](std::size_t index) const { return pieces_[index]; }
     auto begin() const { return pieces_.begin(); }
     auto end() const { return pieces_.end(); }
-    const std::vector<std::string_view>& pieces() const { return pieces_; }
     /// The pieces as a plain span, the form record decoders take.
     operator std::span<const std::string_view>() const { return pieces_; }
 

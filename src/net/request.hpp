@@ -34,9 +34,6 @@ public:
     /// An empty field that the command's layout carries (e.g. "kai_baoxiang||").
     Request& empty();
 
-    /// True once a field has been refused; the request must not be sent.
-    bool refused() const { return refused_; }
-
     /// The line ending with `|sjs|szzz`, or nothing when refused.
     std::optional<std::string> with_session(std::string_view sjs, std::string_view szzz) const;
     std::optional<std::string> with_session(SessionRef session) const {

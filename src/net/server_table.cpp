@@ -16,8 +16,6 @@ ServerTable::Hosts all_default_hosts() {
 
 ServerTable::ServerTable() : ipsz_str_(all_default_hosts()) {}
 
-ServerTable::ServerTable(Hosts hosts) : ipsz_str_(std::move(hosts)) {}
-
 void ServerTable::set_host(std::size_t entry, std::string host) { ipsz_str_.at(entry) = std::move(host); }
 
 void ServerTable::override_all(std::string host, std::string port) {

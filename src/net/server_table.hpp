@@ -18,7 +18,6 @@ public:
 
     /// Every entry on the shipped default host.
     ServerTable();
-    explicit ServerTable(Hosts hosts);
 
     void set_hosts(Hosts hosts) { ipsz_str_ = std::move(hosts); }
     /// Throws std::out_of_range for an entry past the table.
@@ -31,7 +30,6 @@ public:
     const std::string& host(std::size_t entry) const { return ipsz_str_.at(entry); }
     std::string_view port(std::size_t entry) const;
 
-    const Hosts& ipsz_str() const { return ipsz_str_; }
     static const std::array<std::string_view, entry_count>& duankou_str();
 
 private:
