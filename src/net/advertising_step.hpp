@@ -10,8 +10,9 @@
 
 namespace pq::net {
 
-/// Values of the advertising hand-off `ad_int`, written by the video service's
-/// callbacks (any thread) and read and reset here on the main thread.
+/// Values of the advertising hand-off `ad_int`. A reward button asks for a video and the
+/// video service's callbacks (on any thread) report on it; the step below reads and
+/// resets it on the main thread.
 namespace ad_state {
 inline constexpr int nothing = -1;   ///< nothing pending
 inline constexpr int requested = 1;  ///< a video was asked for
