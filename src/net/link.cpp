@@ -1,6 +1,7 @@
 #include "net/link.hpp"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "net/reply_framer.hpp"

@@ -1,6 +1,5 @@
 #include "net/tick_pump.hpp"
 
-#include <exception>
 #include <string>
 
 #include "engine/failure.hpp"
