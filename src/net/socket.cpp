@@ -13,14 +13,6 @@
 
 namespace pq::net {
 
-namespace {
-
-std::string endpoint_text(const std::string& host, std::string_view port) {
-    return host + ":" + std::string(port);
-}
-
-}  // namespace
-
 Socket::~Socket() { close(); }
 
 Socket::Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
@@ -53,7 +45,7 @@ Socket Socket::connect_ipv4(const std::string& host, std::string_view port) {
     }
     if (::connect(socket.fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         throw ConnectError(std::error_code(errno, std::system_category()),
-                           "cannot connect to " + endpoint_text(host, port));
+                           "cannot connect to " + host + ":" + std::string(port));
     }
     return socket;
 }
