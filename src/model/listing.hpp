@@ -24,7 +24,7 @@ void decode_listing(ReplyParts parts, std::size_t first, std::size_t last,
         try {
             list.push_back(decode(parts[at]));
         } catch (const DecodeError& error) {
-            throw error.in_reply_part(parts.empty() ? std::string_view{} : parts[0], at);
+            throw error.in_reply_part(parts[0], at);
         }
     }
 }
