@@ -2,7 +2,9 @@
 
 #include <asio.hpp>
 #include <csignal>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "server/command_table.hpp"
 #include "server/dispatcher.hpp"
