@@ -54,7 +54,7 @@ void Session::close(std::string_view reason) {
     socket_.close(ignored);
     idle_timer_.cancel();
     pending_.clear();
-    outgoing_.clear();
+    // The replies stay: a write still in flight reads the first until its handler runs.
     host_.services.log.event(peer_, "closed: " + std::string(reason));
     host_.closed(id_);
 }
