@@ -20,7 +20,6 @@ enum class Access {
 
 /// A request as its handler sees it, after the gate has checked it.
 struct Request {
-    std::string_view command;
     std::span<const std::string_view> fields;  ///< the command's own fields only
     PlayerId player = 0;                       ///< the checked player, for Access::player
 };

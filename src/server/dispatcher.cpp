@@ -76,7 +76,7 @@ void Dispatcher::dispatch(Context& context, std::string_view line) const {
     }
 
     const std::span<const std::string_view> all(parts);
-    Request request{command->word, all.subspan(1, own), 0};
+    Request request{all.subspan(1, own), 0};
     if (!passes_gate(context, *command, all.subspan(1 + own), request)) return;
 
     run_guarded(context, command->word, [&] { command->handler(context, request); });

@@ -27,7 +27,7 @@ private:
 /// server-fault notice instead of reaching the event loop.
 void run_guarded(Context& context, std::string_view word, const std::function<void()>& step);
 
-/// The notices of the gate, for tests and for features that refuse alike.
+/// The notices the gate and a failed handler answer with.
 namespace gate_notice {
 inline constexpr std::string_view malformed = "请求的格式不对";
 inline constexpr std::string_view wrong_version = "客户端版本不对,请更新";

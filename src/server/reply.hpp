@@ -33,8 +33,6 @@ public:
     /// The line with its terminator; throws ReplyError when it exceeds `max_bytes`.
     std::string framed(std::size_t max_bytes) const;
 
-    std::string_view line() const { return line_; }
-
 private:
     Reply& number(long long value);
 

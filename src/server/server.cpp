@@ -2,7 +2,9 @@
 
 #include <asio.hpp>
 #include <csignal>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "server/command_table.hpp"
 #include "server/dispatcher.hpp"
@@ -14,11 +16,6 @@ namespace pq::server {
 namespace {
 // After a failed accept (out of descriptors, say) wait before the next, not spin.
 constexpr auto accept_retry_delay = std::chrono::milliseconds(100);
-
-std::string endpoint_text(const asio::ip::tcp::endpoint& endpoint) {
-    const std::string address = endpoint.address().to_string();
-    return (endpoint.address().is_v6() ? "[" + address + "]" : address) + ":" + std::to_string(endpoint.port());
-}
 }  // namespace
 
 struct Server::Impl {

@@ -15,13 +15,17 @@ void describe(const asio::ip::tcp::socket& socket, std::string& peer, std::strin
         return;
     }
     address = endpoint.address().to_string();
-    const bool v6 = endpoint.address().is_v6();
-    peer = (v6 ? "[" + address + "]" : address) + ":" + std::to_string(endpoint.port());
+    peer = endpoint_text(endpoint);
 }
 
 std::string_view word_of(std::string_view line) { return line.substr(0, line.find(net::field_separator)); }
 
 }  // namespace
+
+std::string endpoint_text(const asio::ip::tcp::endpoint& endpoint) {
+    const std::string address = endpoint.address().to_string();
+    return (endpoint.address().is_v6() ? "[" + address + "]" : address) + ":" + std::to_string(endpoint.port());
+}
 
 Session::Session(asio::ip::tcp::socket socket, ConnectionId id, SessionHost& host)
     : socket_(std::move(socket)),
@@ -50,7 +54,7 @@ void Session::close(std::string_view reason) {
     socket_.close(ignored);
     idle_timer_.cancel();
     pending_.clear();
-    outgoing_.clear();
+    // The replies stay: a write still in flight reads the first until its handler runs.
     host_.services.log.event(peer_, "closed: " + std::string(reason));
     host_.closed(id_);
 }

@@ -80,6 +80,9 @@ private:
     bool closed_ = false;
 };
 
+/// "address:port" for log lines, the address in brackets when it is IPv6.
+std::string endpoint_text(const asio::ip::tcp::endpoint& endpoint);
+
 /// Wording of the notices for lines the codec drops.
 namespace line_notice {
 inline constexpr std::string_view oversize = "消息太长了";

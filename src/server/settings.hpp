@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "net/wire.hpp"
+
 namespace pq::server {
 
 /// Every limit, port, path and identifier the server uses. Defaults suit one machine
@@ -24,7 +26,7 @@ struct ServerSettings {
     int idle_timeout_ms = 60'000;
 
     // Sign-in
-    std::string client_version = "1.3";
+    std::string client_version{net::client_version};
     int max_account_name_chars = 20;
     int max_password_chars = 32;
     int max_display_name_chars = 12;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "server/ids.hpp"

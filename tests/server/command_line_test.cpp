@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "server/command_line.hpp"
 #include "server/settings.hpp"
+#include "support/temp_folder.hpp"
 
 namespace pq::server {
 namespace {
@@ -44,8 +44,8 @@ TEST(Settings, AppliesKnownKeysAndRefusesAnythingElseWithoutChangingSettings) {
 }
 
 TEST(CommandLine, OptionsOverrideTheSettingsFileWhateverTheirOrder) {
-    const auto file = std::filesystem::temp_directory_path() / "pq-server-command-line.json";
-    std::ofstream(file) << R"({"port": 1234, "host": "10.0.0.1", "daily_bonus_gold": 5})";
+    const pq::test::TempFolder folder;
+    const auto file = folder.write("settings.json", R"({"port": 1234, "host": "10.0.0.1", "daily_bonus_gold": 5})");
 
     const std::string file_text = file.string();
     const std::vector<std::string_view> arguments = {"--port", "4321", "--config", file_text, "--db", "/tmp/x.sqlite3"};
@@ -54,7 +54,6 @@ TEST(CommandLine, OptionsOverrideTheSettingsFileWhateverTheirOrder) {
     EXPECT_EQ(parsed.settings.host, "10.0.0.1");
     EXPECT_EQ(parsed.settings.daily_bonus_gold, 5);
     EXPECT_EQ(parsed.settings.db, "/tmp/x.sqlite3");
-    std::filesystem::remove(file);
 
     const CommandLine defaults = parse_command_line({});
     EXPECT_EQ(defaults.settings.host, "127.0.0.1");

@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
-#include "support/running_server.hpp"
 #include "server/storage/account_store.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/reward_store.hpp"
 #include "server/storage/wallet_store.hpp"
+#include "support/temp_folder.hpp"
 
 namespace pq::server {
 namespace {
 
-using testing::TempFolder;
+using pq::test::TempFolder;
 
 const Schema notes_v1{"notes", {"CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT NOT NULL)"}};
 const Schema notes_v2{"notes",

@@ -1,8 +1,6 @@
 // The server over real loopback connections, with a real SQLite file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -66,11 +64,6 @@ Pair sign_in(LineClient& client, std::string_view name, std::string_view passwor
 std::string altered(std::string token) {
     token[0] = token[0] == 'a' ? 'b' : 'a';
     return token;
-}
-
-std::string file_bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class LoopbackTest : public ::testing::Test {
@@ -228,7 +221,7 @@ TEST_F(LoopbackTest, AccountsSurviveARestartAndNoPasswordIsStoredInClear) {
     // Killed or stopped: what was written is in the database file or its journal.
     server->stop();
     std::string stored;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored += file_bytes(file.path());
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored += pq::test::read_file(file.path());
     EXPECT_EQ(stored.find(password), std::string::npos);
     EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
 

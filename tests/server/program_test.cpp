@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,8 +96,7 @@ private:
 
 TEST(ServerProgram, AKilledServerLosesNoAccountAndATerminatedOneStopsCleanly) {
     TempFolder folder;
-    const auto config = folder.path() / "settings.json";
-    std::ofstream(config) << R"({"argon2_opslimit": 1, "argon2_memlimit": 8192})";
+    const auto config = folder.write("settings.json", R"({"argon2_opslimit": 1, "argon2_memlimit": 8192})");
     const auto db = folder.path() / "data" / "server.sqlite3";
 
     {
@@ -126,8 +124,7 @@ TEST(ServerProgram, AKilledServerLosesNoAccountAndATerminatedOneStopsCleanly) {
 
 TEST(ServerProgram, RefusesAnUnknownSetting) {
     TempFolder folder;
-    const auto config = folder.path() / "settings.json";
-    std::ofstream(config) << R"({"idle_timeout": 5})";
+    const auto config = folder.write("settings.json", R"({"idle_timeout": 5})");
     ServerProcess server(config, folder.path() / "server.sqlite3");
     const auto line = server.await("unknown setting");
     ASSERT_TRUE(line);

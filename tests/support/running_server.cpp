@@ -5,9 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <stdexcept>
-
 namespace pq::server::testing {
 
 ServerSettings test_settings(const std::filesystem::path& folder) {

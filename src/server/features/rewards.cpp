@@ -18,9 +18,7 @@ namespace {
 constexpr std::string_view already_claimed = "今天已经签到过了";
 constexpr std::string_view no_views_left = "今天的广告次数已经用完了";
 
-Reply balance_reply(Services& services, PlayerId player) {
-    return Reply("jb").field(services.wallets.gold(player));
-}
+Reply balance_reply(std::int64_t gold) { return Reply("jb").field(gold); }
 
 Reply allowance_reply(Services& services, PlayerId player, std::int64_t now) {
     const std::int64_t day = game_day(now, services.settings.day_start_utc_offset_minutes);
@@ -57,7 +55,7 @@ void ad_send(Context& context, const Request& request) {
     transaction.commit();
 
     context.send(notice("签到成功,获得" + std::to_string(gold) + "金币"));
-    context.send(Reply("jb").field(balance));
+    context.send(balance_reply(balance));
     context.send(allowance_reply(services, request.player, now));
 }
 
@@ -66,7 +64,8 @@ void ad_send(Context& context, const Request& request) {
 void add_reward_commands(CommandTable& commands, SignInHooks& on_sign_in) {
     commands.add({"ad_send", 0, 0, Access::player, ad_send});
     commands.add({"get_ggt", 0, 0, Access::player, get_ggt});
-    on_sign_in.add([](Context& context, PlayerId player) { context.send(balance_reply(context.services(), player)); });
+    on_sign_in.add(
+        [](Context& context, PlayerId player) { context.send(balance_reply(context.services().wallets.gold(player))); });
 }
 
 }  // namespace pq::server

@@ -40,8 +40,6 @@ std::string Rows::text(int column) const {
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
 }
 
-bool Rows::is_null(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
-
 // Statement
 
 Statement::Statement(sqlite3* db, std::string_view sql) : statement_(nullptr) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,7 +44,6 @@ public:
 
     std::int64_t integer(int column) const;
     std::string text(int column) const;
-    bool is_null(int column) const;
 
 private:
     sqlite3_stmt* statement_;
@@ -109,8 +107,6 @@ public:
 
     /// The stored version of a component, 0 when it has none yet.
     int schema_version(std::string_view component);
-
-    sqlite3* handle() const { return db_; }
 
 private:
     friend class Transaction;
