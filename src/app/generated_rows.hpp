@@ -16,9 +16,9 @@ class GeneratedRows {
 public:
     explicit GeneratedRows(denglu& controller) : controller_(controller) {}
 
-    /// Start-up step 12.
+    /// The rows of every list, from their templates.
     void build_rows();
-    /// Start-up step 13.
+    /// The nine fighter slots of the battlefield.
     void build_battle_slots();
 
 private:
