@@ -99,9 +99,7 @@ std::string& denglu::field_text(int index) const {
 }
 
 void denglu::on_click(engine::Control control, std::function<void()> action, Sound sound) {
-    engine::Node& node = at(control);
-    if (!node.button) throw std::logic_error(engine::to_string(control) + " has no button");
-    on_click(node, engine::to_string(control), std::move(action), sound);
+    on_click(at(control), engine::to_string(control), std::move(action), sound);
 }
 
 void denglu::on_click(engine::Node& node, std::string where, std::function<void()> action, Sound sound) {
