@@ -26,7 +26,6 @@ denglu::denglu(engine::Scene& scene_, const Settings& settings_, Device device_,
       menu(scene_, device_.sprites),
       anniu(std::string(click_clip), false),
       zhuti(std::string(theme_clip), true),
-      ip_int(controller.connection.ip_int),
       qq_sz(settings_.region_links) {}
 
 std::vector<engine::Node*>* denglu::row_list(std::string_view name) {
