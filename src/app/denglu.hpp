@@ -27,7 +27,6 @@
 namespace pq::app {
 
 class AutoPlaySettings;
-class SystemToast;
 
 /// How the controller reaches the servers; made by the composition root from the
 /// settings and the command line.

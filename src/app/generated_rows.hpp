@@ -1,9 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/node.hpp"
-
 namespace pq::app {
 
 class denglu;

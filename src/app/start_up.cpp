@@ -3,7 +3,6 @@
 #include "app/auto_play_settings.hpp"
 #include "app/consent_dialog.hpp"
 #include "app/denglu.hpp"
-#include "engine/failure.hpp"
 #include "app/generated_rows.hpp"
 #include "app/ids.hpp"
 #include "app/menu_requests.hpp"
@@ -11,6 +10,7 @@
 #include "app/remembered_account.hpp"
 #include "app/sound_setting.hpp"
 #include "app/store_sign_in.hpp"
+#include "engine/failure.hpp"
 #include "ui/highlight.hpp"
 #include "ui/visibility.hpp"
 
