@@ -1,7 +1,6 @@
 #include "client_fixture.hpp"
 
 #include <chrono>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "net/wire.hpp"
@@ -16,12 +15,16 @@ Settings test_settings() {
     return settings;
 }
 
-TestClient::TestClient(TestDevice& device, std::uint16_t port, Settings settings) {
+ClientOptions test_options(std::uint16_t port, Settings settings) {
     ClientOptions options;
     options.assets_dir = PQ_ASSET_DIR;
     options.settings = std::move(settings);
     options.server = ServerAddress{"127.0.0.1", net::render_int(port)};
-    client_ = std::make_unique<Client>(std::move(options), device.device());
+    return options;
+}
+
+TestClient::TestClient(TestDevice& device, std::uint16_t port, Settings settings) {
+    client_ = std::make_unique<Client>(test_options(port, std::move(settings)), device.device());
     client_->start();
     observe();
 }
