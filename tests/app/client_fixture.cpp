@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "app/ids.hpp"
 #include "net/wire.hpp"
 #include "ui/visibility.hpp"
 
@@ -105,7 +106,7 @@ std::vector<std::string> TestClient::notices() {
 }
 
 std::optional<std::string> TestClient::overlay() {
-    engine::Node* endbutton = client_->scene()->find_node("endbutton");
+    engine::Node* endbutton = client_->scene()->find_node(exception_overlay_name);
     if (!endbutton || !shown(*endbutton)) return std::nullopt;
     return endbutton->text_in(0)->text;
 }
