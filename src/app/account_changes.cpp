@@ -5,6 +5,7 @@
 #include "app/denglu.hpp"
 #include "app/ids.hpp"
 #include "app/sign_in.hpp"
+#include "net/parts.hpp"
 #include "net/request.hpp"
 #include "ui/visibility.hpp"
 

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "net/parts.hpp"
-
 namespace pq::app {
 
 class denglu;

@@ -23,7 +23,8 @@ public:
     /// A tap on a reward button: `reward` is "qiandao" or "yuanzheng".
     void request_reward(std::string_view reward);
 
-    /// The pump's step 2 hand-off: the loaded video, or the toast that there is none.
+    /// The pump's advertising step, for a loaded video: shows it, or posts the toast that
+    /// there is none.
     void show_video();
 
     /// Sets up the advertising service. Nothing in the game calls it; a scene may bind it.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace pq::app {
 
 class denglu;

@@ -26,7 +26,6 @@ denglu::denglu(engine::Scene& scene_, const Settings& settings_, Device device_,
       menu(scene_, device_.sprites),
       anniu(std::string(click_clip), false),
       zhuti(std::string(theme_clip), true),
-      ip_int(controller.connection.ip_int),
       qq_sz(settings_.region_links) {}
 
 std::vector<engine::Node*>* denglu::row_list(std::string_view name) {
@@ -99,9 +98,7 @@ std::string& denglu::field_text(int index) const {
 }
 
 void denglu::on_click(engine::Control control, std::function<void()> action, Sound sound) {
-    engine::Node& node = at(control);
-    if (!node.button) throw std::logic_error(engine::to_string(control) + " has no button");
-    on_click(node, engine::to_string(control), std::move(action), sound);
+    on_click(at(control), engine::to_string(control), std::move(action), sound);
 }
 
 void denglu::on_click(engine::Node& node, std::string where, std::function<void()> action, Sound sound) {

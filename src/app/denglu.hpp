@@ -27,7 +27,6 @@
 namespace pq::app {
 
 class AutoPlaySettings;
-class SystemToast;
 
 /// How the controller reaches the servers; made by the composition root from the
 /// settings and the command line.
@@ -71,8 +70,6 @@ public:
     StartHooks wiring;          ///< each feature's wiring, run by start-up at its step
 
     // --- fields several features read ---------------------------------------------------------
-    float vers = 1.3f;  ///< the client version; on the wire always "1.3"
-    int ip_int;         ///< the server group
     int xuanqu_int = 0; ///< the region the player chose, 0 to 7
     bool login = false; ///< signed in; set by the login reply, never cleared
     int zhuce_int = 0;  ///< 1 while a registration is pending

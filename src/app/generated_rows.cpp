@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/denglu.hpp"
 #include "app/ids.hpp"

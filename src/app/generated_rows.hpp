@@ -1,9 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/node.hpp"
-
 namespace pq::app {
 
 class denglu;
@@ -16,9 +12,9 @@ class GeneratedRows {
 public:
     explicit GeneratedRows(denglu& controller) : controller_(controller) {}
 
-    /// Start-up step 12.
+    /// The rows of every list, from their templates.
     void build_rows();
-    /// Start-up step 13.
+    /// The nine fighter slots of the battlefield.
     void build_battle_slots();
 
 private:

@@ -262,7 +262,6 @@ inline constexpr std::string_view agree_button = "tongyi";    ///< accepts and o
 inline constexpr std::string_view refuse_button = "jujue";    ///< quits
 inline constexpr std::string_view privacy_link = "yinsi";     ///< opens the privacy policy
 inline constexpr std::string_view agreement_link = "xieyi";   ///< opens the user agreement
-inline constexpr std::array all_names{consent_panel, agree_button, refuse_button, privacy_link, agreement_link};
 }  // namespace home
 
 }  // namespace pq::app

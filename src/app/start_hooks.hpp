@@ -20,7 +20,8 @@ enum class WiringStep {
     rows,               ///< right after the generated rows are built (buttons inside rows)
 };
 
-inline constexpr std::size_t wiring_step_count = 8;
+/// The number of steps; `rows` stays the last of them.
+inline constexpr std::size_t wiring_step_count = static_cast<std::size_t>(WiringStep::rows) + 1;
 
 /// Collects each feature's wiring for its step; start-up runs a step's wiring in the
 /// order it was added.

@@ -3,7 +3,6 @@
 #include "app/auto_play_settings.hpp"
 #include "app/consent_dialog.hpp"
 #include "app/denglu.hpp"
-#include "engine/failure.hpp"
 #include "app/generated_rows.hpp"
 #include "app/ids.hpp"
 #include "app/menu_requests.hpp"
@@ -11,6 +10,7 @@
 #include "app/remembered_account.hpp"
 #include "app/sound_setting.hpp"
 #include "app/store_sign_in.hpp"
+#include "engine/failure.hpp"
 #include "ui/highlight.hpp"
 #include "ui/visibility.hpp"
 
@@ -67,9 +67,9 @@ void StartUp::run_start() {
 
     step("the rest of arry_button2");
     c.wiring.run(WiringStep::arry_button2_rest);
-    c.list_button_dituxiao = c.at(level_bands).button_nodes();
-    if (!c.list_button_dituxiao.empty() && c.list_button_dituxiao.front() == &c.at(level_bands))
-        c.list_button_dituxiao.erase(c.list_button_dituxiao.begin());  // the image itself is no band
+    engine::Node& bands = c.at(level_bands);
+    c.list_button_dituxiao = bands.button_nodes();
+    if (bands.button) c.list_button_dituxiao.erase(c.list_button_dituxiao.begin());  // the image itself is no band
     c.wire_row_taps(c.list_button_dituxiao, "list_button_dituxiao");
     c.list_button_dituda = {&c.at(territory_tab_0), &c.at(territory_tab_1), &c.at(territory_tab_2),
                             &c.at(territory_tab_3), &c.at(territory_tab_4)};

@@ -4,7 +4,6 @@
 
 namespace pq::app {
 
-class AccountChanges;
 class AutoPlaySettings;
 class ConsentDialog;
 class PlatformServices;

@@ -1,5 +1,7 @@
 #include "app/toast_layer.hpp"
 
+#include <memory>
+
 #include "engine/scene.hpp"
 
 namespace pq::app {

@@ -1,9 +1,9 @@
 #include "client_fixture.hpp"
 
 #include <chrono>
-#include <cstdlib>
 #include <stdexcept>
 
+#include "app/ids.hpp"
 #include "net/wire.hpp"
 #include "ui/visibility.hpp"
 
@@ -16,12 +16,16 @@ Settings test_settings() {
     return settings;
 }
 
-TestClient::TestClient(TestDevice& device, std::uint16_t port, Settings settings) {
+ClientOptions test_options(std::uint16_t port, Settings settings) {
     ClientOptions options;
     options.assets_dir = PQ_ASSET_DIR;
     options.settings = std::move(settings);
     options.server = ServerAddress{"127.0.0.1", net::render_int(port)};
-    client_ = std::make_unique<Client>(std::move(options), device.device());
+    return options;
+}
+
+TestClient::TestClient(TestDevice& device, std::uint16_t port, Settings settings) {
+    client_ = std::make_unique<Client>(test_options(port, std::move(settings)), device.device());
     client_->start();
     observe();
 }
@@ -102,7 +106,7 @@ std::vector<std::string> TestClient::notices() {
 }
 
 std::optional<std::string> TestClient::overlay() {
-    engine::Node* endbutton = client_->scene()->find_node("endbutton");
+    engine::Node* endbutton = client_->scene()->find_node(exception_overlay_name);
     if (!endbutton || !shown(*endbutton)) return std::nullopt;
     return endbutton->text_in(0)->text;
 }

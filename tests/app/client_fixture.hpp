@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +46,9 @@ struct GameDevice : TestDevice {
 
 /// The shipped settings, with a rewarded video that loads at once and runs one second.
 Settings test_settings();
+
+/// A client's options: the shipped assets, `settings`, every server entry at `port` on loopback.
+ClientOptions test_options(std::uint16_t port, Settings settings = test_settings());
 
 /// A client on the test device, against `port` on loopback.
 class TestClient {

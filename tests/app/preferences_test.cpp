@@ -149,12 +149,8 @@ TEST_F(PreferencesTest, OldPasswordStaysWhereItIsWhenTheStoreRefusesIt) {
     device.preferences.set_string("mima", "plainpw");
     device.preferences.save();
     RefusingStore refusing;
-    ClientOptions options;
-    options.assets_dir = PQ_ASSET_DIR;
-    options.settings = test_settings();
-    options.server = ServerAddress{"127.0.0.1", std::to_string(server.port())};
-    Client client(std::move(options), Device{device.preferences, refusing, device.platform, device.sprites,
-                                             device.toast, nullptr});
+    Client client(test_options(server.port()), Device{device.preferences, refusing, device.platform, device.sprites,
+                                                      device.toast, nullptr});
     client.start();
     EXPECT_EQ(client.controller()->input(password_field).text, "plainpw");
     EXPECT_EQ(device.stored().get_string("mima"), "plainpw");

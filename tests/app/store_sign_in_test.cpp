@@ -50,13 +50,9 @@ protected:
         Settings settings = test_settings();
         settings.shiming = shiming;
         settings.store.client_id = "client-1";
-        ClientOptions options;
-        options.assets_dir = PQ_ASSET_DIR;
-        options.settings = settings;
-        options.server = ServerAddress{"127.0.0.1", std::to_string(server.port())};
         Device pieces = device.device();
         pieces.store = &store;
-        auto client = std::make_unique<Client>(std::move(options), pieces);
+        auto client = std::make_unique<Client>(test_options(server.port(), std::move(settings)), pieces);
         client->start();
         return client;
     }
