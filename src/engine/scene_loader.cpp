@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +56,6 @@ public:
             else apply(*result, key, value, path);
         }
         // Keys arrive in name order, so the tags are checked once every component is in place.
-        path_ = path;
         for (const Control c : controls) {
             check_component(*result, c);
             tags_.push_back({c, result.get(), file_ + ": " + path});
