@@ -188,12 +188,8 @@ private:
             }
             n.text = t;
         } else if (key == "button") {
-            if (v.is_boolean() && v.get<bool>()) {
-                n.button.emplace();
-            } else {
-                expect_keys(v, "button", {});
-                n.button.emplace();
-            }
+            if (!(v.is_boolean() && v.get<bool>())) expect_keys(v, "button", {});
+            n.button.emplace();
         } else if (key == "input") {
             expect_keys(v, "input", {"text", "readonly", "placeholder", "password"});
             InputField f;
