@@ -62,6 +62,7 @@ public:
     void look_dimmed(engine::Node& button, int entry);
 
 private:
+    void hide_panels();
     void press(int entry);
     void when_opened(int entry);
     void paint(engine::Node& button, std::string_view background, std::string_view icon, engine::Color tint,
