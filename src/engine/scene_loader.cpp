@@ -293,6 +293,16 @@ json read_json(const std::filesystem::path& file) {
     }
 }
 
+// The array of a file whose whole content must be `{ "<key>": [ ... ] }`; `what` names the kind of file.
+const json& sole_array(const json& j, const std::string& key, const std::filesystem::path& file,
+                       const std::string& what) {
+    if (!j.is_object() || !j.contains(key) || !j.at(key).is_array())
+        throw SceneError(file.string() + ": " + what + " is { \"" + key + "\": [ ... ] }");
+    for (const auto& item : j.items())
+        if (item.key() != key) throw SceneError(file.string() + ": unknown key \"" + item.key() + "\"");
+    return j.at(key);
+}
+
 // Every array must run from 0 to its highest index without a gap and use each index once.
 void check_tags(const std::vector<Tag>& tags) {
     std::array<std::map<int, const Tag*>, control_array_count> seen;
@@ -322,12 +332,8 @@ SceneLoader::SceneLoader(std::filesystem::path scenes_dir, const BehaviourFactor
 std::vector<std::filesystem::path> SceneLoader::manifest_files(const std::string& name) const {
     const auto manifest = scenes_dir_ / (name + ".scene.json");
     const json j = read_json(manifest);
-    if (!j.is_object() || !j.contains("files") || !j["files"].is_array())
-        throw SceneError(manifest.string() + ": a scene manifest is { \"files\": [ ... ] }");
-    for (const auto& item : j.items())
-        if (item.key() != "files") throw SceneError(manifest.string() + ": unknown key \"" + item.key() + "\"");
     std::vector<std::filesystem::path> files;
-    for (const auto& f : j["files"]) {
+    for (const auto& f : sole_array(j, "files", manifest, "a scene manifest")) {
         if (!f.is_string()) throw SceneError(manifest.string() + ": every file must be a text");
         files.push_back(scenes_dir_ / f.get<std::string>());
     }
@@ -345,13 +351,9 @@ std::unique_ptr<Scene> SceneLoader::load_files(const std::string& name,
     std::vector<std::unique_ptr<Node>> panels;
     for (const auto& file : files) {
         const json j = read_json(file);
-        if (!j.is_object() || !j.contains("nodes") || !j["nodes"].is_array())
-            throw SceneError(file.string() + ": a scene file is { \"nodes\": [ ... ] }");
-        for (const auto& item : j.items())
-            if (item.key() != "nodes") throw SceneError(file.string() + ": unknown key \"" + item.key() + "\"");
         FileParser parser(behaviours_, tags, file.string());
         std::size_t i = 0;
-        for (const auto& node : j["nodes"]) {
+        for (const auto& node : sole_array(j, "nodes", file, "a scene file")) {
             try {
                 panels.push_back(parser.node(node, "", i++));
             } catch (const NodeError& e) {
