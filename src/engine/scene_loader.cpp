@@ -1,5 +1,6 @@
 #include "engine/scene_loader.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -67,22 +68,11 @@ private:
     [[noreturn]] void fail(const std::string& path, const std::string& reason) { throw NodeError{path, reason}; }
     [[noreturn]] void fail(const std::string& reason) { fail(path_, reason); }
 
-    static bool has_only(const json& object, std::initializer_list<const char*> keys, std::string& unknown) {
-        for (const auto& item : object.items()) {
-            bool known = false;
-            for (const char* k : keys) known = known || item.key() == k;
-            if (!known) {
-                unknown = item.key();
-                return false;
-            }
-        }
-        return true;
-    }
-
     void expect_keys(const json& object, const std::string& what, std::initializer_list<const char*> keys) {
         if (!object.is_object()) fail(what + " must be an object");
-        std::string unknown;
-        if (!has_only(object, keys, unknown)) fail("unknown key \"" + unknown + "\" in " + what);
+        for (const auto& item : object.items())
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return item.key() == k; }))
+                fail("unknown key \"" + item.key() + "\" in " + what);
     }
 
     float number(const json& j, const std::string& what) {
