@@ -15,22 +15,25 @@ bool walk(Node& node, Visit& visit) {
     return false;
 }
 
-// The k-th component selected by `member` in depth-first order.
+// The k-th node that has the component `member`, in depth-first order.
 template <class Component>
-Component* kth(Node& root, std::size_t k, std::optional<Component> Node::*member) {
-    Component* found = nullptr;
+Node* kth_node(Node& root, std::size_t k, std::optional<Component> Node::*member) {
+    Node* found = nullptr;
     std::size_t seen = 0;
     auto visit = [&](Node& n) {
-        auto& slot = n.*member;
-        if (!slot) return false;
-        if (seen++ == k) {
-            found = &*slot;
-            return true;
-        }
-        return false;
+        if (!(n.*member) || seen++ != k) return false;
+        found = &n;
+        return true;
     };
     walk(root, visit);
     return found;
+}
+
+// The k-th component `member` in depth-first order.
+template <class Component>
+Component* kth(Node& root, std::size_t k, std::optional<Component> Node::*member) {
+    Node* node = kth_node(root, k, member);
+    return node != nullptr ? &*(node->*member) : nullptr;
 }
 
 }  // namespace
@@ -130,20 +133,7 @@ Button* Node::button_in(std::size_t k) { return kth(*this, k, &Node::button); }
 InputField* Node::input_in(std::size_t k) { return kth(*this, k, &Node::input); }
 Toggle* Node::toggle_in(std::size_t k) { return kth(*this, k, &Node::toggle); }
 
-Node* Node::button_node_in(std::size_t k) {
-    Node* found = nullptr;
-    std::size_t seen = 0;
-    auto visit = [&](Node& n) {
-        if (!n.button) return false;
-        if (seen++ == k) {
-            found = &n;
-            return true;
-        }
-        return false;
-    };
-    walk(*this, visit);
-    return found;
-}
+Node* Node::button_node_in(std::size_t k) { return kth_node(*this, k, &Node::button); }
 
 std::vector<Node*> Node::button_nodes() {
     std::vector<Node*> nodes;

@@ -6,7 +6,13 @@ namespace pq::engine {
 
 namespace {
 
-Placement child_placement(const Placement& parent, Node& child) {
+// Where the children of `parent` may be seen: a scrolling container shows them only inside its box.
+Box clip_for_children(const Placement& parent) {
+    const auto& layout = parent.node->layout;
+    return layout && layout->scrollable ? parent.clip.intersect(parent.box) : parent.clip;
+}
+
+Placement child_placement(const Placement& parent, Node& child, const Box& clip) {
     Placement p;
     p.node = &child;
     p.scale = parent.scale * child.scale;
@@ -20,7 +26,7 @@ Placement child_placement(const Placement& parent, Node& child) {
         p.interactable = p.interactable && child.group->interactable;
         p.blocks_input = p.blocks_input && child.group->blocks_input;
     }
-    p.clip = parent.clip;
+    p.clip = clip;
     return p;
 }
 
@@ -41,9 +47,8 @@ Placement root_placement(Node& root) {
 void walk(const Placement& here, const std::function<void(const Placement&)>& visit) {
     if (here.opacity <= 0.0f || here.node->is_template()) return;
     visit(here);
-    Placement inner = here;
-    if (here.node->layout && here.node->layout->scrollable) inner.clip = here.clip.intersect(here.box);
-    for (const auto& child : here.node->children()) walk(child_placement(inner, *child), visit);
+    const Box clip = clip_for_children(here);
+    for (const auto& child : here.node->children()) walk(child_placement(here, *child, clip), visit);
 }
 
 bool is_click_target(const Node& node) {
@@ -60,10 +65,7 @@ Placement place(Node& node) {
     std::vector<Node*> chain;
     for (Node* n = &node; n != nullptr; n = n->parent()) chain.push_back(n);
     Placement p = root_placement(*chain.back());
-    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
-        if (p.node->layout && p.node->layout->scrollable) p.clip = p.clip.intersect(p.box);
-        p = child_placement(p, **it);
-    }
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) p = child_placement(p, **it, clip_for_children(p));
     return p;
 }
 

@@ -28,9 +28,9 @@ Placement place(Node& node);
 
 /// The node that takes a click at `point`: the topmost visible node under it that blocks
 /// input and is a click target (has an image that is a raycast target, a button, an input
-/// field or a toggle), inside every
-/// scrolling container's view. Null when nothing takes it, or when that topmost node is
-/// not interactable: it swallows the touch, so nothing underneath receives it.
+/// field or a toggle), inside every scrolling container's view. Null when nothing takes it,
+/// or when that topmost node is not interactable: it swallows the touch, so nothing
+/// underneath receives it.
 Node* hit_test(Node& root, Vec2 point);
 
 /// The node that acts on a click taken by `target`: itself or its nearest ancestor with a

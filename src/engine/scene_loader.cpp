@@ -1,9 +1,9 @@
 #include "engine/scene_loader.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +57,6 @@ public:
             else apply(*result, key, value, path);
         }
         // Keys arrive in name order, so the tags are checked once every component is in place.
-        path_ = path;
         for (const Control c : controls) {
             check_component(*result, c);
             tags_.push_back({c, result.get(), file_ + ": " + path});
@@ -69,22 +68,11 @@ private:
     [[noreturn]] void fail(const std::string& path, const std::string& reason) { throw NodeError{path, reason}; }
     [[noreturn]] void fail(const std::string& reason) { fail(path_, reason); }
 
-    static bool has_only(const json& object, std::initializer_list<const char*> keys, std::string& unknown) {
-        for (const auto& item : object.items()) {
-            bool known = false;
-            for (const char* k : keys) known = known || item.key() == k;
-            if (!known) {
-                unknown = item.key();
-                return false;
-            }
-        }
-        return true;
-    }
-
     void expect_keys(const json& object, const std::string& what, std::initializer_list<const char*> keys) {
         if (!object.is_object()) fail(what + " must be an object");
-        std::string unknown;
-        if (!has_only(object, keys, unknown)) fail("unknown key \"" + unknown + "\" in " + what);
+        for (const auto& item : object.items())
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return item.key() == k; }))
+                fail("unknown key \"" + item.key() + "\" in " + what);
     }
 
     float number(const json& j, const std::string& what) {
@@ -190,12 +178,8 @@ private:
             }
             n.text = t;
         } else if (key == "button") {
-            if (v.is_boolean() && v.get<bool>()) {
-                n.button.emplace();
-            } else {
-                expect_keys(v, "button", {});
-                n.button.emplace();
-            }
+            if (!(v.is_boolean() && v.get<bool>())) expect_keys(v, "button", {});
+            n.button.emplace();
         } else if (key == "input") {
             expect_keys(v, "input", {"text", "readonly", "placeholder", "password"});
             InputField f;
@@ -299,6 +283,16 @@ json read_json(const std::filesystem::path& file) {
     }
 }
 
+// The array of a file whose whole content must be `{ "<key>": [ ... ] }`; `what` names the kind of file.
+const json& sole_array(const json& j, const std::string& key, const std::filesystem::path& file,
+                       const std::string& what) {
+    if (!j.is_object() || !j.contains(key) || !j.at(key).is_array())
+        throw SceneError(file.string() + ": " + what + " is { \"" + key + "\": [ ... ] }");
+    for (const auto& item : j.items())
+        if (item.key() != key) throw SceneError(file.string() + ": unknown key \"" + item.key() + "\"");
+    return j.at(key);
+}
+
 // Every array must run from 0 to its highest index without a gap and use each index once.
 void check_tags(const std::vector<Tag>& tags) {
     std::array<std::map<int, const Tag*>, control_array_count> seen;
@@ -328,12 +322,8 @@ SceneLoader::SceneLoader(std::filesystem::path scenes_dir, const BehaviourFactor
 std::vector<std::filesystem::path> SceneLoader::manifest_files(const std::string& name) const {
     const auto manifest = scenes_dir_ / (name + ".scene.json");
     const json j = read_json(manifest);
-    if (!j.is_object() || !j.contains("files") || !j["files"].is_array())
-        throw SceneError(manifest.string() + ": a scene manifest is { \"files\": [ ... ] }");
-    for (const auto& item : j.items())
-        if (item.key() != "files") throw SceneError(manifest.string() + ": unknown key \"" + item.key() + "\"");
     std::vector<std::filesystem::path> files;
-    for (const auto& f : j["files"]) {
+    for (const auto& f : sole_array(j, "files", manifest, "a scene manifest")) {
         if (!f.is_string()) throw SceneError(manifest.string() + ": every file must be a text");
         files.push_back(scenes_dir_ / f.get<std::string>());
     }
@@ -351,13 +341,9 @@ std::unique_ptr<Scene> SceneLoader::load_files(const std::string& name,
     std::vector<std::unique_ptr<Node>> panels;
     for (const auto& file : files) {
         const json j = read_json(file);
-        if (!j.is_object() || !j.contains("nodes") || !j["nodes"].is_array())
-            throw SceneError(file.string() + ": a scene file is { \"nodes\": [ ... ] }");
-        for (const auto& item : j.items())
-            if (item.key() != "nodes") throw SceneError(file.string() + ": unknown key \"" + item.key() + "\"");
         FileParser parser(behaviours_, tags, file.string());
         std::size_t i = 0;
-        for (const auto& node : j["nodes"]) {
+        for (const auto& node : sole_array(j, "nodes", file, "a scene file")) {
             try {
                 panels.push_back(parser.node(node, "", i++));
             } catch (const NodeError& e) {

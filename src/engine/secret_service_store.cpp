@@ -33,24 +33,27 @@ private:
     GError* error_ = nullptr;
 };
 
+// Our item's password, or null when there is none or the lookup failed (see `failure`).
+// The caller frees it with secret_password_free, which wipes it.
+gchar* look_up(const SecretServiceOptions& options, Failure& failure) {
+    const SecretSchema schema = schema_of(options);
+    return secret_password_lookup_sync(&schema, nullptr, failure.out(), options.attribute.c_str(),
+                                       options.slot.c_str(), nullptr);
+}
+
 }  // namespace
 
 SecretServiceStore::SecretServiceStore(SecretServiceOptions options) : options_(std::move(options)) {}
 
 bool SecretServiceStore::answers(const SecretServiceOptions& options) {
-    const SecretSchema schema = schema_of(options);
     Failure failure;
-    gchar* found = secret_password_lookup_sync(&schema, nullptr, failure.out(), options.attribute.c_str(),
-                                               options.slot.c_str(), nullptr);
-    if (found != nullptr) secret_password_free(found);
+    if (gchar* found = look_up(options, failure)) secret_password_free(found);
     return !failure;
 }
 
 std::optional<std::string> SecretServiceStore::load() {
-    const SecretSchema schema = schema_of(options_);
     Failure failure;
-    gchar* found = secret_password_lookup_sync(&schema, nullptr, failure.out(), options_.attribute.c_str(),
-                                               options_.slot.c_str(), nullptr);
+    gchar* found = look_up(options_, failure);
     if (failure) {
         Log::warning("the secret service did not give the remembered password: " + failure.message());
         return std::nullopt;

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace pq::engine {
 
@@ -65,15 +64,13 @@ void ensure_private_folder(const fs::path& folder) {
 void write_file_atomically(const fs::path& target, std::string_view contents, fs::perms mode,
                            const BeforeReplace& before_replace) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string name = (folder / (target.filename().string() + ".tmp-XXXXXX")).string();
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
+    std::string pattern = (folder / (target.filename().string() + ".tmp-XXXXXX")).string();
 
     // mkostemp makes the file 0600 before any byte is in it; close-on-exec keeps it out
     // of the programs we start.
     Descriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (fd.get() < 0) fail("cannot create a temporary file beside", target, errno);
-    const fs::path temporary(pattern.data());
+    const fs::path temporary(pattern);
     try {
         if (::fchmod(fd.get(), static_cast<mode_t>(mode)) != 0) fail("cannot set the mode of", temporary, errno);
         write_all(fd.get(), contents, temporary);

@@ -46,7 +46,7 @@ inline constexpr ControlId equipment_tab_hero{"equipment_tab_hero", {ControlArra
 inline constexpr ControlId equipment_tab_pet{"equipment_tab_pet", {ControlArray::arry_button, 89}, {.texts = 1, .images = 1}};          ///< the pet's gear; painted not chosen
 
 /// Every declaration above, for the check that the scene has them.
-inline constexpr std::array<const ControlId*, 23> all{
+inline constexpr std::array all{
     &notice_template, &notice_container,
     &menu_backpack,   &menu_dungeon,    &menu_skins,      &menu_artifacts, &menu_heroes,
     &items_panel,     &equipment_panel,  &dungeon_panel,   &skins_panel,    &artifacts_panel, &heroes_panel, &rebirth_panel,

@@ -78,7 +78,7 @@ void MenuBar::wire(engine::AudioSource& anniu, MenuOpened opened) {
 }
 
 void MenuBar::caidan_is() {
-    for (engine::Node* panel : list_button_caidan) Xianshi_dis(*panel, 0);
+    hide_panels();
     for (std::size_t i = 0; i < list_button_caidan_anniu.size(); ++i)
         look_resting(*list_button_caidan_anniu[i], static_cast<int>(i));
 }
@@ -90,12 +90,16 @@ void MenuBar::caidan_undis(int sz) {
         return;
     }
     caidan_xz = sz;
-    for (engine::Node* panel : list_button_caidan) Xianshi_dis(*panel, 0);
+    hide_panels();
     for (std::size_t i = 0; i < list_button_caidan_anniu.size(); ++i) {
         const int entry = static_cast<int>(i);
         if (entry == sz) look_selected(*list_button_caidan_anniu[i]);
         else look_dimmed(*list_button_caidan_anniu[i], entry);
     }
+}
+
+void MenuBar::hide_panels() {
+    for (engine::Node* panel : list_button_caidan) Xianshi_dis(*panel, 0);
 }
 
 void MenuBar::press(int entry) {

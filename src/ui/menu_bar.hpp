@@ -56,14 +56,14 @@ public:
     /// Selects entry `sz`; selecting the selected entry closes the bar instead.
     void caidan_undis(int sz);
 
+private:
+    void hide_panels();
+    void press(int entry);
+    void when_opened(int entry);
     /// The three looks of a bar button.
     void look_resting(engine::Node& button, int entry);
     void look_selected(engine::Node& button);
     void look_dimmed(engine::Node& button, int entry);
-
-private:
-    void press(int entry);
-    void when_opened(int entry);
     void paint(engine::Node& button, std::string_view background, std::string_view icon, engine::Color tint,
                std::string_view caption);
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.hpp"
 #include "engine/scene.hpp"
 
 namespace pq::engine {
@@ -26,22 +25,6 @@ TEST(ControlCheck, NamesTheDeclarationThatTheSceneDoesNotSatisfy) {
     EXPECT_EQ(failures[0], "row_with_icon (arry_button 0): needs 2 text labels inside, has 1");
     EXPECT_EQ(failures[1], "row_with_icon (arry_button 0): needs 1 images inside, has 0");
     EXPECT_EQ(failures[2], "chest_button (arry_button3 7): not in the scene");
-}
-
-TEST(Log, EverySubscriberGetsTypeTextAndTraceUntilItLetsGo) {
-    std::vector<LogMessage> first, second;
-    auto a = Log::subscribe([&](const LogMessage& m) { first.push_back(m); });
-    {
-        auto b = Log::subscribe([&](const LogMessage& m) { second.push_back(m); });
-        Log::exception("reply get_wuqi: bad field 3", "fenxi_get\npump");
-    }
-    Log::warning("after");
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0].type, LogType::exception);
-    EXPECT_EQ(first[0].text, "reply get_wuqi: bad field 3");
-    EXPECT_EQ(first[0].trace, "fenxi_get\npump");
-    EXPECT_EQ(first[1].type, LogType::warning);
-    EXPECT_EQ(second.size(), 1u);
 }
 
 }  // namespace
