@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "render/rich_text.hpp"
 #include "render/text_layout.hpp"
@@ -113,7 +112,7 @@ TextCache::Entry TextCache::render(std::string_view text, const TextStyle& style
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, label.get()));
     if (!texture) throw RenderError("cannot make a texture for a label");
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    entry.rendered = {std::move(texture), width, height, line_height};
+    entry.rendered = {std::move(texture), width, height};
     entry.drawable = true;
     return entry;
 }
