@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/layout.hpp"
+#include "render/colors.hpp"
 #include "render/utf8.hpp"
 
 namespace pq::render {
@@ -21,8 +22,6 @@ constexpr float placeholder_alpha = 0.45f;
 constexpr float input_padding = 0.4f;       // of the font size, each side
 constexpr float effect_min_canvas = 160.0f;  // an unsized effect layer still shows its burst
 constexpr char32_t password_dot = U'●';
-
-std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Rect to_sdl(const PixelRect& r) {
     const int x0 = static_cast<int>(std::floor(r.x));

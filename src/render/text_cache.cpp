@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/colors.hpp"
 #include "render/rich_text.hpp"
 #include "render/text_layout.hpp"
 #include "render/utf8.hpp"
@@ -10,8 +11,6 @@
 namespace pq::render {
 
 namespace {
-
-std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 std::string cache_key(std::string_view text, const TextStyle& s) {
     std::string key(text);
