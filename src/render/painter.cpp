@@ -215,7 +215,8 @@ void Painter::draw_input(const NodeFrame& f, const FrameState& state) {
         for (std::size_t i = code_point_count(part); i > 0; --i) append_utf8(dots, password_dot);
         return dots;
     };
-    const std::string before = shown(std::string_view(field.text).substr(0, caret)) + composing;
+    const std::string typed_before = shown(std::string_view(field.text).substr(0, caret));
+    const std::string before = typed_before + composing;
     const std::string display = before + shown(std::string_view(field.text).substr(caret));
     const bool placeholder = display.empty();
     const std::string& content = placeholder ? field.placeholder : display;
@@ -251,7 +252,7 @@ void Painter::draw_input(const NodeFrame& f, const FrameState& state) {
                               line_height * 0.8f};
     caret_rect_ = caret_box;
     if (!composing.empty()) {
-        const float start = x + static_cast<float>(fonts_.measure(shown(std::string_view(field.text).substr(0, caret)), pixel_size));
+        const float start = x + static_cast<float>(fonts_.measure(typed_before, pixel_size));
         fill_rect(renderer_, {start, y + line_height * 0.92f, caret_left - start, std::max(1.0f, pixel_size / 20.0f)},
                   Color{base.r, base.g, base.b, base.a * f.opacity});
     }
