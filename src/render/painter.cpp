@@ -230,7 +230,8 @@ void Painter::draw_input(const NodeFrame& f, const FrameState& state) {
 
     const RenderedText* label = content.empty() ? nullptr : texts_.get(content, {color, pixel_size, 0, align, false});
     const float text_width = label != nullptr ? static_cast<float>(label->width) : 0.0f;
-    const float caret_x = placeholder ? 0.0f : static_cast<float>(fonts_.measure(before, pixel_size));
+    // Only the focused field has a caret, so only it measures where the caret falls.
+    const float caret_x = placeholder || !focused ? 0.0f : static_cast<float>(fonts_.measure(before, pixel_size));
     float x = inner.x;
     if (text_width <= inner.w) {
         if (align == engine::TextAlign::center) x = inner.x + (inner.w - text_width) / 2;
