@@ -65,14 +65,12 @@ void Painter::set_clip(const PixelRect& clip) {
 
 void Painter::draw(engine::Node& root, const Viewport& viewport, const FrameState& state) {
     caret_rect_.reset();
-    engine::arrange(root);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, to_byte(letterbox_color.r), to_byte(letterbox_color.g), to_byte(letterbox_color.b), 255);
     SDL_RenderClear(renderer_);
     fill_rect(renderer_, viewport.canvas_rect(), canvas_color);
-    engine::for_each_visible(root, [&](const engine::Placement& p) { draw_node(p, viewport, state); });
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    draw_over(root, viewport, state);
     texts_.end_frame();
 }
 
