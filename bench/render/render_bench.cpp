@@ -120,11 +120,11 @@ void BM_DrawSceneWithTicker(benchmark::State& state) {
     render::OffscreenTarget target(resources, {540, 960});
     int nodes = 0;
     auto root = full_scene(&nodes);
-    engine::Text* title = root->child(0).child(0).text ? &*root->child(0).child(0).text : nullptr;
+    engine::Text& title = *root->child(0).child(0).text;
     target.draw(*root);
     int tick = 0;
     for (auto _ : state) {
-        title->text = "宝箱开启倒计时:" + std::to_string(++tick);
+        title.text = "宝箱开启倒计时:" + std::to_string(++tick);
         target.draw(*root);
     }
     state.counters["peak_rss_MiB"] = peak_rss_mib();

@@ -2,7 +2,6 @@
 
 #include "render/resources.hpp"
 #include "render/run_loop.hpp"
-#include "render/screenshot.hpp"
 #include "render/sdl_audio.hpp"
 #include "render/window.hpp"
 
@@ -12,10 +11,8 @@ struct FrontEnd::Impl {
     Resources resources;
     Window window;
     SdlAudioOutput audio;
-    Screenshot screenshots;
 
-    explicit Impl(const RenderSettings& settings)
-        : resources(settings), window(resources), audio(settings.audio), screenshots(resources, settings.window) {}
+    explicit Impl(const RenderSettings& settings) : resources(settings), window(resources), audio(settings.audio) {}
 };
 
 FrontEnd::FrontEnd(const RenderSettings& settings) : impl_(std::make_unique<Impl>(settings)) {}
@@ -28,10 +25,6 @@ engine::AudioOutput& FrontEnd::audio() { return impl_->audio; }
 
 void FrontEnd::run(engine::Clock& clock, const RunHooks& hooks) {
     run_loop(impl_->window, clock, hooks, impl_->resources.settings());
-}
-
-void FrontEnd::screenshot(engine::Node& root, const std::filesystem::path& path) {
-    impl_->screenshots.save_png(root, path);
 }
 
 }  // namespace pq::render

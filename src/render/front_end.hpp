@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/audio.hpp"
@@ -33,9 +32,6 @@ public:
 
     /// Runs until the window closes or the hooks ask to quit.
     void run(engine::Clock& clock, const RunHooks& hooks);
-
-    /// A picture of `root` at the window's configured size, drawn off-screen.
-    void screenshot(engine::Node& root, const std::filesystem::path& path);
 
 private:
     struct Impl;

@@ -34,7 +34,7 @@ bool is_ancestor_or_self(const Node* ancestor, const Node* node) {
     return false;
 }
 
-/// One line of text: no line breaks, no control characters.
+/// One line of text: no line breaks, no control characters, malformed bytes as U+FFFD.
 std::string single_line(std::string_view text) {
     std::string out;
     for (std::size_t pos = 0; pos < text.size();) {
@@ -191,14 +191,14 @@ void InputController::insert(Node& root, std::string_view text) {
 
 void InputController::type_text(Node& root, std::string_view text) {
     composition_.clear();
-    insert(root, single_line(sanitize_utf8(text)));
+    insert(root, single_line(text));
 }
 
-void InputController::paste(Node& root, std::string_view text) { insert(root, single_line(sanitize_utf8(text))); }
+void InputController::paste(Node& root, std::string_view text) { insert(root, single_line(text)); }
 
 void InputController::compose(Node& root, std::string_view text) {
     if (focused_field(root) == nullptr) return;
-    composition_ = single_line(sanitize_utf8(text));
+    composition_ = single_line(text);
 }
 
 void InputController::key(Node& root, EditKey key) {

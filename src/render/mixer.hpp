@@ -16,8 +16,6 @@ class Mixer {
 public:
     explicit Mixer(int sample_rate);
 
-    bool knows(std::string_view clip) const { return clips_.count(std::string(clip)) != 0; }
-
     /// False (and nothing plays) when the clip is unknown.
     bool play(const void* source, std::string_view clip, bool loop, float volume);
     void stop(const void* source);

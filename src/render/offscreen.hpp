@@ -27,7 +27,8 @@ private:
 };
 
 /// Writes `surface` as a PNG, through a temporary file renamed into place so a reader
-/// never sees half a picture. Throws RenderError when it cannot.
+/// never sees half a picture. Throws RenderError when the image cannot be encoded, and
+/// std::runtime_error when the file cannot be put in place.
 void write_png(SDL_Surface* surface, const std::filesystem::path& path);
 
 }  // namespace pq::render

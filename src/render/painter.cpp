@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/layout.hpp"
+#include "render/colors.hpp"
 #include "render/utf8.hpp"
 
 namespace pq::render {
@@ -21,8 +22,6 @@ constexpr float placeholder_alpha = 0.45f;
 constexpr float input_padding = 0.4f;       // of the font size, each side
 constexpr float effect_min_canvas = 160.0f;  // an unsized effect layer still shows its burst
 constexpr char32_t password_dot = U'●';
-
-std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Rect to_sdl(const PixelRect& r) {
     const int x0 = static_cast<int>(std::floor(r.x));
@@ -66,14 +65,12 @@ void Painter::set_clip(const PixelRect& clip) {
 
 void Painter::draw(engine::Node& root, const Viewport& viewport, const FrameState& state) {
     caret_rect_.reset();
-    engine::arrange(root);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, to_byte(letterbox_color.r), to_byte(letterbox_color.g), to_byte(letterbox_color.b), 255);
     SDL_RenderClear(renderer_);
     fill_rect(renderer_, viewport.canvas_rect(), canvas_color);
-    engine::for_each_visible(root, [&](const engine::Placement& p) { draw_node(p, viewport, state); });
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    draw_over(root, viewport, state);
     texts_.end_frame();
 }
 
@@ -216,7 +213,8 @@ void Painter::draw_input(const NodeFrame& f, const FrameState& state) {
         for (std::size_t i = code_point_count(part); i > 0; --i) append_utf8(dots, password_dot);
         return dots;
     };
-    const std::string before = shown(std::string_view(field.text).substr(0, caret)) + composing;
+    const std::string typed_before = shown(std::string_view(field.text).substr(0, caret));
+    const std::string before = typed_before + composing;
     const std::string display = before + shown(std::string_view(field.text).substr(caret));
     const bool placeholder = display.empty();
     const std::string& content = placeholder ? field.placeholder : display;
@@ -230,7 +228,8 @@ void Painter::draw_input(const NodeFrame& f, const FrameState& state) {
 
     const RenderedText* label = content.empty() ? nullptr : texts_.get(content, {color, pixel_size, 0, align, false});
     const float text_width = label != nullptr ? static_cast<float>(label->width) : 0.0f;
-    const float caret_x = placeholder ? 0.0f : static_cast<float>(fonts_.measure(before, pixel_size));
+    // Only the focused field has a caret, so only it measures where the caret falls.
+    const float caret_x = placeholder || !focused ? 0.0f : static_cast<float>(fonts_.measure(before, pixel_size));
     float x = inner.x;
     if (text_width <= inner.w) {
         if (align == engine::TextAlign::center) x = inner.x + (inner.w - text_width) / 2;
@@ -252,7 +251,7 @@ void Painter::draw_input(const NodeFrame& f, const FrameState& state) {
                               line_height * 0.8f};
     caret_rect_ = caret_box;
     if (!composing.empty()) {
-        const float start = x + static_cast<float>(fonts_.measure(shown(std::string_view(field.text).substr(0, caret)), pixel_size));
+        const float start = x + static_cast<float>(fonts_.measure(typed_before, pixel_size));
         fill_rect(renderer_, {start, y + line_height * 0.92f, caret_left - start, std::max(1.0f, pixel_size / 20.0f)},
                   Color{base.r, base.g, base.b, base.a * f.opacity});
     }

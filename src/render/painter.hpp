@@ -27,9 +27,9 @@ struct FrameState {
 /// Draws a scene tree onto one SDL renderer.
 ///
 /// Nodes are drawn in tree order, parents first, each with its image (sprite tinted by
-/// the image colour, cropped from the left by the fill amount), then its text, then its
-/// input field; opacity multiplies down the tree and a branch at opacity 0 is skipped
-/// whole. An image without a sprite on a node with an animator shows its animation set
+/// the image colour, cropped from the left by the fill amount), then its text; an input
+/// field draws what is typed in place of the text, in the text's style. Opacity
+/// multiplies down the tree and a branch at opacity 0 is skipped whole. An image without a sprite on a node with an animator shows its animation set
 /// by that name, so battle figures show without art of their own.
 class Painter {
 public:

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "render/colors.hpp"
 
 namespace pq::render {
 
@@ -27,8 +28,6 @@ float segment_distance(float px, float py, Point a, Point b) {
     const float h = len2 > 0 ? std::clamp(((px - a.x) * bax + (py - a.y) * bay) / len2, 0.0f, 1.0f) : 0.0f;
     return std::hypot(px - a.x - bax * h, py - a.y - bay * h);
 }
-
-std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 

@@ -34,7 +34,6 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    engine::Color at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
 
     void rounded_rect(float x0, float y0, float x1, float y1, float radius, const Paint& paint);
     /// The outline of a rounded rectangle, `thickness` wide, inside its edge.

@@ -2,26 +2,14 @@
 
 #include <optional>
 
+#include "render/colors.hpp"
+
 namespace pq::render {
 
 namespace {
 
-constexpr std::string_view open_prefix = "<color=#";
+constexpr std::string_view open_prefix = "<color=";
 constexpr std::string_view close_tag = "</color>";
-
-std::optional<int> hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return std::nullopt;
-}
-
-std::optional<float> hex_channel(std::string_view two) {
-    const auto hi = hex_digit(two[0]);
-    const auto lo = hex_digit(two[1]);
-    if (!hi || !lo) return std::nullopt;
-    return static_cast<float>(*hi * 16 + *lo) / 255.0f;
-}
 
 /// An opening colour tag at the start of `text`: its colour and its length in bytes.
 struct OpenTag {
@@ -31,18 +19,11 @@ struct OpenTag {
 
 std::optional<OpenTag> open_tag_at(std::string_view text) {
     if (!text.starts_with(open_prefix)) return std::nullopt;
-    const std::size_t digits_start = open_prefix.size();
-    const std::size_t end = text.find('>', digits_start);
+    const std::size_t end = text.find('>', open_prefix.size());
     if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view digits = text.substr(digits_start, end - digits_start);
-    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-    float channels[4] = {0, 0, 0, 1};
-    for (std::size_t i = 0; i * 2 < digits.size(); ++i) {
-        const auto value = hex_channel(digits.substr(i * 2, 2));
-        if (!value) return std::nullopt;
-        channels[i] = *value;
-    }
-    return OpenTag{{channels[0], channels[1], channels[2], channels[3]}, end + 1};
+    const auto color = parse_hex_color(text.substr(open_prefix.size(), end - open_prefix.size()));
+    if (!color) return std::nullopt;
+    return OpenTag{*color, end + 1};
 }
 
 }  // namespace

@@ -24,11 +24,10 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
     SdlInput events(window, input);
     engine::FixedStepper stepper(settings.run_loop.max_catch_up_ticks);
 
-    const double counter_rate = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 counter_rate = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    const Uint64 frame_budget = settings.run_loop.frame_cap_fps > 0
-                                    ? SDL_GetPerformanceFrequency() / static_cast<Uint64>(settings.run_loop.frame_cap_fps)
-                                    : 0;
+    const Uint64 frame_budget =
+        settings.run_loop.frame_cap_fps > 0 ? counter_rate / static_cast<Uint64>(settings.run_loop.frame_cap_fps) : 0;
     while (true) {
         const Uint64 frame_start = SDL_GetPerformanceCounter();
         SDL_Event event;
@@ -38,7 +37,7 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
 
         const Uint64 now = SDL_GetPerformanceCounter();
         clock.step_fixed(stepper.advance(std::chrono::nanoseconds(
-            static_cast<long long>(static_cast<double>(now - last) * 1e9 / counter_rate))));
+            static_cast<long long>(static_cast<double>(now - last) * 1e9 / static_cast<double>(counter_rate)))));
         last = now;
         clock.step_frame();
         if (quit_asked(hooks)) return;
@@ -50,7 +49,7 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
         if (!window.vsync() && frame_budget > 0) {
             const Uint64 spent = SDL_GetPerformanceCounter() - frame_start;
             if (spent < frame_budget)
-                SDL_Delay(static_cast<Uint32>((frame_budget - spent) * 1000 / SDL_GetPerformanceFrequency()));
+                SDL_Delay(static_cast<Uint32>((frame_budget - spent) * 1000 / counter_rate));
         }
     }
 }

@@ -15,7 +15,7 @@ class Resources;
 
 /// Pictures of a scene tree drawn off-screen, exactly as the window draws it, to PNG
 /// files of a given size. Needs no display. Throws RenderError when the picture cannot
-/// be drawn or written.
+/// be drawn or encoded, std::runtime_error when its file cannot be put in place.
 class Screenshot {
 public:
     /// With fonts and images of its own, read from `settings`; pictures of the window size.

@@ -98,7 +98,4 @@ private:
     std::vector<Rule> numbered_;
 };
 
-/// "#RRGGBB" or "#RRGGBBAA"; nothing for anything else.
-std::optional<engine::Color> parse_hex_color(std::string_view text);
-
 }  // namespace pq::render

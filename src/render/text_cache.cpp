@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "render/colors.hpp"
 #include "render/rich_text.hpp"
 #include "render/text_layout.hpp"
 #include "render/utf8.hpp"
@@ -11,8 +11,6 @@
 namespace pq::render {
 
 namespace {
-
-std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 std::string cache_key(std::string_view text, const TextStyle& s) {
     std::string key(text);
@@ -113,7 +111,7 @@ TextCache::Entry TextCache::render(std::string_view text, const TextStyle& style
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, label.get()));
     if (!texture) throw RenderError("cannot make a texture for a label");
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    entry.rendered = {std::move(texture), width, height, line_height};
+    entry.rendered = {std::move(texture), width, height};
     entry.drawable = true;
     return entry;
 }

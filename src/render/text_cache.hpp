@@ -27,7 +27,6 @@ struct RenderedText {
     TexturePtr texture;
     int width = 0;
     int height = 0;
-    int line_height = 0;
 };
 
 /// Rendered labels kept by their text and style, so a steady frame renders no text at

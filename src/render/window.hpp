@@ -15,7 +15,6 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    SDL_Window* handle() { return window_.get(); }
     /// Whether presenting waits for the display (otherwise the run loop paces itself).
     bool vsync() const { return vsync_; }
 

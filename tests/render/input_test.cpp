@@ -135,6 +135,8 @@ TEST(Input, FieldsKeepTheirLimitAndLoseFocusWhenHidden) {
     f.field->input->text = "a";  // the game rewrote the field under the caret
     f.input.type_text(*f.root, "b");
     EXPECT_EQ(f.field->input->text, "ab");
+    f.input.type_text(*f.root, "\xFF");
+    EXPECT_EQ(f.field->input->text, "ab\xEF\xBF\xBD") << "a malformed byte goes in as U+FFFD";
 
     f.root->child(0).child(0).canvas_group() = {0, false, false};
     f.input.refresh(*f.root);

@@ -100,6 +100,7 @@ TEST(SpriteRules, RefusesBadRulesWithTheirPosition) {
         {R"({"rules": [{"name": "a", "shape": "blob", "color": "#FFFFFF"}]})", "rule 0: unknown shape"},
         {R"({"rules": [{"name": "a", "shape": "flat"}]})", "needs \"color\""},
         {R"({"rules": [{"name": "a", "shape": "flat", "color": "red"}]})", "not a colour"},
+        {R"({"rules": [{"name": "a", "shape": "flat", "color": "#-10000"}]})", "not a colour"},
         {R"({"rules": [{"name": "a{n}", "shape": "flat", "color": "#FFFFFF"}]})", "needs \"from\" and \"to\""},
         {R"({"rules": [{"name": "a", "shape": "flat", "color": "#FFFFFF", "colour": "#FFFFFF"}]})", "unknown key \"colour\""},
         {R"({"rules": [{"name": "a", "shape": "flat", "color": "#FFFFFF"}, {"name": "a", "shape": "flat", "color": "#000000"}]})",

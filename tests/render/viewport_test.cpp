@@ -34,6 +34,5 @@ TEST(Viewport, FitsThePortraitCanvasWithBars) {
     EXPECT_FLOAT_EQ(top_left.w, 100);
 }
 
-
 }  // namespace
 }  // namespace pq::render
