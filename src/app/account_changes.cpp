@@ -37,6 +37,8 @@ AccountChanges::AccountChanges(denglu& controller) : controller_(controller) {
         controller_.on_click(change_account_button, [this] { change_zhanghao(); });
     });
     controller_.wiring.at(WiringStep::arry_button, [this] {
+        controller_.on_click(account_panel_button, [this] { ui::Xianshi_dis(controller_.at(account_panel), 1); });
+        controller_.on_click(account_panel, [this] { ui::Xianshi_dis(controller_.at(account_panel), 0); });
         controller_.on_click(rename_button, [this] { change_name(); });
         controller_.on_click(change_password_button, [this] { change_mima(); });
     });

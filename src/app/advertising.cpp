@@ -7,7 +7,7 @@
 #include "app/system_toast.hpp"
 #include "engine/log.hpp"
 #include "net/advertising_step.hpp"
-#include "net/request.hpp"
+#include "ui/visibility.hpp"
 
 namespace pq::app {
 
@@ -43,6 +43,12 @@ Advertising::Advertising(denglu& controller, RewardedVideoOptions options)
         controller_.on_click(expedition_buff_button, [this] { request_reward(net::expedition_buff_reward); });
     });
     controller_.wiring.at(WiringStep::arry_button, [this] {
+        // The panel's allowance labels are filled by the answer to get_ggt.
+        controller_.on_click(allowance_panel_button, [this] {
+            ui::Xianshi_dis(controller_.at(allowance_panel), 1);
+            controller_.send_request("get_ggt");
+        }, Sound::silent);
+        controller_.on_click(allowance_panel, [this] { ui::Xianshi_dis(controller_.at(allowance_panel), 0); });
         controller_.on_click(sign_in_bonus_button, [this] { request_reward(net::sign_in_bonus_reward); },
                              Sound::silent);
     });
@@ -50,8 +56,7 @@ Advertising::Advertising(denglu& controller, RewardedVideoOptions options)
 
 void Advertising::request_reward(std::string_view reward) {
     if (controller_.huiyuan_int != -1) {
-        if (reward == net::sign_in_bonus_reward) controller_.send_request("ad_send");
-        else controller_.send(net::Request("yuanzheng_buff_cz").empty().with_session(controller_.session()));
+        controller_.send(net::reward_claim(reward, controller_.session()));
         return;
     }
     controller_.globe.ad_int = net::ad_state::requested;

@@ -18,6 +18,10 @@ HelpAndExit::HelpAndExit(denglu& controller) : controller_(controller) {
         controller_.on_click(quit_button, [this] { controller_.device.platform.quit(); });
         controller_.on_click(player_group_button, [this] { open_player_group(); });
     });
+    controller_.wiring.at(WiringStep::arry_button2, [this] {
+        controller_.on_click(guild_button, [this] { controller_.text_dis_f(not_built); });
+        controller_.on_click(cross_server_button, [this] { controller_.text_dis_f(next_update); });
+    });
 }
 
 void HelpAndExit::show_guide(int k) {

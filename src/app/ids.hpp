@@ -121,8 +121,15 @@ inline constexpr ControlId guide_text{"guide_text", {arry_text, 87}, {.texts = 1
 inline constexpr ControlId quit_button{"quit_button", {arry_button3, 19}};  ///< quits the game
 inline constexpr ControlId player_group_button{
     "player_group_button", {arry_button3, 21}};  ///< opens the region's player group
+inline constexpr ControlId guild_button{"guild_button", {arry_button2, 5}};  ///< says the guild is not built yet
+inline constexpr ControlId cross_server_button{
+    "cross_server_button", {arry_button2, 94}};  ///< says the cross-server battle comes in a later update
 
 // --- rewards by video ------------------------------------------------------------------------
+inline constexpr ControlId allowance_panel_button{
+    "allowance_panel_button", {arry_button, 43}};  ///< opens the welfare panel and asks for the day's allowance
+inline constexpr ControlId allowance_panel{
+    "allowance_panel", {arry_button, 44}};  ///< the welfare panel with the sign-in bonus; a tap outside closes
 inline constexpr ControlId sign_in_bonus_button{
     "sign_in_bonus_button", {arry_button, 45}};  ///< sign-in bonus; a video unless a member
 inline constexpr ControlId expedition_buff_button{
@@ -230,7 +237,7 @@ inline constexpr ControlId battle_slots{"battle_slots", {fuqinC_sz, 20}};  ///< 
 inline constexpr std::array all_app_controls{
     &game_panel, &sign_in_panel, &account_field, &password_field, &sign_in_button, &register_button,
     &store_quit_button, &region_0_button, &region_1_button, &region_2_button, &region_3_button, &region_4_button,
-    &region_5_button, &region_6_button, &region_7_button, &player_panel, &account_panel_button, &account_panel,
+    &region_5_button, &region_6_button, &region_7_button, &player_panel, &account_panel_button, &account_panel, &allowance_panel_button, &allowance_panel, &guild_button, &cross_server_button,
     &new_name_field, &rename_button, &new_password_field, &change_password_button, &new_account_field,
     &change_account_button, &sign_out_button, &mines_button, &secret_realm_button, &sky_battle_button,
     &boost_battle_button, &exp_pool_button, &rebirth_button, &settings_button, &settings_panel,

@@ -54,13 +54,18 @@ void RewardedVideo::load() {
     });
 }
 
+Node* RewardedVideo::layer() {
+    // The scene keeps a layer for the video under its notices and the exception overlay,
+    // which must stay on top; a scene without one gets a layer over everything.
+    if (Node* layer = scene_.find_node(layer_name)) return layer;
+    auto holder = std::make_unique<Node>(std::string(layer_name));
+    holder->size = {engine::Scene::canvas_width, engine::Scene::canvas_height};
+    return &scene_.root().add_child(std::move(holder));
+}
+
 void RewardedVideo::show() {
     if (!loaded_.exchange(false) || showing()) return;
-    if (!holder_) {
-        auto holder = std::make_unique<Node>(std::string(panel_name) + "_layer");
-        holder->size = {engine::Scene::canvas_width, engine::Scene::canvas_height};
-        holder_ = &scene_.root().add_child(std::move(holder));
-    }
+    if (!holder_) holder_ = layer();
     // A full-screen button with nothing to do swallows every tap meant for the game.
     auto panel = std::make_unique<Node>(std::string(panel_name));
     panel->size = holder_->size;

@@ -30,6 +30,8 @@ public:
     };
 
     static constexpr std::string_view panel_name = "rewarded_video";
+    /// The scene's node the panel is shown in.
+    static constexpr std::string_view layer_name = "video_layer";
     static constexpr std::string_view skip_caption = "跳过";
     static constexpr std::string_view close_caption = "关闭并领取奖励";
 
@@ -57,6 +59,7 @@ public:
     static std::string countdown_caption(int ticks);
 
 private:
+    engine::Node* layer();
     void tick();
     void finish(const std::function<void()>& outcome);
 
@@ -64,7 +67,7 @@ private:
     RewardedVideoOptions options_;
     Callbacks callbacks_;
     std::atomic<bool> loaded_{false};
-    engine::Node* holder_ = nullptr;  ///< under the scene root; holds the panel while it shows
+    engine::Node* holder_ = nullptr;  ///< the layer that holds the panel while it shows
     engine::Node* panel_ = nullptr;
     engine::Node* countdown_ = nullptr;
     engine::Node* close_button_ = nullptr;

@@ -4,6 +4,12 @@
 
 namespace pq::net {
 
+std::optional<std::string> reward_claim(std::string_view reward, SessionRef session) {
+    if (reward == sign_in_bonus_reward) return Request("ad_send").with_session(session);
+    if (reward == expedition_buff_reward) return Request("yuanzheng_buff_cz").empty().with_session(session);
+    return std::nullopt;
+}
+
 AdvertisingStep::AdvertisingStep(std::atomic<int>& ad_int, std::reference_wrapper<const std::string> ad_string,
                                  RequestSender& sender, SessionRef session,
                                  std::function<void()> show_video)
@@ -22,12 +28,8 @@ void AdvertisingStep::operator()() {
     }
     if (state != ad_state::watched) return;
 
-    if (ad_string_ == sign_in_bonus_reward && settle(ad_state::watched)) {
-        if (const auto line = Request("ad_send").with_session(session_)) sender_.SendMessage(*line);
-    }
-    if (ad_string_ == expedition_buff_reward && settle(ad_state::watched)) {
-        if (const auto line = Request("yuanzheng_buff_cz").empty().with_session(session_)) sender_.SendMessage(*line);
-    }
+    const auto claim = reward_claim(ad_string_, session_);
+    if (claim && settle(ad_state::watched)) sender_.SendMessage(*claim);
 }
 
 }  // namespace pq::net

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ inline constexpr int watched = 3;    ///< a video was watched or skipped; its re
 /// What the pending video pays for (`ad_string`).
 inline constexpr std::string_view sign_in_bonus_reward = "qiandao";
 inline constexpr std::string_view expedition_buff_reward = "yuanzheng";
+
+/// The claim of a reward: "ad_send|" for the sign-in bonus, "yuanzheng_buff_cz||" for the
+/// expedition buff, each with the session; nothing for any other reward text.
+std::optional<std::string> reward_claim(std::string_view reward, SessionRef session);
 
 /// The pump's advertising step: shows a loaded video, and claims the reward of a
 /// watched one with "ad_send|" or "yuanzheng_buff_cz||". With any other reward text a

@@ -39,6 +39,8 @@ TEST_F(AdvertisingTest, WatchedVideoClaimsTheSignInBonus) {
     EXPECT_EQ(ad_int(), net::ad_state::nothing);
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panel()->find("countdown")->text->text, "广告 1 秒");
+    // The exception overlay stays above the video.
+    EXPECT_EQ(game.scene.root().children().back().get(), game.scene.find_node("endbutton"));
     engine::Node* close = panel()->find("close");
     EXPECT_FALSE(shown(*close));
     close->button->click();  // not yet: the video still runs
@@ -72,6 +74,16 @@ TEST_F(AdvertisingTest, SkippedVideoStillClaimsTheExpeditionBuff) {
     client.client().step_fixed();
     EXPECT_THAT(client.sent(), ElementsAre("yuanzheng_buff_cz|||"));
     EXPECT_EQ(ad_int(), net::ad_state::nothing);
+}
+
+TEST_F(AdvertisingTest, WelfarePanelAsksForTheAllowanceAndHoldsTheBonusButton) {
+    client.tap(allowance_panel_button);
+    EXPECT_TRUE(shown(game.at(allowance_panel)));
+    EXPECT_THAT(client.sent(), ElementsAre("get_ggt||"));
+    request(sign_in_bonus_button);  // reachable now: the panel is open
+    EXPECT_EQ(ad_int(), net::ad_state::loaded);
+    client.tap(allowance_panel);
+    EXPECT_FALSE(shown(game.at(allowance_panel)));
 }
 
 TEST_F(AdvertisingTest, MembersGetTheRewardsWithoutAVideo) {

@@ -97,6 +97,10 @@ TEST_F(HomeScreenTest, GuidesQuitButtonsAndThePlayerGroupLink) {
     client.tap(quit_button);
     client.tap(store_quit_button);
     EXPECT_EQ(device.platform.quit_calls, 2);
+
+    client.tap(guild_button);
+    client.tap(cross_server_button);
+    EXPECT_THAT(client.notices(), ElementsAre("此功能还未做", "等下次更新"));
 }
 
 }  // namespace

@@ -165,6 +165,15 @@ TEST_F(SignInTest, ReplyThatFailsShowsTheOverlayAndLaterRepliesStillRun) {
     EXPECT_THAT(client.notices(), ElementsAre("后面的回复"));
 }
 
+TEST_F(SignInTest, AccountPanelOpensFromItsButtonAndClosesWhenTappedOutside) {
+    EXPECT_FALSE(shown(game.at(account_panel)));
+    client.tap(account_panel_button);
+    EXPECT_TRUE(shown(game.at(account_panel)));
+    client.tap(account_panel);
+    EXPECT_FALSE(shown(game.at(account_panel)));
+    EXPECT_TRUE(client.sent().empty());
+}
+
 TEST_F(SignInTest, AccountChangesNeedTheirFieldAndSafeText) {
     const struct {
         const engine::ControlId* button;
