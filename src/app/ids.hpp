@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/control_id.hpp"
+#include "ui/ids.hpp"
 
 // The controls of the game screen that start-up, signing in, the preferences, the consent
 // dialog and the outside services touch, and the templates and containers start-up fills.
@@ -15,7 +16,6 @@ using engine::Needs;
 using enum engine::ControlArray;
 
 inline constexpr Needs tab_needs{.texts = 1, .images = 1};          ///< painted chosen or not: image 0, label 0
-inline constexpr Needs menu_button_needs{.texts = 1, .images = 2};  ///< background, icon, caption
 inline constexpr Needs setting_needs{.inputs = 1};                  ///< the value's input field
 inline constexpr Needs hero_row_needs{.texts = 5, .images = 2, .buttons = 3};  ///< name..line-up caption
 inline constexpr Needs fighter_needs{.texts = 1, .images = 7};      ///< name; figure, bar, effect layer
@@ -135,23 +135,18 @@ inline constexpr ControlId sign_in_bonus_button{
 inline constexpr ControlId expedition_buff_button{
     "expedition_buff_button", {arry_button4, 18}};  ///< new expedition effects; a video unless a member
 
-// --- the menu bar: image 0 the background, image 1 the icon, label 0 the caption -------------
-inline constexpr ControlId backpack_menu_button{
-    "backpack_menu_button", {arry_button, 13}, menu_button_needs};  ///< entry 0, the backpack
-inline constexpr ControlId dungeon_menu_button{
-    "dungeon_menu_button", {arry_button2, 6}, menu_button_needs};  ///< entry 1, the challenges
-inline constexpr ControlId skins_menu_button{
-    "skins_menu_button", {arry_button2, 54}, menu_button_needs};  ///< entry 2, the skins; from level 30
-inline constexpr ControlId artifacts_menu_button{
-    "artifacts_menu_button", {arry_button2, 32}, menu_button_needs};  ///< entry 3, the artifacts; from level 40
-inline constexpr ControlId heroes_menu_button{
-    "heroes_menu_button", {arry_button3, 58}, menu_button_needs};  ///< entry 4, the heroes
-inline constexpr ControlId items_screen{"items_screen", {arry_button2, 2}};  ///< bar screen: the items
-inline constexpr ControlId equipment_screen{"equipment_screen", {arry_button, 12}};  ///< bar screen: the equipment
-inline constexpr ControlId challenge_screen{"challenge_screen", {arry_button2, 7}};  ///< bar screen: the challenges
-inline constexpr ControlId skins_screen{"skins_screen", {arry_button2, 53}};  ///< bar screen: the skins
-inline constexpr ControlId artifacts_screen{"artifacts_screen", {arry_button2, 33}};  ///< bar screen: the artifacts
-inline constexpr ControlId heroes_screen{"heroes_screen", {arry_button3, 59}};  ///< bar screen: the heroes
+// --- the menu bar and the screens it closes: the presentation layer declares them ------------
+inline constexpr const ControlId& backpack_menu_button = ui::ids::menu_backpack;    ///< entry 0, the backpack
+inline constexpr const ControlId& dungeon_menu_button = ui::ids::menu_dungeon;      ///< entry 1, the challenges
+inline constexpr const ControlId& skins_menu_button = ui::ids::menu_skins;          ///< entry 2; from level 30
+inline constexpr const ControlId& artifacts_menu_button = ui::ids::menu_artifacts;  ///< entry 3; from level 40
+inline constexpr const ControlId& heroes_menu_button = ui::ids::menu_heroes;        ///< entry 4, the heroes
+inline constexpr const ControlId& items_screen = ui::ids::items_panel;
+inline constexpr const ControlId& equipment_screen = ui::ids::equipment_panel;
+inline constexpr const ControlId& challenge_screen = ui::ids::dungeon_panel;
+inline constexpr const ControlId& skins_screen = ui::ids::skins_panel;
+inline constexpr const ControlId& artifacts_screen = ui::ids::artifacts_panel;
+inline constexpr const ControlId& heroes_screen = ui::ids::heroes_panel;
 
 // --- tabs start-up paints and panels it collects ---------------------------------------------
 inline constexpr ControlId chest_comparison_panel{

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float toast_width = 900.0f;
 constexpr float toast_height = 96.0f;
+constexpr float toast_gap = 12.0f;
 
 std::unique_ptr<engine::Node> toast_node(const std::string& text) {
     auto pill = std::make_unique<engine::Node>("toast");
@@ -29,9 +30,9 @@ ToastLayer::ToastLayer(ToastSettings settings) : settings_(settings), root_("toa
     // Notices never catch a tap meant for the game underneath.
     root_.group = engine::CanvasGroup{1.0f, false, false};
     auto column = std::make_unique<engine::Node>("column");
-    column->size = {toast_width, 3 * (toast_height + 12)};
+    column->size = {toast_width, static_cast<float>(settings_.most_shown) * (toast_height + toast_gap)};
     column->position = {0, -engine::Scene::canvas_height / 2 + 360};
-    column->layout = engine::Layout{engine::Layout::Kind::vertical, 12.0f, 0.0f, {}, false, 0.0f};
+    column->layout = engine::Layout{engine::Layout::Kind::vertical, toast_gap, 0.0f, {}, false, 0.0f};
     column_ = &root_.add_child(std::move(column));
 }
 

@@ -59,6 +59,7 @@ TEST_F(GameScene, EveryArrayRunsToItsHighestEntry) {
 
 TEST_F(GameScene, DeclaredControlsHaveWhatTheCodeReads) {
     for (const std::string& failure : engine::check_controls(scene, all_app_controls)) ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, ui::ids::all)) ADD_FAILURE() << failure;
 }
 
 TEST_F(GameScene, StartsSignedOutWithTheConsentDialogOnTop) {
