@@ -1,5 +1,6 @@
 #include "net/wire.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <system_error>
 
@@ -43,12 +44,17 @@ std::string render_int(long long value) {
 
 namespace {
 
-/// The whole text as one number, whatever the locale. `from_chars` does not take a
-/// leading '+', so it is skipped here.
+/// The whole text as one number, whatever the locale: an optional sign, then a digit (or
+/// a fraction's point). `from_chars` does not take a leading '+', so it is skipped here;
+/// the digit rule keeps out "+-5", "inf" and "nan", which `from_chars` would read.
 template <class Number>
 bool parse_number(std::string_view text, Number& out) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty()) return false;
+    const bool plus = text.starts_with('+');
+    if (plus) text.remove_prefix(1);
+    const std::string_view unsigned_part = !plus && text.starts_with('-') ? text.substr(1) : text;
+    if (unsigned_part.empty() || !(std::isdigit(static_cast<unsigned char>(unsigned_part.front())) ||
+                                   unsigned_part.front() == '.'))
+        return false;
     Number value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return false;

@@ -1,4 +1,5 @@
 #include "net/dispatcher.hpp"
+#include "net/wire.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,25 @@ TEST(Parts, KeepsEmptyPiecesAndChecksEveryRead) {
         } catch (const ReplyError& error) {
             EXPECT_STREQ(error.what(), failure.message);
         }
+    }
+}
+
+TEST(Numbers, ReadWholeDecimalTextOnly) {
+    const struct {
+        const char* text;
+        bool is_int;
+        bool is_float;
+    } cases[] = {
+        {"42", true, true},   {"-7", true, true},    {"+5", true, true},   {"1.5", false, true},
+        {"", false, false},   {"+", false, false},   {"+-5", false, false}, {"--5", false, false},
+        {" 5", false, false}, {"5 ", false, false},  {"0x10", false, false}, {"inf", false, false},
+        {"nan", false, false}, {"-inf", false, false},
+    };
+    for (const auto& c : cases) {
+        int i = 0;
+        float f = 0;
+        EXPECT_EQ(parse_int(c.text, i), c.is_int) << '"' << c.text << '"';
+        EXPECT_EQ(parse_float(c.text, f), c.is_float) << '"' << c.text << '"';
     }
 }
 
