@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
 namespace pq::engine {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
 namespace pq::engine {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/log.hpp"
 #include "net/request_sender.hpp"
 
 namespace pq::net::testing {
@@ -23,18 +22,5 @@ public:
     std::function<void()> fail;
 };
 
-/// Collects the exceptions written to the log while it lives.
-class ExceptionLog {
-public:
-    ExceptionLog()
-        : subscription_(engine::Log::subscribe([this](const engine::LogMessage& message) {
-              if (message.type == engine::LogType::exception) messages.push_back(message);
-          })) {}
-
-    std::vector<engine::LogMessage> messages;
-
-private:
-    engine::Log::Subscription subscription_;
-};
 
 }  // namespace pq::net::testing

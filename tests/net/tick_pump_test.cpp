@@ -4,11 +4,12 @@
 
 #include "net/socket.hpp"
 #include "recording_sender.hpp"
+#include "support/log_capture.hpp"
 
 namespace pq::net {
 namespace {
 
-using testing::ExceptionLog;
+using test::LogCapture;
 using testing::RecordingSender;
 
 struct TickPumpTest : ::testing::Test {
@@ -42,12 +43,12 @@ TEST_F(TickPumpTest, HandlesOneQueuedReplyPerTick) {
 }
 
 TEST_F(TickPumpTest, UnknownTypesLeaveTheQueueUnnoticed) {
-    ExceptionLog log;
+    LogCapture log;
     for (const char* line : {"xintiao|", "A|case", "a|kept"}) message.push(line);
     for (int i = 0; i < 3; ++i) pump.tick();
     EXPECT_EQ(handled, std::vector<std::string>{"kept"});
     EXPECT_TRUE(message.empty());
-    EXPECT_TRUE(log.messages.empty());
+    EXPECT_TRUE(log.exceptions().empty());
 }
 
 TEST_F(TickPumpTest, UnreadableReplyIsReportedAndTheNextOneStillRuns) {
@@ -67,15 +68,16 @@ TEST_F(TickPumpTest, UnreadableReplyIsReportedAndTheNextOneStillRuns) {
         {"level", "part 1 missing (there are 1)"},
     };
     for (const auto& c : cases) {
-        ExceptionLog log;
+        LogCapture log;
         message.push(c.line);
         message.push("a|next");
         pump.tick();
 
-        ASSERT_EQ(log.messages.size(), 1u) << c.line;
-        EXPECT_EQ(log.messages[0].text, c.message);
-        EXPECT_NE(log.messages[0].trace.find(c.message), std::string::npos) << log.messages[0].trace;
-        EXPECT_NE(log.messages[0].trace.find("at fenxi_get: reply \"level\""), std::string::npos);
+        const auto exceptions = log.exceptions();
+        ASSERT_EQ(exceptions.size(), 1u) << c.line;
+        EXPECT_EQ(exceptions[0].text, c.message);
+        EXPECT_NE(exceptions[0].trace.find(c.message), std::string::npos) << exceptions[0].trace;
+        EXPECT_NE(exceptions[0].trace.find("at fenxi_get: reply \"level\""), std::string::npos);
         EXPECT_EQ(message.size(), 1u) << "the failing reply left the queue";
 
         pump.tick();
@@ -111,7 +113,7 @@ TEST_F(TickPumpTest, StepsRunInOrderAndAFailingStepEndsTheTick) {
     EXPECT_EQ(order, (std::vector<std::string>{"discard", "opening", "advertising", "reply"}));
 
     // A heartbeat whose reconnect cannot reach the server ends the tick; the reply waits.
-    ExceptionLog log;
+    LogCapture log;
     login = true;
     pump.jc = 149;
     sender.fail = [] {
@@ -119,8 +121,9 @@ TEST_F(TickPumpTest, StepsRunInOrderAndAFailingStepEndsTheTick) {
     };
     message.push("a|waiting");
     pump.tick();
-    ASSERT_EQ(log.messages.size(), 1u);
-    EXPECT_NE(log.messages[0].trace.find("at the heartbeat"), std::string::npos) << log.messages[0].trace;
+    const auto exceptions = log.exceptions();
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions[0].trace.find("at the heartbeat"), std::string::npos) << exceptions[0].trace;
     EXPECT_EQ(message.size(), 1u);
     EXPECT_EQ(pump.jc, 0);
 

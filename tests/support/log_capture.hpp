@@ -18,6 +18,14 @@ public:
         return n;
     }
 
+    /// The messages of type exception, in order.
+    std::vector<engine::LogMessage> exceptions() const {
+        std::vector<engine::LogMessage> found;
+        for (const auto& m : messages)
+            if (m.type == engine::LogType::exception) found.push_back(m);
+        return found;
+    }
+
     std::vector<engine::LogMessage> messages;
 
 private:
