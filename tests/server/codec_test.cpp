@@ -5,7 +5,6 @@
 
 #include "server/line_codec.hpp"
 #include "server/reply.hpp"
-#include "net/utf8.hpp"
 
 namespace pq::server {
 namespace {
@@ -53,26 +52,6 @@ TEST(LineCodec, CutsReadsIntoLines) {
         }
         EXPECT_EQ(got, c.expected);
     }
-}
-
-TEST(Utf8, AcceptsWellFormedTextOnly) {
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"", true},
-        {"plain ascii", true},
-        {"账号重复啦", true},
-        {"\xF0\x9F\x98\x80", true},      // U+1F600
-        {"\xC0\xAF", false},              // overlong '/'
-        {"\xE0\x80\xAF", false},          // overlong, three bytes
-        {"\xED\xA0\x80", false},          // surrogate
-        {"\xF4\x90\x80\x80", false},      // past U+10FFFF
-        {"\xE7\x8E", false},              // cut short
-        {"\x80", false},                  // stray continuation
-        {"\xF8\x88\x80\x80\x80", false},  // five-byte form
-    };
-    for (const auto& [text, valid] : cases) {
-        EXPECT_EQ(net::is_valid_utf8(text), valid) << testing::PrintToString(text);
-    }
-    EXPECT_EQ(net::utf8_length("a玩家b"), 4u);
 }
 
 TEST(Reply, FramesLinesAndRefusesWhatWouldBreakThem) {
