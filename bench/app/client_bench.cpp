@@ -9,8 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
