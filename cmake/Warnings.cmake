@@ -19,7 +19,6 @@ function(pq_add_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     PQ_ASSET_DIR="${PQ_ASSET_DIR}"
-    PQ_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     PQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
   set(properties TIMEOUT 120)
   if(ARG_LABELS)

@@ -40,9 +40,11 @@ TEXT
   exit 1
 fi
 
-"$root/scripts/setup.sh"
+# Our own messages and the build's go to standard error: standard output is the client's
+# alone, so a headless run prints JSON lines and nothing else there.
+"$root/scripts/setup.sh" >&2
 (cd "$root" && cmake --preset release >/dev/null &&
-  cmake --build --preset release -j "$jobs" --target panelquest panelquest-server)
+  cmake --build --preset release -j "$jobs" --target panelquest panelquest-server) >&2
 
 data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/panelquest"
 mkdir -p "$data_dir"
@@ -60,7 +62,7 @@ trap stop_server EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-echo "play: starting the game server on $host:$port (log: $server_log)"
+echo "play: starting the game server on $host:$port (log: $server_log)" >&2
 deadline=$((SECONDS + wait_seconds))
 until grep -q "listening on $host:$port" "$server_log" 2>/dev/null; do
   if ! kill -0 "$server_pid" 2>/dev/null; then
@@ -76,7 +78,7 @@ until grep -q "listening on $host:$port" "$server_log" 2>/dev/null; do
   sleep 0.1
 done
 
-echo "play: opening the game"
+echo "play: opening the game" >&2
 status=0
 "$build/apps/client/panelquest" --server "$host:$port" "$@" || status=$?
 exit "$status"

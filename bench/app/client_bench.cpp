@@ -9,8 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -114,13 +112,14 @@ void BM_DrawGameScene(benchmark::State& state) {
     SilentListener server;
     BenchDevice device;
     const app::ClientOptions options = client_options(server.port());
-    render::Resources resources(render_settings(options));
+    const render::RenderSettings settings = render_settings(options);
+    render::Resources resources(settings);
     app::Client client(options, device.device(resources.sprites()));
     client.start();
     show_game_panel(client);
     client.clock().step_frame(30);  // let the start-up fades end
 
-    render::OffscreenTarget target(resources, render_settings(options).window);
+    render::OffscreenTarget target(resources, settings.window);
     engine::Node& root = client.scene()->root();
     target.draw(root);  // the first frame makes the textures
     if (const char* picture = std::getenv("PQ_BENCH_PICTURE")) render::write_png(target.surface(), picture);
@@ -133,10 +132,11 @@ BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond);
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     SilentListener server;
     const app::ClientOptions options = client_options(server.port());
+    const render::RenderSettings settings = render_settings(options);
     for (auto _ : state) {
         BenchDevice device;
-        render::Resources resources(render_settings(options));
-        render::OffscreenTarget target(resources, render_settings(options).window);
+        render::Resources resources(settings);
+        render::OffscreenTarget target(resources, settings.window);
         app::Client client(options, device.device(resources.sprites()));
         client.start();
         target.draw(client.scene()->root());

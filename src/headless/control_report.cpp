@@ -1,6 +1,7 @@
 #include "headless/control_report.hpp"
 
 #include "headless/json_lines.hpp"
+#include "net/utf8.hpp"
 #include "ui/visibility.hpp"
 
 namespace pq::headless {
@@ -9,13 +10,12 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-/// The password dot, one a code point, as the field draws it.
+/// Shown once a character, as many dots as the field draws.
 constexpr std::string_view password_dot = "\u2022";
 
 std::string masked(std::string_view text) {
     std::string out;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) out += password_dot;
+    for (std::size_t i = net::utf8_length(text); i > 0; --i) out += password_dot;
     return out;
 }
 

@@ -16,7 +16,7 @@ namespace pq::headless {
 /// `opacity` what reaches the screen (multiplied down from the root). Texts and images
 /// are listed depth-first with the control's own first, the order the game counts them
 /// in. A control with an input field adds its first field's `text` and `readonly` (a
-/// password field shows one dot a character, as on screen, and adds `"password":true`);
+/// password field shows one dot a character, as many as on screen, and adds `"password":true`);
 /// one with a toggle adds its first toggle's `on`.
 nlohmann::ordered_json control_report(engine::Control control, engine::Node& node);
 

@@ -178,10 +178,9 @@ void Driver::wait_reply(const WaitReply& command) {
 void Driver::dump(engine::Control control) { out_.write(control_report(control, scene().at(control))); }
 
 void Driver::screenshot(const TakeScreenshot& command) {
+    Node& root = scene().root();
     try {
-        screenshots_.save_png(scene().root(), command.file, &animations_, &input_);
-    } catch (const CommandError&) {
-        throw;
+        screenshots_.save_png(root, command.file, &animations_, &input_);
     } catch (const std::exception& error) {
         throw CommandError("cannot take the screenshot: " + std::string(error.what()));
     }

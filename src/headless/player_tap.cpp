@@ -21,13 +21,14 @@ bool is_inside(const Node& ancestor, const Node* node) {
 }
 
 /// The topmost node that catches a touch at `point`, interactable or not (hit_test gives
-/// nothing when that node is disabled; the message wants to name it).
+/// nothing when that node is disabled; the message wants to name it). The same targets as
+/// hit_test: an image that is no raycast target (a notice's card) catches nothing.
 Node* topmost_catcher(Node& root, engine::Vec2 point) {
     Node* top = nullptr;
     engine::for_each_visible(root, [&](const engine::Placement& p) {
         const Node& n = *p.node;
-        if (p.blocks_input && (n.image || takes_clicks(n)) && p.box.contains(point) && p.clip.contains(point))
-            top = p.node;
+        const bool target = (n.image && n.image->raycast_target) || takes_clicks(n);
+        if (p.blocks_input && target && p.box.contains(point) && p.clip.contains(point)) top = p.node;
     });
     return top;
 }

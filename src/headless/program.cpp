@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "headless/wire_log.hpp"
 #include "render/screenshot.hpp"
 
 namespace pq::headless {
@@ -14,6 +15,14 @@ void report_error(JsonLines& out, const std::string& what, int line = 0) {
     out.write(error);
 }
 
+/// The command as an error quotes it. Typed text stays out, as it may be a password: the
+/// output is meant to be kept and shared, like the wire log.
+std::string quoted(const Command& command) {
+    if (const auto* type = std::get_if<TypeText>(&command.action))
+        return "type " + std::to_string(type->field) + " " + std::string(redacted_field);
+    return command.text;
+}
+
 /// Runs one command; false when the script is to end. Sets `status` on failure.
 bool run_one(Driver& driver, JsonLines& out, const Command& command, int& status) {
     try {
@@ -21,7 +30,7 @@ bool run_one(Driver& driver, JsonLines& out, const Command& command, int& status
         if (driver.game_quit()) out.write({{"quit", "the game quit"}, {"line", command.line}});
         return next == Driver::Next::go_on;
     } catch (const std::exception& error) {
-        report_error(out, "line " + std::to_string(command.line) + " (" + command.text + "): " + error.what(),
+        report_error(out, "line " + std::to_string(command.line) + " (" + quoted(command) + "): " + error.what(),
                      command.line);
         status = command_failed;
         return false;

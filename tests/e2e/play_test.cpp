@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <cstring>
-#include <fstream>
 
 #include "engine/layout.hpp"
 #include "engine/placement.hpp"

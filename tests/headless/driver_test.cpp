@@ -188,6 +188,13 @@ TEST(Driver, AFailureStopsTheScriptAtItsLine) {
     EXPECT_EQ(last["line"], 2);
     EXPECT_TRUE(last["error"].get<std::string>().starts_with("line 2 (tap arry_button 1): ")) << last;
     EXPECT_TRUE(ui::is_shown(h.client().scene()->at({arry_button, 50}))) << "line 3 did not run";
+
+    // A failed type is quoted without its text, which may be a password.
+    DriverHarness typing(server.port());
+    EXPECT_EQ(typing.run("type 1 hunter2\n"), command_failed);
+    EXPECT_TRUE(typing.lines().back()["error"].get<std::string>().starts_with("line 1 (type 1 ***): "))
+        << typing.output();
+    EXPECT_EQ(typing.output().find("hunter2"), std::string::npos);
 }
 
 TEST(Driver, ScreenshotsAreWrittenOrTheFailureSaysWhy) {
