@@ -69,17 +69,19 @@ Placement place(Node& node) {
     return p;
 }
 
-Node* hit_test(Node& root, Vec2 point) {
+Node* touch_catcher(Node& root, Vec2 point) {
     Node* top = nullptr;
-    bool top_interactable = false;
     for_each_visible(root, [&](const Placement& p) {
-        if (p.blocks_input && is_click_target(*p.node) && p.box.contains(point) && p.clip.contains(point)) {
+        if (p.blocks_input && is_click_target(*p.node) && p.box.contains(point) && p.clip.contains(point))
             top = p.node;
-            top_interactable = p.interactable;
-        }
     });
+    return top;
+}
+
+Node* hit_test(Node& root, Vec2 point) {
     // A blocking control that is not interactable still catches the touch: nothing under it gets it.
-    return top_interactable ? top : nullptr;
+    Node* top = touch_catcher(root, point);
+    return top != nullptr && top->effective_interactable() ? top : nullptr;
 }
 
 Node* click_receiver(Node* target) {

@@ -26,6 +26,10 @@ void for_each_visible(Node& root, const std::function<void(const Placement&)>& v
 /// The placement of one node, walking up from it (for a single control; slower than the walk).
 Placement place(Node& node);
 
+/// The topmost visible node under `point` that catches a touch: it blocks input and is a
+/// click target (see hit_test), interactable or not. Null when nothing catches it.
+Node* touch_catcher(Node& root, Vec2 point);
+
 /// The node that takes a click at `point`: the topmost visible node under it that blocks
 /// input and is a click target (has an image that is a raycast target, a button, an input
 /// field or a toggle), inside every scrolling container's view. Null when nothing takes it,

@@ -20,19 +20,6 @@ bool is_inside(const Node& ancestor, const Node* node) {
     return false;
 }
 
-/// The topmost node that catches a touch at `point`, interactable or not (hit_test gives
-/// nothing when that node is disabled; the message wants to name it). The same targets as
-/// hit_test: an image that is no raycast target (a notice's card) catches nothing.
-Node* topmost_catcher(Node& root, engine::Vec2 point) {
-    Node* top = nullptr;
-    engine::for_each_visible(root, [&](const engine::Placement& p) {
-        const Node& n = *p.node;
-        const bool target = (n.image && n.image->raycast_target) || takes_clicks(n);
-        if (p.blocks_input && target && p.box.contains(point) && p.clip.contains(point)) top = p.node;
-    });
-    return top;
-}
-
 /// Why a tap at the centre of `node` would not reach it; empty when it would.
 std::string obstacle(engine::Scene& scene, Node& node, engine::Vec2& centre) {
     if (node.inside_template()) return "is a template, which is never on screen";
@@ -51,7 +38,7 @@ std::string obstacle(engine::Scene& scene, Node& node, engine::Vec2& centre) {
 
     Node* const receiver = engine::click_receiver(engine::hit_test(root, centre));
     if (receiver == &node) return {};
-    Node* const catcher = receiver ? receiver : topmost_catcher(root, centre);
+    Node* const catcher = receiver ? receiver : engine::touch_catcher(root, centre);
     if (catcher == nullptr) return "is not reached by a tap at its centre";
     if (is_inside(node, catcher) && catcher != &node)
         return "has " + describe(scene, *catcher) + " at its centre; tap that one (tap-child)";
