@@ -58,13 +58,9 @@ int run_window(pq::app::ClientOptions options, pq::app::DesktopDevice& desktop, 
     std::optional<pq::render::FrontEnd> front;
     try {
         front.emplace(render);
-    } catch (const std::exception& error) {
-        const std::string_view what = error.what();
-        if (what.starts_with("cannot open the display")) {
-            std::cerr << "panelquest: " << no_display_help << "\n  (" << what << ")\n";
-            return 1;
-        }
-        throw;
+    } catch (const pq::render::NoDisplay& error) {
+        std::cerr << "panelquest: " << no_display_help << "\n  (" << error.what() << ")\n";
+        return 1;
     }
     pq::engine::AudioSource::set_output(&front->audio());
     {

@@ -24,7 +24,7 @@ private:
     std::mutex mutex_;
 };
 
-/// Keeps every notice, for tests and the headless driver.
+/// Keeps every notice, for tests.
 class RecordingToast final : public SystemToast {
 public:
     void post(std::string_view text) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/audio.hpp"
 #include "engine/clock.hpp"
@@ -17,7 +18,13 @@ namespace pq::render {
 ///     engine::AudioSource::set_output(&front.audio());
 ///     front.run(clock, {[&] { return &scene->root(); }, [&] { return platform.quit_requested(); }});
 ///
-/// Throws RenderError when there is no display or no font at all.
+/// No window can open: there is no display to put it on.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws NoDisplay when there is no display, RenderError when there is no font at all.
 class FrontEnd {
 public:
     explicit FrontEnd(const RenderSettings& settings);

@@ -48,7 +48,8 @@ public:
 
     /// Drops the focus when the focused field is gone, hidden, disabled or read-only.
     void refresh(engine::Node& root);
-    /// Gives the focus to `field` directly (the headless driver's "type into").
+    /// Gives the focus to `field` directly, as a tap on it would; false when it cannot take
+    /// typing (not shown, disabled or read-only).
     bool focus(engine::Node& root, engine::Node& field);
     void clear_focus();
 

@@ -1,11 +1,16 @@
 #include "render/window.hpp"
 
+#include <string>
+
+#include "render/front_end.hpp"
+
 namespace pq::render {
 
 Window::Window(Resources& resources) {
     const RenderSettings& s = resources.settings();
     // Balanced by SDL_QuitSubSystem on every way out.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw RenderError("cannot open the display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw NoDisplay(std::string("cannot open the display: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     window_.reset(SDL_CreateWindow(s.window_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
