@@ -36,7 +36,9 @@ void BackgroundWorker::run() {
         }
         const auto first = tasks_.begin();
         if (first->first > Clock::now()) {
-            changed_.wait_until(lock, first->first);
+            // A copy: the wait reads its deadline again on waking, when the task may be gone.
+            const Clock::time_point due = first->first;
+            changed_.wait_until(lock, due);
             continue;
         }
         Task task = std::move(first->second);

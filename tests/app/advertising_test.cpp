@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "app/ids.hpp"
 #include "client_fixture.hpp"
 #include "net/advertising_step.hpp"
@@ -125,6 +127,9 @@ TEST(RewardedVideo, PendingLoadIsDroppedWhenTheServiceGoes) {
         RewardedVideo video(scene, {.load_delay = std::chrono::milliseconds(60000), .video_seconds = 1},
                             {.on_cached = [&cached] { ++cached; }, .on_complete = {}, .on_skipped = {}});
         video.load();
+        // Let the worker settle into its wait for the deadline: going away must not leave
+        // it reading the dropped task.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }  // joins at once instead of waiting a minute
     EXPECT_EQ(cached.load(), 0);
 }
