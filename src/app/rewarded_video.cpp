@@ -70,7 +70,8 @@ void RewardedVideo::show() {
     auto panel = std::make_unique<Node>(std::string(panel_name));
     panel->size = holder_->size;
     panel->group = engine::CanvasGroup{};
-    panel->image = engine::Image{"overlay", {0.0f, 0.0f, 0.0f, 0.92f}, 1.0f};
+    // A video fills the screen: nothing of the game shows through it.
+    panel->image = engine::Image{"bg", {0.04f, 0.05f, 0.08f, 1.0f}, 1.0f};
     panel->button = engine::Button{};
     panel_ = &holder_->add_child(std::move(panel));
 
