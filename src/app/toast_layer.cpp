@@ -15,7 +15,7 @@ constexpr float toast_gap = 12.0f;
 std::unique_ptr<engine::Node> toast_node(const std::string& text) {
     auto pill = std::make_unique<engine::Node>("toast");
     pill->size = {toast_width, toast_height};
-    pill->image = engine::Image{"card", {0.08f, 0.09f, 0.12f, 0.88f}, 1.0f};
+    pill->image = engine::Image{"card", {0.24f, 0.28f, 0.36f, 0.96f}, 1.0f};  // lighter than the game, so it stands out
     auto label = std::make_unique<engine::Node>("text");
     label->size = {toast_width - 40, toast_height};
     label->text = engine::Text{text, {0.95f, 0.96f, 0.98f, 1.0f}, 34, engine::TextAlign::center};
