@@ -29,8 +29,7 @@ std::int64_t Ledger::gold(PlayerId player) { return services_.wallets.gold(playe
 bool Ledger::pay_gold(PlayerId player, std::int64_t amount) {
     if (amount < 0) throw std::logic_error("pay_gold with a negative amount");
     if (amount == 0) return true;
-    if (gold(player) < amount) return false;
-    services_.wallets.add_gold(player, -amount);
+    if (!services_.wallets.take_gold(player, amount)) return false;
     gold_.insert(player);
     return true;
 }
