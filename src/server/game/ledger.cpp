@@ -48,7 +48,10 @@ std::int64_t Ledger::items_held(PlayerId player, int kind) { return services_.it
 
 void Ledger::note_stack(PlayerId player, int kind, bool bound, std::int64_t before, bool made) {
     // Only the first touch of a stack in this change records where it started.
-    stacks_.try_emplace({player, kind, bound}, StackChange{before, made});
+    const StackKey key{player, kind, bound};
+    for (const auto& [touched, change] : stacks_)
+        if (touched == key) return;
+    stacks_.emplace_back(key, StackChange{before, made});
 }
 
 bool Ledger::spend_items(PlayerId player, int kind, std::int64_t count) {

@@ -112,7 +112,7 @@ private:
     std::vector<Message> messages_;
     std::vector<GameEvent> events_;
     std::set<PlayerId> gold_;
-    std::map<StackKey, StackChange> stacks_;
+    std::vector<std::pair<StackKey, StackChange>> stacks_;  ///< in the order first touched
     std::set<PlayerId> fruits_;
     std::set<PlayerId> equipment_;
     std::set<PlayerId> roster_;
