@@ -28,7 +28,8 @@ struct Server::Impl {
           acceptor(io),
           retry_timer(io),
           host{services, dispatcher, hashing, [this](ConnectionId id) { sessions.erase(id); }} {
-        install_features(commands, services.on_sign_in);
+        install_features(commands, services);
+        services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
         listen();
     }
 
@@ -75,6 +76,14 @@ struct Server::Impl {
             }
             accept_next();
         });
+    }
+
+    /// A push to a player on whichever connection holds their sign-in.
+    void deliver(PlayerId player, const Reply& reply) {
+        const auto connection = services.sign_ins.connection_of(player);
+        if (!connection) return;
+        const auto session = sessions.find(*connection);
+        if (session != sessions.end()) session->second->send(reply);
     }
 
     void shut_down() {

@@ -25,16 +25,28 @@ Database& migrated(Database& db, const Schema& schema) {
     return db;
 }
 
+Content content_of(const ServerSettings& settings) {
+    std::optional<std::filesystem::path> profile;
+    if (!settings.content_profile.empty()) profile = settings.content_profile;
+    return load_content(settings.content_dir, profile);
+}
+
 }  // namespace
 
 Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock clock)
     : settings(settings_),
       log(log_),
       unix_time(std::move(clock)),
+      content(content_of(settings_)),
+      random(settings_.random_seed != 0 ? settings_.random_seed : fresh_seed()),
       db(database_path(settings_), database_options(settings_)),
       accounts(migrated(db, AccountStore::schema())),
       wallets(migrated(db, WalletStore::schema())),
       rewards(migrated(db, RewardStore::schema())),
+      progress(migrated(db, ProgressStore::schema())),
+      heroes(migrated(db, HeroStore::schema())),
+      equipment(migrated(db, EquipmentStore::schema())),
+      items(migrated(db, ItemStore::schema())),
       sign_ins(settings_.session_token_bytes),
       sign_in_limiter(settings_.sign_in_failures_per_account, settings_.sign_in_failures_per_address,
                       std::chrono::milliseconds(settings_.sign_in_failure_window_ms)),

@@ -4,7 +4,10 @@
 #include <functional>
 #include <vector>
 
+#include "server/content/content.hpp"
 #include "server/context.hpp"
+#include "server/game/events.hpp"
+#include "server/game/random.hpp"
 #include "server/failure_window.hpp"
 #include "server/password_hasher.hpp"
 #include "server/server_log.hpp"
@@ -12,6 +15,10 @@
 #include "server/sign_ins.hpp"
 #include "server/storage/account_store.hpp"
 #include "server/storage/database.hpp"
+#include "server/storage/equipment_store.hpp"
+#include "server/storage/hero_store.hpp"
+#include "server/storage/item_store.hpp"
+#include "server/storage/progress_store.hpp"
 #include "server/storage/reward_store.hpp"
 #include "server/storage/wallet_store.hpp"
 
@@ -36,6 +43,24 @@ private:
     std::vector<Hook> hooks_;
 };
 
+/// What each feature gives a new account, run inside the registration's transaction in
+/// the order added; each writes only its own feature's tables.
+class RegisterHooks {
+public:
+    using Hook = std::function<void(Services&, PlayerId)>;
+
+    void add(Hook hook) { hooks_.push_back(std::move(hook)); }
+    void run(Services& services, PlayerId player) const {
+        for (const Hook& hook : hooks_) hook(services, player);
+    }
+
+private:
+    std::vector<Hook> hooks_;
+};
+
+/// Sends a reply to a player wherever they are signed in; nothing when they are not.
+using Delivery = std::function<void(PlayerId, const Reply&)>;
+
 /// The game's state that handlers share: storage, sign-ins, limits and the clock. Lives
 /// on the event loop's thread; only `hasher` is also used by the hashing threads.
 class Services {
@@ -45,16 +70,26 @@ public:
     const ServerSettings& settings;
     ServerLog& log;
     UnixClock unix_time;
+    const Content content;
+    Random random;
+    GameEvents events;
 
     Database db;
     AccountStore accounts;
     WalletStore wallets;
     RewardStore rewards;
+    ProgressStore progress;
+    HeroStore heroes;
+    EquipmentStore equipment;
+    ItemStore items;
 
     SignIns sign_ins;
     SignInLimiter sign_in_limiter;
     const PasswordHasher hasher;
     SignInHooks on_sign_in;
+    RegisterHooks on_register;
+    /// Set by the server once its sessions exist; until then pushes to others are dropped.
+    Delivery deliver = [](PlayerId, const Reply&) {};
 };
 
 }  // namespace pq::server

@@ -13,7 +13,9 @@
 namespace pq::server {
 
 ServerSettings::ServerSettings()
-    : argon2_opslimit(crypto_pwhash_OPSLIMIT_INTERACTIVE), argon2_memlimit(crypto_pwhash_MEMLIMIT_INTERACTIVE) {}
+    : argon2_opslimit(crypto_pwhash_OPSLIMIT_INTERACTIVE),
+      argon2_memlimit(crypto_pwhash_MEMLIMIT_INTERACTIVE),
+      content_dir(PQ_SERVER_CONTENT_DIR) {}
 
 namespace {
 
@@ -99,6 +101,9 @@ const std::map<std::string, Setter, std::less<>>& setters() {
              if (mode != "full" && mode != "normal") r.fail("must be \"full\" or \"normal\"");
              s.sqlite_synchronous = std::move(mode);
          }},
+        {"content_dir", [](const Reader& r, const json& v, ServerSettings& s) { s.content_dir = r.text(v); }},
+        {"content_profile", [](const Reader& r, const json& v, ServerSettings& s) { s.content_profile = r.text(v); }},
+        {"random_seed", integer(&ServerSettings::random_seed, 0, std::numeric_limits<long long>::max())},
         {"daily_bonus_gold", integer(&ServerSettings::daily_bonus_gold, 0, big)},
         {"daily_bonus_member_gold", integer(&ServerSettings::daily_bonus_member_gold, 0, big)},
         {"ad_views_per_day", integer(&ServerSettings::ad_views_per_day, 0, big)},

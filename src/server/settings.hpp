@@ -43,6 +43,11 @@ struct ServerSettings {
     int sqlite_busy_timeout_ms = 5000;
     std::string sqlite_synchronous = "full";  ///< "full" or "normal"
 
+    // Game content: the numbers of every rule
+    std::filesystem::path content_dir;      ///< the shipped content folder (assets/server)
+    std::filesystem::path content_profile;  ///< empty, or a folder whose files replace those of content_dir
+    std::uint64_t random_seed = 0;          ///< 0: seeded from the system; else every roll repeats
+
     // Daily bonus and advertisement allowance
     std::int64_t daily_bonus_gold = 1000;
     std::int64_t daily_bonus_member_gold = 2000;

@@ -53,10 +53,11 @@ Pair sign_in(LineClient& client, std::string_view name, std::string_view passwor
         return {};
     }
     EXPECT_EQ(parts[3], expected_display_name.empty() ? name : expected_display_name);
-    const auto level = client.next();
-    EXPECT_TRUE(level && level->starts_with("level|")) << level.value_or("(none)");
-    const auto gold = client.next();
-    EXPECT_TRUE(gold && gold->starts_with("jb|")) << gold.value_or("(none)");
+    // What every feature sends at sign-in, in the order the features are installed.
+    for (const std::string_view type : {"level|", "jb_b|", "get_ggt|", "now_jy|", "get_beibao|"}) {
+        const auto reply = client.next();
+        EXPECT_TRUE(reply && reply->starts_with(type)) << type << ": " << reply.value_or("(none)");
+    }
     return {parts[1], parts[2]};
 }
 
@@ -98,7 +99,7 @@ TEST_F(LoopbackTest, RegistersSignsInAndRefusesDuplicatesAndWrongPasswords) {
     EXPECT_NE(sjs, szzz);
     EXPECT_EQ(sjs.find_first_not_of("0123456789abcdef"), std::string::npos);
     expect_reply(player, "level|1");
-    expect_reply(player, "jb|0");
+    expect_reply(player, "jb_b|5000");  // what a new account starts with
 
     // Neither the password nor the tokens reach the log.
     const std::string log = server->stop();
@@ -302,8 +303,8 @@ TEST_F(LoopbackTest, DailyBonusOncePerDayAndMoreForMembers) {
 
     player.send(with_pair("ad_send", pair));
     expect_reply(player, "xinxi|签到成功,获得1000金币");
-    expect_reply(player, "jb|1000");
     expect_reply(player, "get_ggt|9|-1");
+    expect_reply(player, "jb_b|6000");  // 5000 to start with
     player.send(with_pair("ad_send", pair));
     expect_reply(player, "xinxi|今天已经签到过了");
 
@@ -319,8 +320,8 @@ TEST_F(LoopbackTest, DailyBonusOncePerDayAndMoreForMembers) {
     }
     player.send(with_pair("ad_send", pair));
     expect_reply(player, "xinxi|签到成功,获得2000金币");
-    expect_reply(player, "jb|3000");
     expect_reply(player, "get_ggt|10|3");  // a member's claim uses no view
+    expect_reply(player, "jb_b|8000");
 
     LineClient again = client();
     sign_in(again, "abc", "pw");  // the sign-in replies carry the balance

@@ -53,6 +53,8 @@ void zhuce(Context& context, const Request& request) {
                 after.send(notice(duplicate_account));
                 return;
             }
+            // What every feature gives a new player lands with the account or not at all.
+            s.on_register.run(s, *id);
             transaction.commit();
             s.log.event(after.peer(), "registered player " + std::to_string(*id));
             after.send(Reply("zhuce"));
@@ -167,7 +169,7 @@ void change_zhanghao(Context& context, const Request& request) {
 
 }  // namespace
 
-void add_account_commands(CommandTable& commands, SignInHooks&) {
+void add_account_commands(CommandTable& commands, GameHooks&) {
     commands.add({"zhuce", 2, 2, Access::sign_in, zhuce});
     commands.add({"login", 2, 2, Access::sign_in,
                   [](Context& context, const Request& request) { sign_in(context, request, false); }});

@@ -81,6 +81,16 @@ int Statement::execute(std::initializer_list<Value> values) {
     return sqlite3_changes(sqlite3_db_handle(statement_));
 }
 
+std::optional<std::int64_t> Statement::first_integer(std::initializer_list<Value> values) {
+    bind(values);
+    Rows rows(statement_);
+    if (!rows.next()) return std::nullopt;
+    const std::int64_t first = rows.integer(0);
+    while (rows.next()) {
+    }
+    return first;
+}
+
 // Database
 
 Database::Database(const std::filesystem::path& file, const Options& options) {
