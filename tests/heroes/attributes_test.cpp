@@ -2,16 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "feature_test.hpp"
+#include "app/feature_fixture.hpp"
 #include "heroes/ids.hpp"
 
 namespace pq::heroes {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::line;
+using app::test_support::line;
 
-class AttributesTest : public testing::FeatureTest {
+class AttributesTest : public app::test_support::FeatureTest {
 protected:
     std::vector<std::string> sheet() {
         std::vector<std::string> labels;

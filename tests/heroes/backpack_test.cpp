@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "feature_test.hpp"
+#include "app/feature_fixture.hpp"
 #include "heroes/ids.hpp"
 
 namespace pq::heroes {
@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::line;
+using app::test_support::line;
 
 /// A stack as the wire carries it: id, wid, count, bangding, jcount, jiage.
 std::string stack(int id, int wid, int count, int bangding, int jcount = 0, int jiage = 0) {
@@ -20,7 +20,7 @@ std::string stack(int id, int wid, int count, int bangding, int jcount = 0, int 
     return text;
 }
 
-class BackpackTest : public testing::FeatureTest {
+class BackpackTest : public app::test_support::FeatureTest {
 protected:
     engine::Node& row(std::size_t k) { return *game.list_button_wupin.at(k); }
     Backpack& backpack = heroes.backpack;

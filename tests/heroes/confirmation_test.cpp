@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "feature_test.hpp"
+#include "app/feature_fixture.hpp"
 #include "heroes/ids.hpp"
 
 namespace pq::heroes {
@@ -10,9 +10,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::line;
+using app::test_support::line;
 
-class ConfirmationTest : public testing::FeatureTest {
+class ConfirmationTest : public app::test_support::FeatureTest {
 protected:
     ConfirmationTest() {
         receive({"get_juese|0[0[11|1[2[12", "getwuqi|501[57[0[0[4[0[1[0|502[30[0[0[2[1[1[0|"});

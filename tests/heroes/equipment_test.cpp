@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "feature_test.hpp"
+#include "app/feature_fixture.hpp"
 #include "heroes/ids.hpp"
 #include "model/controller_tables.hpp"
 
@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::line;
+using app::test_support::line;
 
 /// A piece as the wire carries it: id, level, suo, shiyong, pz, wid, bangding, qianghua.
 std::string piece(int id, int level, int suo, int shiyong, int pz, int wid, int bangding, int qianghua) {
@@ -22,7 +22,7 @@ std::string piece(int id, int level, int suo, int shiyong, int pz, int wid, int 
     return text;
 }
 
-class EquipmentTest : public testing::FeatureTest {
+class EquipmentTest : public app::test_support::FeatureTest {
 protected:
     /// The bag rows drawn now.
     std::size_t bag_rows() { return at(equipment_bag).child_count(); }

@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "feature_test.hpp"
+#include "app/feature_fixture.hpp"
 #include "heroes/ids.hpp"
 
 namespace pq::heroes {
 namespace {
 
-class MutationTest : public testing::FeatureTest {
+class MutationTest : public app::test_support::FeatureTest {
 protected:
     MutationTest() {
         receive({"getwuqi|7[37[0[0[4[0[0[0|7[37[0[0[4[0[0[0|8[5[0[0[0[1[0[0|"});

@@ -2,16 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "feature_test.hpp"
+#include "app/feature_fixture.hpp"
 #include "heroes/ids.hpp"
 
 namespace pq::heroes {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::line;
+using app::test_support::line;
 
-class RosterTest : public testing::FeatureTest {
+class RosterTest : public app::test_support::FeatureTest {
 protected:
     engine::Node& row(std::size_t k) { return *game.list_button_juese.at(k); }
     engine::Node& line_up_button(std::size_t k) { return *row(k).button_node_in(2); }
@@ -26,15 +26,15 @@ TEST_F(RosterTest, EachHeroGetsARowWithPortraitNameElementAndStarsAndTheRestAreH
     EXPECT_EQ(row(0).image_in(1)->sprite, "js3");
     EXPECT_EQ(label(row(1), 0), "风影 SSR");
     EXPECT_EQ(label(row(1), 2), "☆");
-    EXPECT_TRUE(app::test_support::shown(row(2)));
-    EXPECT_FALSE(app::test_support::shown(row(3)));
+    EXPECT_TRUE(shown(row(2)));
+    EXPECT_FALSE(shown(row(3)));
 
     // A shorter roster hides the rows it no longer fills.
     receive({"get_juese|3[2[77"});
-    EXPECT_TRUE(app::test_support::shown(row(0)));
-    EXPECT_FALSE(app::test_support::shown(row(1)));
+    EXPECT_TRUE(shown(row(0)));
+    EXPECT_FALSE(shown(row(1)));
     receive({"get_juese"});
-    EXPECT_FALSE(app::test_support::shown(row(0)));
+    EXPECT_FALSE(shown(row(0)));
 }
 
 TEST_F(RosterTest, ARosterLongerThanTheRowsFillsEveryRowAndKeepsTheRest) {
@@ -42,7 +42,7 @@ TEST_F(RosterTest, ARosterLongerThanTheRowsFillsEveryRowAndKeepsTheRest) {
     for (int k = 0; k < 45; ++k) listing += "|0[0[" + std::to_string(100 + k);
     receive({listing});
     EXPECT_EQ(heroes.roster.list_juese.size(), 45u);
-    EXPECT_TRUE(app::test_support::shown(row(39)));
+    EXPECT_TRUE(shown(row(39)));
     EXPECT_FALSE(overlay());
 }
 

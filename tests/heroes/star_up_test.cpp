@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "feature_test.hpp"
+#include "app/feature_fixture.hpp"
 #include "heroes/ids.hpp"
 
 namespace pq::heroes {
@@ -10,9 +10,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::line;
+using app::test_support::line;
 
-class StarUpTest : public testing::FeatureTest {
+class StarUpTest : public app::test_support::FeatureTest {
 protected:
     StarUpTest() {
         // 0 the 风 hero to raise; 1 and 4 the same kind and grade; 2 another 风 kind (4);
@@ -24,7 +24,7 @@ protected:
     void choose(std::size_t candidate) { tap(*game.list_button_shengxing.at(candidate)); }
     std::size_t candidate_rows_shown() {
         std::size_t count = 0;
-        for (engine::Node* row : game.list_button_shengxing) count += app::test_support::shown(*row) ? 1 : 0;
+        for (engine::Node* row : game.list_button_shengxing) count += shown(*row) ? 1 : 0;
         return count;
     }
 
@@ -44,7 +44,7 @@ TEST_F(StarUpTest, TheFirstMaterialIsTheSameKindAndTheSecondTheSameElementNeithe
     choose(1);
     EXPECT_EQ(star_up.juese_sx1, 4);
     EXPECT_EQ(label(first_material_slot, 0), "风岚");
-    EXPECT_TRUE(app::test_support::shown(*at(first_material_slot).image_node_in(2)));
+    EXPECT_TRUE(shown(*at(first_material_slot).image_node_in(2)));
 
     // Kinds 0, 4 and 8 are all 风; the hero chosen first is never offered again.
     tap(second_material_slot);
@@ -86,7 +86,7 @@ TEST_F(StarUpTest, OpeningAgainClearsTheMaterialsAndTapsOutsideTheListDoNothing)
     EXPECT_EQ(star_up.juese_sx2, -1);
     EXPECT_EQ(star_up.juese_xz, -1);
     EXPECT_EQ(label(first_material_slot, 0), "");
-    EXPECT_FALSE(app::test_support::shown(*at(first_material_slot).image_node_in(2)));
+    EXPECT_FALSE(shown(*at(first_material_slot).image_node_in(2)));
     EXPECT_EQ(candidate_rows_shown(), 0u);
 
     tap(first_material_slot);

@@ -1,4 +1,4 @@
-#include "feature_test.hpp"
+#include "app/feature_fixture.hpp"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
 
-namespace pq::heroes::testing {
+namespace pq::app::test_support {
 
 void ClickCounter::play(const engine::AudioSource& source) {
     if (source.clip() == "anniu") ++clicks;
@@ -17,7 +17,7 @@ FeatureTest::FeatureTest() {
     for (int kind = 0; kind < 28; ++kind) device.sprites.add("js" + std::to_string(kind));
     for (const char* stem : {"wuqi_", "jie_", "tou_", "yifu_", "xie_"})
         for (int tier = 1; tier <= 10; ++tier) device.sprites.add("zb/" + std::string(stem) + std::to_string(tier));
-    for (std::string_view icon : EquipmentList::empty_slot_icons) device.sprites.add(std::string(icon));
+    for (std::string_view icon : heroes::EquipmentList::empty_slot_icons) device.sprites.add(std::string(icon));
     engine::AudioSource::set_output(&sound);
     game.globe.sjs = "s1";
     game.globe.szzz = "s2";
@@ -53,9 +53,9 @@ std::string FeatureTest::label(engine::Control control, std::size_t k) { return 
 std::string FeatureTest::label(engine::Node& node, std::size_t k) { return ui::label(node, k).text; }
 
 void FeatureTest::clear_overlay() {
-    if (engine::Node* endbutton = game.scene.find_node(app::exception_overlay_name)) ui::Xianshi_dis(*endbutton, 0);
+    if (engine::Node* endbutton = game.scene.find_node(exception_overlay_name)) ui::Xianshi_dis(*endbutton, 0);
 }
 
 std::string line(std::string_view command_and_fields) { return std::string(command_and_fields) + "|s1|s2"; }
 
-}  // namespace pq::heroes::testing
+}  // namespace pq::app::test_support

@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "app/client_fixture.hpp"
+#include "economy/feature.hpp"
 #include "engine/audio.hpp"
 #include "engine/controls.hpp"
 #include "heroes/feature.hpp"
 #include "support/silent_listener.hpp"
 
-namespace pq::heroes::testing {
+namespace pq::app::test_support {
 
 /// Counts the click sounds played.
 class ClickCounter : public engine::AudioOutput {
@@ -27,8 +28,9 @@ public:
     int clicks = 0;
 };
 
-/// A whole client on the game screen, connected to a port that never answers: the test
-/// hands it reply lines and reads what it sent and what the screen shows. The session
+/// A whole client on the game screen, connected to a port that never answers, for the tests
+/// of the feature screens: the test hands it reply lines and reads what it sent and what
+/// the screen shows. The session
 /// pair is "s1" and "s2", so every request ends in "|s1|s2".
 class FeatureTest : public ::testing::Test {
 protected:
@@ -49,7 +51,8 @@ protected:
     /// Label k inside the control.
     std::string label(engine::Control control, std::size_t k = 0);
     std::string label(engine::Node& node, std::size_t k = 0);
-    bool shown(engine::Control control) { return app::test_support::shown(at(control)); }
+    bool shown(engine::Control control) { return test_support::shown(at(control)); }
+    bool shown(engine::Node& node) { return test_support::shown(node); }
 
     /// The exception overlay's text when it is shown; `clear_overlay` hides it again.
     std::optional<std::string> overlay() { return client.overlay(); }
@@ -58,10 +61,11 @@ protected:
 
     ClickCounter sound;
     test::SilentListener server;
-    app::test_support::GameDevice device;
-    app::test_support::TestClient client{device, server.port()};
-    app::denglu& game = client.game();
-    Feature& heroes = client.screen().heroes;
+    GameDevice device;
+    TestClient client{device, server.port()};
+    denglu& game = client.game();
+    heroes::Feature& heroes = client.screen().heroes;
+    economy::Feature& economy = client.screen().economy;
 
 private:
     std::size_t sent_read_ = 0;
@@ -70,4 +74,4 @@ private:
 /// "command|fields...|s1|s2", the line a request of these tests is sent as.
 std::string line(std::string_view command_and_fields);
 
-}  // namespace pq::heroes::testing
+}  // namespace pq::app::test_support
