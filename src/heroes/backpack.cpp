@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/denglu.hpp"
-#include "app/sign_in.hpp"
 #include "heroes/ids.hpp"
+#include "heroes/typed_request.hpp"
 #include "model/listing.hpp"
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
@@ -90,13 +90,7 @@ void Backpack::getwp_xq(int k) {
 }
 
 void Backpack::search() {
-    const std::string& typed = controller_.field_text(item_search_field.control.index);
-    if (typed.empty()) {
-        controller_.text_dis_f(name_needed);
-        return;
-    }
-    if (!controller_.send(net::Request("wupin_ss").text(typed).with_session(controller_.session())))
-        controller_.text_dis_f(app::SignIn::special_characters);
+    send_typed(controller_, net::Request("wupin_ss"), controller_.input(item_search_field).text, name_needed);
 }
 
 void Backpack::get_wupin(const net::Parts& parts) {

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "app/denglu.hpp"
-#include "app/sign_in.hpp"
 #include "heroes/attribute_sheet.hpp"
 #include "heroes/equipment_list.hpp"
 #include "heroes/ids.hpp"
 #include "heroes/roster.hpp"
+#include "heroes/typed_request.hpp"
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
 #include "net/wire.hpp"
@@ -130,43 +130,39 @@ void ConfirmationDialog::xinxi_peizhi(int sz) {
 }
 
 void ConfirmationDialog::xinxi_fasong() {
-    if (const std::optional<std::string> line = case_request(xinxi_int)) controller_.SendMessage(*line);
+    send_case(xinxi_int);
     ui::Xianshi_dis(controller_.at(confirm_dialog), 0);
 }
 
-std::optional<std::string> ConfirmationDialog::case_request(int sz) {
+void ConfirmationDialog::send_case(int sz) {
     const net::SessionRef session = controller_.session();
     if (sz >= first_points_case && sz <= last_points_case) {
-        const std::string& typed = controller_.input(amount_field).text;
-        if (typed.empty()) {
-            controller_.text_dis_f(amount_needed);
-            return std::nullopt;
-        }
-        auto line = net::Request(sheet_.int_shuxing == pet_sheet ? "chongwu_add" : "shiyong_guoshi")
-                        .number(sz)
-                        .text(typed)
-                        .with_session(session);
-        if (!line) controller_.text_dis_f(app::SignIn::special_characters);
-        return line;
+        net::Request points(sheet_.int_shuxing == pet_sheet ? "chongwu_add" : "shiyong_guoshi");
+        send_typed(controller_, points.number(sz), controller_.input(amount_field).text, amount_needed);
+        return;
     }
-    if (sz >= first_profession_case && sz <= last_profession_case)
-        return net::Request("genggai_zhiye").number(sheet_.fh_int).with_session(session);
+    if (sz >= first_profession_case && sz <= last_profession_case) {
+        controller_.send(net::Request("genggai_zhiye").number(sheet_.fh_int).with_session(session));
+        return;
+    }
     switch (sz) {
-        case reset_case: return net::Request("chongzhgi").number(sheet_.int_shuxing).with_session(session);
-        case sell_all_case: return net::Request("yijian").with_session(session);
-        case dismantle_case: {
-            const model::wuqi* piece = model::table_entry(equipment_.list_wuqi, equipment_.int_wuqi);
-            if (piece == nullptr) return std::nullopt;
-            return net::Request("wuqi_fenjie").number(piece->id).with_session(session);
-        }
-        case sword_stars_case: return net::Request("shengxing").number(controller_.xianjian_sz[0]).with_session(session);
-        case sword_level_case: return net::Request("xj_shengji").number(controller_.xianjian_sz[0]).with_session(session);
-        case conversion_case: {
-            const model::juese* hero = roster_.hero(roster_.juese_int);
-            if (hero == nullptr) return std::nullopt;
-            return net::Request("zhuanhuang_send").number(hero->id).with_session(session);
-        }
-        default: return std::nullopt;
+        case reset_case: controller_.send(net::Request("chongzhgi").number(sheet_.int_shuxing).with_session(session)); break;
+        case sell_all_case: controller_.send(net::Request("yijian").with_session(session)); break;
+        case dismantle_case:
+            if (const model::wuqi* piece = model::table_entry(equipment_.list_wuqi, equipment_.int_wuqi))
+                controller_.send(net::Request("wuqi_fenjie").number(piece->id).with_session(session));
+            break;
+        case sword_stars_case:
+            controller_.send(net::Request("shengxing").number(controller_.xianjian_sz[0]).with_session(session));
+            break;
+        case sword_level_case:
+            controller_.send(net::Request("xj_shengji").number(controller_.xianjian_sz[0]).with_session(session));
+            break;
+        case conversion_case:
+            if (const model::juese* hero = roster_.hero(roster_.juese_int))
+                controller_.send(net::Request("zhuanhuang_send").number(hero->id).with_session(session));
+            break;
+        default: break;
     }
 }
 

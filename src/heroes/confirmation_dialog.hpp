@@ -49,9 +49,9 @@ public:
     Texts case_texts(int sz) const;
 
 private:
-    /// The request of case `sz`, or nothing when it cannot be sent (no selection, an
-    /// empty or unsafe amount; the last two say so).
-    std::optional<std::string> case_request(int sz);
+    /// Sends the request of case `sz`; nothing without the selection it names, and
+    /// nothing, with a notice, for an empty or unsafe amount.
+    void send_case(int sz);
 
     app::denglu& controller_;
     const Roster& roster_;

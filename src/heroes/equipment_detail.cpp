@@ -84,17 +84,17 @@ void draw_side(engine::Node& statistics, std::size_t first, const Side& side) {
 EquipmentDetail::EquipmentDetail(app::denglu& controller, EquipmentList& equipment)
     : controller_(controller), equipment_(equipment) {
     controller_.wiring.at(app::WiringStep::arry_button3, [this] {
-        controller_.on_click(rank_up_button, [this] { send_about_selected("shengjie"); });
+        controller_.on_click(rank_up_button, [this] { equipment_.send_about_selected("shengjie"); });
     });
     controller_.wiring.at(app::WiringStep::arry_button2_rest, [this] {
-        controller_.on_click(enhance_button, [this] { send_about_selected("qianghua"); });
+        controller_.on_click(enhance_button, [this] { equipment_.send_about_selected("qianghua"); });
     });
     controller_.wiring.at(app::WiringStep::arry_button, [this] {
         controller_.on_click(equipment_detail_panel,
                              [this] { ui::Xianshi_dis(controller_.at(equipment_detail_panel), 0); });
-        controller_.on_click(wear_button, [this] { send_about_selected("chuanxie", true); });
-        controller_.on_click(lock_button, [this] { send_about_selected("suoding"); });
-        controller_.on_click(sell_button, [this] { send_about_selected("chushou"); });
+        controller_.on_click(wear_button, [this] { equipment_.send_about_selected("chuanxie", true); });
+        controller_.on_click(lock_button, [this] { equipment_.send_about_selected("suoding"); });
+        controller_.on_click(sell_button, [this] { equipment_.send_about_selected("chushou"); });
     });
     controller_.on_reply("wuqiXq", [this](const net::Parts& parts) { wuqiXq(parts); });
     controller_.on_reply("chuanxie", [this](const net::Parts& parts) { chuanxie(parts); });
@@ -103,15 +103,6 @@ EquipmentDetail::EquipmentDetail(app::denglu& controller, EquipmentList& equipme
     controller_.on_reply("shengjie", [this](const net::Parts& parts) { shengjie(parts); });
     controller_.on_reply("chushou", [this](const net::Parts& parts) { chushou(parts); });
     controller_.on_reply("wuqi_fenjie", [this](const net::Parts& parts) { wuqi_fenjie(parts); });
-}
-
-void EquipmentDetail::send_about_selected(std::string_view command, bool with_style) {
-    const model::wuqi* piece = equipment_.selected();
-    if (piece == nullptr) return;
-    net::Request request(command);
-    request.number(piece->id);
-    if (with_style) request.number(equipment_.wq_style);
-    controller_.send(request.with_session(controller_.session()));
 }
 
 void EquipmentDetail::wuqiXq(const net::Parts& parts) {

@@ -34,9 +34,6 @@ public:
     void wuqi_fenjie(const net::Parts& parts);
 
 private:
-    /// Sends `command` with the selected piece's id, and `wq_style` when asked; nothing
-    /// when no piece is selected.
-    void send_about_selected(std::string_view command, bool with_style = false);
     /// Redraws the page with the tab shown and closes the detail.
     void redraw_and_close();
     /// Removes the selected piece, as a sale or a dismantling does.

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/denglu.hpp"
-#include "app/sign_in.hpp"
 #include "heroes/ids.hpp"
 #include "heroes/piece_look.hpp"
+#include "heroes/typed_request.hpp"
 #include "model/controller_tables.hpp"
 #include "model/listing.hpp"
 #include "model/table_entry.hpp"
@@ -123,6 +123,15 @@ void EquipmentList::ask_detail(int i) {
         net::Request("wuqiXq").number(piece->id).number(wq_style).with_session(controller_.session()));
 }
 
+void EquipmentList::send_about_selected(std::string_view command, bool with_style) {
+    const model::wuqi* piece = selected();
+    if (piece == nullptr) return;
+    net::Request request(command);
+    request.number(piece->id);
+    if (with_style) request.number(wq_style);
+    controller_.send(request.with_session(controller_.session()));
+}
+
 void EquipmentList::wuqi_upXq(int s) {
     const long long worn_there = static_cast<long long>(wearer_sign()) * (s + 1);
     for (std::size_t i = 0; i < list_wuqi.size(); ++i)
@@ -130,13 +139,7 @@ void EquipmentList::wuqi_upXq(int s) {
 }
 
 void EquipmentList::search() {
-    const std::string& typed = controller_.field_text(equipment_id_field.control.index);
-    if (typed.empty()) {
-        controller_.text_dis_f(id_needed);
-        return;
-    }
-    if (!controller_.send(net::Request("ss_wuqi").text(typed).with_session(controller_.session())))
-        controller_.text_dis_f(app::SignIn::special_characters);
+    send_typed(controller_, net::Request("ss_wuqi"), controller_.input(equipment_id_field).text, id_needed);
 }
 
 void EquipmentList::getwuqi(const net::Parts& parts) {

@@ -47,6 +47,9 @@ public:
     void show_tab(int style);
     /// Looks up the identifier typed into the search field.
     void search();
+    /// Sends `command` with the selected piece's id, and `wq_style` when asked; nothing
+    /// when no piece is selected.
+    void send_about_selected(std::string_view command, bool with_style = false);
 
     void getwuqi(const net::Parts& parts);
     void wuqi_add(const net::Parts& parts);

@@ -26,23 +26,18 @@ MutationPanel::MutationPanel(app::denglu& controller, EquipmentList& equipment)
     : controller_(controller), equipment_(equipment) {
     controller_.wiring.at(app::WiringStep::arry_button2_rest, [this] {
         controller_.on_click(mutation_panel, [this] { ui::Xianshi_dis(controller_.at(mutation_panel), 0); });
-        controller_.on_click(refine_button, [this] { send_about_selected("xilian2"); });
-        controller_.on_click(replace_button, [this] { send_about_selected("tihuan"); });
+        controller_.on_click(refine_button, [this] { equipment_.send_about_selected("xilian2"); });
+        controller_.on_click(replace_button, [this] { equipment_.send_about_selected("tihuan"); });
     });
     controller_.wiring.at(app::WiringStep::arry_button, [this] {
         controller_.on_click(mutation_button, [this] {
             ui::Xianshi_dis(controller_.at(mutation_panel), 1);
-            send_about_selected("get_bianyi2");
+            equipment_.send_about_selected("get_bianyi2");
         });
     });
     controller_.on_reply("get_bianyi2", [this](const net::Parts& parts) { get_bianyi2(parts); });
     controller_.on_reply("xilian", [this](const net::Parts& parts) { xilian(parts); });
     controller_.on_reply("tihuan", [this](const net::Parts& parts) { tihuan(parts); });
-}
-
-void MutationPanel::send_about_selected(std::string_view command) {
-    if (const model::wuqi* piece = equipment_.selected())
-        controller_.send(net::Request(command).number(piece->id).with_session(controller_.session()));
 }
 
 void MutationPanel::get_bianyi2(const net::Parts& parts) {

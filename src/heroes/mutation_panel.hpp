@@ -28,8 +28,6 @@ public:
     void tihuan(const net::Parts& parts);
 
 private:
-    void send_about_selected(std::string_view command);
-
     app::denglu& controller_;
     EquipmentList& equipment_;
 };

@@ -42,12 +42,8 @@ Roster::Roster(app::denglu& controller) : controller_(controller) {
         open_detail(k);
     });
     controller_.wiring.at(app::WiringStep::rows, [this] {
-        for (std::size_t k = 0; k < controller_.list_button_juese.size(); ++k) {
-            engine::Node* button = controller_.list_button_juese[k]->button_node_in(line_up_button);
-            if (button == nullptr) throw std::logic_error("roster row " + std::to_string(k) + " has no line-up button");
-            controller_.on_click(*button, "list_button_juese row " + std::to_string(k) + " line-up",
-                                 [this, k] { line_up(static_cast<int>(k)); });
-        }
+        controller_.wire_row_buttons(controller_.list_button_juese, "list_button_juese", line_up_button,
+                                     [this](int k) { line_up(k); });
     });
     controller_.wiring.at(app::WiringStep::arry_button4, [this] {
         controller_.on_click(hero_detail_panel, [this] { ui::Xianshi_dis(controller_.at(hero_detail_panel), 0); });

@@ -30,12 +30,8 @@ StarUp::StarUp(app::denglu& controller, Roster& roster) : controller_(controller
         juese_xuanze(k);
     });
     controller_.wiring.at(app::WiringStep::rows, [this] {
-        for (std::size_t k = 0; k < controller_.list_button_juese.size(); ++k) {
-            engine::Node* button = controller_.list_button_juese[k]->button_node_in(star_up_button);
-            if (button == nullptr) throw std::logic_error("roster row " + std::to_string(k) + " has no star-up button");
-            controller_.on_click(*button, "list_button_juese row " + std::to_string(k) + " star-up",
-                                 [this, k] { open(static_cast<int>(k)); });
-        }
+        controller_.wire_row_buttons(controller_.list_button_juese, "list_button_juese", star_up_button,
+                                     [this](int k) { open(k); });
     });
     controller_.wiring.at(app::WiringStep::arry_button4, [this] {
         controller_.on_click(star_up_panel, [this] { ui::Xianshi_dis(controller_.at(star_up_panel), 0); });
