@@ -27,7 +27,6 @@ class Roster;
 ///   12   convert the hero of the detail into another kind
 class ConfirmationDialog {
 public:
-    static constexpr int case_count = 13;
     static constexpr std::string_view amount_needed = "加点数量不能为空.";
 
     ConfirmationDialog(app::denglu& controller, const Roster& roster, AttributeSheet& sheet,
