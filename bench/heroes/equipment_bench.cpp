@@ -2,6 +2,7 @@
 // hero, five by the pet, thirty in the bag), handled through the reply table: the records
 // decoded and the page rebuilt, slots and bag rows. tick_share_pct is the part of one 20 ms
 // fixed tick it takes.
+#include <chrono>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -42,11 +43,11 @@ void BM_EquipmentListingHandledAndDrawn(benchmark::State& state) {
     app::denglu& game = *client.controller();
     const std::string reply = forty_piece_listing();
 
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) benchmark::DoNotOptimize(game.dispatcher.fenxi_get(reply));
-    // Seconds over (iterations / (50 * 100)): the time of one in percent of a tick.
-    state.counters["tick_share_pct"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / (ticks_per_second * 100.0),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const double tick_seconds = 1.0 / ticks_per_second;
+    state.counters["tick_share_pct"] = 100.0 * spent.count() / static_cast<double>(state.iterations()) / tick_seconds;
 }
 BENCHMARK(BM_EquipmentListingHandledAndDrawn)->Unit(benchmark::kMicrosecond);
 
