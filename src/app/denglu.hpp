@@ -110,6 +110,11 @@ public:
     /// Attaches the row action of `list`, if it has one, to each of its rows that has a
     /// button; `name` names the list in failure reports.
     void wire_row_taps(const std::vector<engine::Node*>& list, std::string_view name);
+    /// Attaches `action`, after the click sound, to button `button` inside each row of
+    /// `list` (button 0 is the row's own); for rows with several buttons, once the rows are
+    /// built. A row without that button is a broken template and throws std::logic_error.
+    void wire_row_buttons(const std::vector<engine::Node*>& list, std::string_view name, std::size_t button,
+                          RowAction action);
 
     // --- sending -----------------------------------------------------------------------------
     /// Sends a request line through the connection (which reconnects when it is closed).
