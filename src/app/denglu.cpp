@@ -55,7 +55,8 @@ std::vector<engine::Node*>* denglu::row_list(std::string_view name) {
     };
     for (const auto& [list_name, list] : lists)
         if (list_name == name) return list;
-    return nullptr;
+    const auto named = named_rows_.find(name);
+    return named == named_rows_.end() ? nullptr : named->second;
 }
 
 void denglu::on_row_tap(const std::vector<engine::Node*>& list, RowAction action) {

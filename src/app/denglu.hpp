@@ -101,6 +101,8 @@ public:
     /// A row list by its name ("list_button_juese", "list_button_rizhi", ...); null when
     /// there is none of that name.
     std::vector<engine::Node*>* row_list(std::string_view name);
+    /// Makes a feature's own row list (rebuilt on every redraw) known to `row_list`.
+    void name_row_list(std::string name, std::vector<engine::Node*>& list) { named_rows_[std::move(name)] = &list; }
 
     /// What a tap on a row of `list` does, given the row's index (the action plays its own
     /// click sound, if any). Start-up attaches it to every row of the list it builds;
@@ -160,6 +162,7 @@ public:
 
 private:
     std::map<const std::vector<engine::Node*>*, RowAction> row_actions_;
+    std::map<std::string, std::vector<engine::Node*>*, std::less<>> named_rows_;
 };
 
 }  // namespace pq::app

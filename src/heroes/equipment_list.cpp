@@ -38,6 +38,7 @@ constexpr engine::Color empty_tint = engine::Color::grey(0.556863f);
 
 EquipmentList::EquipmentList(app::denglu& controller) : controller_(controller) {
     controller_.wuqi_dis = [this](int style) { wuqi_dis(style); };
+    controller_.name_row_list("list_button_wuqi", list_button_wuqi);
     controller_.wiring.at(app::WiringStep::arry_button3, [this] {
         controller_.on_click(to_equipment_button, [this] {
             ui::Xianshi_dis(controller_.at(equipment_screen), 1);
