@@ -1,5 +1,6 @@
 #include "app/denglu.hpp"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -54,7 +55,8 @@ std::vector<engine::Node*>* denglu::row_list(std::string_view name) {
     };
     for (const auto& [list_name, list] : lists)
         if (list_name == name) return list;
-    return nullptr;
+    const auto named = named_rows_.find(name);
+    return named == named_rows_.end() ? nullptr : named->second;
 }
 
 void denglu::on_row_tap(const std::vector<engine::Node*>& list, RowAction action) {
@@ -70,6 +72,17 @@ void denglu::wire_row_taps(const std::vector<engine::Node*>& list, std::string_v
         if (!list[i]->button) continue;
         on_click(*list[i], std::string(name) + " row " + std::to_string(row), [action, row] { (*action)(row); },
                  Sound::silent);
+    }
+}
+
+void denglu::wire_row_buttons(const std::vector<engine::Node*>& list, std::string_view name, std::size_t button,
+                              RowAction action) {
+    auto shared = std::make_shared<RowAction>(std::move(action));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string where = std::string(name) + " row " + std::to_string(i) + " button " + std::to_string(button);
+        engine::Node* node = list[i]->button_node_in(button);
+        if (node == nullptr) throw std::logic_error(where + " does not exist");
+        on_click(*node, where, [shared, row = static_cast<int>(i)] { (*shared)(row); });
     }
 }
 

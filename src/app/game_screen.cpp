@@ -16,6 +16,8 @@ GameScreen::GameScreen(std::unique_ptr<engine::Scene> scene, const Settings& set
       account_changes(controller_),
       store_sign_in(controller_, remembered_account),
       help_and_exit(controller_),
+      heroes(controller_),
+      economy(controller_),
       start_up(controller_, {.platform = platform,
                              .consent = consent,
                              .sound = sound,

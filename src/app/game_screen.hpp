@@ -15,6 +15,8 @@
 #include "app/sound_setting.hpp"
 #include "app/start_up.hpp"
 #include "app/store_sign_in.hpp"
+#include "economy/feature.hpp"
+#include "heroes/feature.hpp"
 
 namespace pq::app {
 
@@ -58,6 +60,8 @@ public:
     AccountChanges account_changes;
     StoreSignIn store_sign_in;
     HelpAndExit help_and_exit;
+    heroes::Feature heroes;
+    economy::Feature economy;
     StartUp start_up;
 
 private:

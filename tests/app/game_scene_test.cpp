@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/ids.hpp"
+#include "economy/ids.hpp"
 #include "engine/control_id.hpp"
 #include "engine/layout.hpp"
 #include "engine/placement.hpp"
+#include "heroes/ids.hpp"
 #include "scene_fixture.hpp"
 
 namespace pq::app {
@@ -60,6 +62,9 @@ TEST_F(GameScene, EveryArrayRunsToItsHighestEntry) {
 TEST_F(GameScene, DeclaredControlsHaveWhatTheCodeReads) {
     for (const std::string& failure : engine::check_controls(scene, all_app_controls)) ADD_FAILURE() << failure;
     for (const std::string& failure : engine::check_controls(scene, ui::ids::all)) ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, heroes::all_heroes_controls)) ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, economy::all_economy_controls))
+        ADD_FAILURE() << failure;
 }
 
 TEST_F(GameScene, StartsSignedOutWithTheConsentDialogOnTop) {

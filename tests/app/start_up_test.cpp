@@ -202,19 +202,20 @@ TEST_F(StartUpTest, BuildsEveryRowListFromTemplatesThatGiveTheRowsWhatTheyNeed) 
     EXPECT_EQ(game.menu.list_button_caidan.size(), 6u);
     EXPECT_EQ(game.menu.list_button_caidan_anniu.size(), 5u);
 
-    // Rows whose actions belong to later features stay unwired.
-    EXPECT_EQ(game.list_button_juese[0]->button->listener_count(), 0u);
+    // Rows whose actions belong to later features stay unwired; the heroes' rows are wired.
+    EXPECT_EQ(game.list_button_kuang[0]->button->listener_count(), 0u);
+    EXPECT_EQ(game.list_button_juese[0]->button->listener_count(), 1u);
 }
 
 TEST_F(StartUpTest, RowsHandTheirIndexToTheActionAFeatureGave) {
     TestClient client(device, server.port());
     denglu& game = client.game();
     std::vector<int> tapped;
-    game.on_row_tap(game.list_button_juese, [&tapped](int row) { tapped.push_back(row); });
-    game.wire_row_taps(game.list_button_juese, "list_button_juese");
-    game.list_button_juese[3]->button->click();
-    game.list_button_juese[39]->button->click();
-    EXPECT_EQ(tapped, (std::vector<int>{3, 39}));
+    game.on_row_tap(game.list_button_tian, [&tapped](int row) { tapped.push_back(row); });
+    game.wire_row_taps(game.list_button_tian, "list_button_tian");
+    game.list_button_tian[3]->button->click();
+    game.list_button_tian[79]->button->click();
+    EXPECT_EQ(tapped, (std::vector<int>{3, 79}));
 
     game.wire_row_taps(game.list_button_kuang, "list_button_kuang");  // no action given: nothing attached
     EXPECT_EQ(game.list_button_kuang[0]->button->listener_count(), 0u);

@@ -58,8 +58,8 @@ TEST(Conservation, RandomOperationsChangeOnlyWhatTheyTellAndTheTotalsAddUp) {
     settings.random_seed = 11;
     RunningServer server(settings);
     const Content content = load_content(settings.content_dir);
-    TestPlayer player(server.port(), "甲");  // heroes 1..6, pieces 1..7
-    TestPlayer other(server.port(), "乙");   // heroes 7..12, pieces 8..14
+    TestPlayer player(server.port(), "甲");  // heroes 1..6, pieces 1..8
+    TestPlayer other(server.port(), "乙");   // heroes 7..12, pieces 9..16
 
     const auto state_of = [](TestPlayer& who) {
         who.send("get_wuqi");
@@ -87,7 +87,7 @@ TEST(Conservation, RandomOperationsChangeOnlyWhatTheyTellAndTheTotalsAddUp) {
     const char* piece_commands[] = {"chushou", "suoding", "qianghua", "shengjie", "xilian2", "tihuan", "wuqi_fenjie"};
     int successes = 0;
     for (int step = 0; step < 300; ++step) {
-        const int piece = pick(1, 16);  // some are the other player's, some no one's
+        const int piece = pick(1, 18);  // some are the other player's, some no one's
         const int hero = pick(1, 14);
         std::string request;
         switch (pick(0, 6)) {

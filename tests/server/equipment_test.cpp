@@ -13,9 +13,9 @@
 namespace pq::server::testing {
 namespace {
 
-// A new account's pieces (starter.json), ids 1..7: a white weapon (1) and white armour (2)
+// A new account's pieces (starter.json), ids 1..8: a white weapon (1) and white armour (2)
 // on the character, white armour (3) on the pet; in the bag a green ring (4), a blue helmet
-// (5), white boots (6) and a red weapon (7), all level 1.
+// (5), white boots (6), a red weapon (7) and a green weapon (8), all level 1.
 class EquipmentTest : public ::testing::Test {
 protected:
     TempFolder folder;
@@ -47,12 +47,12 @@ TEST_F(EquipmentTest, ListsEveryPieceAndShowsADetailBesideTheWornOne) {
     TestPlayer player(server->port(), "甲");
     player.send("get_wuqi");
     const ReplyFields listing = fields_of(player.next());
-    ASSERT_EQ(listing.size(), 9u);  // seven records, then the count the client skips
+    ASSERT_EQ(listing.size(), 10u);  // eight records, then the count the client skips
     EXPECT_EQ(listing[1], "1[1[0[1[0[0[0[0");
     EXPECT_EQ(listing[3], "3[1[0[-4[0[3[0[0");
     EXPECT_EQ(listing[7], "7[1[0[0[4[0[0[0");
-    EXPECT_EQ(listing[8], "7");
-    EXPECT_EQ(player.next(), "wq_sl|7");
+    EXPECT_EQ(listing[9], "8");
+    EXPECT_EQ(player.next(), "wq_sl|8");
 
     // A ring: no ring is worn, so nine parts and the rank last.
     EXPECT_EQ(fields_of(player.ask("wuqiXq|4|0")).size(), 9u);
@@ -101,7 +101,7 @@ TEST_F(EquipmentTest, ALockedOrWornPieceIsKeptAndASaleAddsItsPrice) {
 
     EXPECT_EQ(player.ask("chushou|7"), "chushou");
     EXPECT_EQ(player.next(), "jb_b|5240");  // a red level 1 piece sells for 240
-    EXPECT_EQ(player.next(), "wq_sl|6");
+    EXPECT_EQ(player.next(), "wq_sl|7");
     EXPECT_EQ(player.ask("chushou|7"), "xinxi|没有这件装备");
 
     // Selling everything keeps what is worn and what is locked.
@@ -109,8 +109,8 @@ TEST_F(EquipmentTest, ALockedOrWornPieceIsKeptAndASaleAddsItsPrice) {
     player.send("yijian");
     const ReplyFields listing = fields_of(player.next());
     EXPECT_EQ(listing.size(), 6u);  // 1, 2, 3 worn and 4 locked, then the count
-    EXPECT_EQ(player.next(), "xinxi|一键出售了2件装备,获得75金币");  // blue helmet 60, white boots 15
-    EXPECT_EQ(player.next(), "jb_b|5315");
+    EXPECT_EQ(player.next(), "xinxi|一键出售了3件装备,获得105金币");  // helmet 60, boots 15, weapon 30
+    EXPECT_EQ(player.next(), "jb_b|5345");
     EXPECT_EQ(player.next(), "wq_sl|4");
     EXPECT_EQ(player.ask("yijian"), "xinxi|没有可以出售的装备");
 }
@@ -133,7 +133,7 @@ TEST_F(EquipmentTest, UpgradesCostGoldAndMaterialsAndDismantlingTakesRedOnly) {
     EXPECT_EQ(player.ask("wuqi_fenjie|5"), "xinxi|只有红色装备可以分解");
     EXPECT_EQ(player.ask("wuqi_fenjie|7"), "wuqi_fenjie");
     EXPECT_EQ(player.next(), "wupin_add2|8|1|9");  // a level 1 red piece gives one
-    EXPECT_EQ(player.next(), "wq_sl|6");
+    EXPECT_EQ(player.next(), "wq_sl|7");
 }
 
 TEST_F(EquipmentTest, RefiningRollsAMutationThatReplacesTheOldOneAndBindsThePiece) {
@@ -173,16 +173,16 @@ TEST_F(EquipmentTest, WearingNeedsTheLevelAndUpgradesNeedTheirMaterials) {
 TEST_F(EquipmentTest, SearchFindsOnlyThePlayersOwnPieces) {
     start();
     TestPlayer player(server->port(), "甲");
-    TestPlayer other(server->port(), "乙");  // pieces 8..14
+    TestPlayer other(server->port(), "乙");  // pieces 9..16
     EXPECT_EQ(player.ask("ss_wuqi|1"), "xinxi|ID 1: Lv1白色武器 +0,角色穿戴中");
     EXPECT_EQ(player.ask("ss_wuqi|3"), "xinxi|ID 3: Lv1白色战甲 +0,宠物穿戴中");
-    EXPECT_EQ(player.ask("ss_wuqi|8"), "xinxi|没有找到这件装备");
+    EXPECT_EQ(player.ask("ss_wuqi|9"), "xinxi|没有找到这件装备");
     EXPECT_EQ(player.ask("ss_wuqi|abc"), "xinxi|设置的ID不对");
     // Another player's piece is no piece of ours for any command.
-    for (const char* request : {"chuanxie|8|0", "suoding|8", "chushou|8", "qianghua|8", "wuqi_fenjie|14"})
+    for (const char* request : {"chuanxie|9|0", "suoding|9", "chushou|9", "qianghua|9", "wuqi_fenjie|15"})
         EXPECT_EQ(player.ask(request), "xinxi|没有这件装备") << request;
     other.send("get_wuqi");
-    EXPECT_EQ(fields_of(other.next()).size(), 9u);
+    EXPECT_EQ(fields_of(other.next()).size(), 10u);
 }
 
 }  // namespace
