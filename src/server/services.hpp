@@ -28,35 +28,28 @@ namespace pq::server {
 using UnixClock = std::function<std::int64_t()>;
 std::int64_t system_unix_time();
 
-/// What features send right after a player signs in (balances, unlocks, ...), in the
-/// order they were added, after the `login` reply itself.
-class SignInHooks {
+/// Callbacks features add once at start and the server runs in the order added.
+template <class... Args>
+class Hooks {
 public:
-    using Hook = std::function<void(Context&, PlayerId)>;
+    using Hook = std::function<void(Args...)>;
 
     void add(Hook hook) { hooks_.push_back(std::move(hook)); }
-    void run(Context& context, PlayerId player) const {
-        for (const Hook& hook : hooks_) hook(context, player);
+    void run(Args... args) const {
+        for (const Hook& hook : hooks_) hook(args...);
     }
 
 private:
     std::vector<Hook> hooks_;
 };
 
-/// What each feature gives a new account, run inside the registration's transaction in
-/// the order added; each writes only its own feature's tables.
-class RegisterHooks {
-public:
-    using Hook = std::function<void(Services&, PlayerId)>;
+/// What features send right after a player signs in (balances, unlocks, ...), after the
+/// `login` reply itself.
+using SignInHooks = Hooks<Context&, PlayerId>;
 
-    void add(Hook hook) { hooks_.push_back(std::move(hook)); }
-    void run(Services& services, PlayerId player) const {
-        for (const Hook& hook : hooks_) hook(services, player);
-    }
-
-private:
-    std::vector<Hook> hooks_;
-};
+/// What each feature gives a new account, run inside the registration's transaction;
+/// each writes only its own feature's tables.
+using RegisterHooks = Hooks<Services&, PlayerId>;
 
 /// Sends a reply to a player wherever they are signed in; nothing when they are not.
 using Delivery = std::function<void(PlayerId, const Reply&)>;
