@@ -255,6 +255,8 @@ inline constexpr std::array all_app_controls{
 
 // --- controls found by name ---------------------------------------------------------------------
 inline constexpr std::string_view exception_overlay_name = "endbutton";  ///< the trace of a failure
+inline constexpr std::string_view exception_overlay_close_name =
+    "endbutton_continue";  ///< inside the overlay: "继续游戏" hides it
 inline constexpr std::string_view store_status_name = "tetx_loginff";    ///< the store sign-in status
 
 /// The home screen's controls, found by name.

@@ -163,6 +163,17 @@ TEST_F(SignInTest, ReplyThatFailsShowsTheOverlayAndLaterRepliesStillRun) {
     ASSERT_TRUE(overlay);
     EXPECT_NE(overlay->find("\"login\""), std::string::npos) << *overlay;
     EXPECT_THAT(client.notices(), ElementsAre("后面的回复"));
+
+    // "继续游戏" hides the overlay; the next failure shows it again with its own trace.
+    engine::Node* close = game.scene.find_node(exception_overlay_close_name);
+    ASSERT_TRUE(close && close->button);
+    EXPECT_EQ(close->text_in(0)->text, "继续游戏");
+    close->button->click();
+    EXPECT_FALSE(client.overlay());
+    game.message.push("level|x");
+    client.settle();
+    ASSERT_TRUE(client.overlay());
+    EXPECT_NE(client.overlay()->find("\"level\""), std::string::npos) << *client.overlay();
 }
 
 TEST_F(SignInTest, AccountPanelOpensFromItsButtonAndClosesWhenTappedOutside) {
