@@ -16,7 +16,7 @@ using engine::Needs;
 using enum engine::ControlArray;
 
 inline constexpr Needs tab_needs{.texts = 1, .images = 1};          ///< painted chosen or not: image 0, label 0
-inline constexpr Needs setting_needs{.inputs = 1};                  ///< the value's input field
+inline constexpr Needs setting_needs{.texts = 1, .inputs = 1};     ///< caption (names the field); value
 inline constexpr Needs hero_row_needs{.texts = 5, .images = 2, .buttons = 3};  ///< name..line-up caption
 inline constexpr Needs fighter_needs{.texts = 1, .images = 7};      ///< name; figure, bar, effect layer
 
