@@ -70,11 +70,11 @@ TEST_F(SignInTest, RememberedAccountAndPasswordFollowTheRegion) {
     EXPECT_FALSE(stored.has_key("mima"));
     EXPECT_EQ(device.credentials.load(), "pw1");
 
-    // In region 6 only the password is remembered.
+    // Without the store sign-in, region 6 remembers the name like the others.
     game.xuanqu_int = 6;
     fill("def", "pw2");
     client.tap(sign_in_button);
-    EXPECT_EQ(device.stored().get_string("zhanghao"), "abc");
+    EXPECT_EQ(device.stored().get_string("zhanghao"), "def");
     EXPECT_EQ(device.credentials.load(), "pw2");
 }
 

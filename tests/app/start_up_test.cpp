@@ -73,7 +73,7 @@ TEST_F(StartUpTest, SecondStartPlaysAtFullVolume) {
     EXPECT_EQ(second.game().at(sound_icon).image->sprite, "openS");
 }
 
-TEST_F(StartUpTest, StoredStoreRegionIsChosenAndLocksTheAccountField) {
+TEST_F(StartUpTest, StoredStoreRegionIsChosenAndWithoutTheStoreSignInKeepsTheAccountEditable) {
     device.preferences.set_int("xuanqu", 6);
     device.preferences.set_string("zhanghao", "abc");
     TestClient client(device, server.port());
@@ -85,8 +85,7 @@ TEST_F(StartUpTest, StoredStoreRegionIsChosenAndLocksTheAccountField) {
         const engine::Color expected = k == 6 ? ui::chosen_background : ui::not_chosen_background;
         EXPECT_EQ(game.list_xuanqu[k]->image_in(0)->color, expected) << "region " << k;
     }
-    EXPECT_TRUE(game.input(account_field).read_only);
-    // The remembered name still fills the read-only field afterwards.
+    EXPECT_FALSE(game.input(account_field).read_only);
     EXPECT_EQ(game.input(account_field).text, "abc");
 }
 
