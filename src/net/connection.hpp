@@ -82,6 +82,7 @@ public:
     bool connected() const { return link_ && link_->connected(); }
     /// Whether the last attempt to reach the server failed; until one succeeds.
     bool lost() const { return lost_; }
+    const ReceiveLimits& receive_limits() const { return settings_.receive; }
     /// Fixed ticks until the next attempt while lost.
     int ticks_to_retry() const { return ticks_to_retry_; }
 
