@@ -5,10 +5,6 @@
 //
 // A line "#N..." names the Nth reply type of the client's own table, so every handler is
 // reached, those of later features too, without this file knowing their words.
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -22,25 +18,12 @@
 #include "engine/sprites.hpp"
 #include "fuzz_input.hpp"
 #include "net/reply_framer.hpp"
+#include "support/closed_port.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
 using namespace pq;
-
-/// A loopback port nobody listens on: the game's connection stays lost and retrying, so
-/// what it sends goes nowhere and nothing but the input reaches its queue.
-std::uint16_t closed_port() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 /// One device and one client whose game screen stays up from input to input: building a
 /// screen costs far more than one input, and a screen that has seen many replies is the
@@ -62,7 +45,9 @@ struct Game {
         app::ClientOptions options;
         options.assets_dir = PQ_ASSET_DIR;
         options.settings = app::Settings::load(PQ_ASSET_DIR, {});
-        options.server = app::ServerAddress{"127.0.0.1", std::to_string(closed_port())};
+        // Nobody listens: the connection stays lost and retrying, so what the game sends goes
+        // nowhere and nothing but the input reaches its queue.
+        options.server = app::ServerAddress{"127.0.0.1", std::to_string(test::closed_port())};
         client = std::make_unique<app::Client>(std::move(options),
                                                app::Device{preferences, credentials, platform, sprites, toast, nullptr});
         client->start();
