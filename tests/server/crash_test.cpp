@@ -26,7 +26,7 @@ struct CrashSettings {
     int clients = 3;
     std::chrono::milliseconds min_run{80};   ///< how long the clients run before the kill, at least
     std::chrono::milliseconds max_run{600};
-    std::chrono::seconds limit{150};         ///< the whole test, however slow the machine
+    std::chrono::seconds limit{100};         ///< the whole test, however slow the machine (CTest allows 120)
 };
 
 /// One client's players and its thread for one run of the server.
