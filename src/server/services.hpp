@@ -8,10 +8,10 @@
 #include "server/context.hpp"
 #include "server/game/events.hpp"
 #include "server/game/random.hpp"
-#include "server/failure_window.hpp"
 #include "server/password_hasher.hpp"
 #include "server/server_log.hpp"
 #include "server/settings.hpp"
+#include "server/sign_in_throttle.hpp"
 #include "server/sign_ins.hpp"
 #include "server/storage/account_store.hpp"
 #include "server/storage/database.hpp"
@@ -77,8 +77,11 @@ public:
     ItemStore items;
 
     SignIns sign_ins;
-    SignInLimiter sign_in_limiter;
+    SignInThrottle sign_in_throttle;
     const PasswordHasher hasher;
+    /// The hash of a random password no one knows, at the configured cost: what a sign-in
+    /// with an unknown account name is checked against.
+    const std::string unknown_account_hash;
     SignInHooks on_sign_in;
     RegisterHooks on_register;
     /// Set by the server once its sessions exist; until then pushes to others are dropped.
