@@ -76,5 +76,19 @@ TEST_F(ChestTest, TheRecycleSwitchesSpeakOnlyOnceSignedIn) {
     EXPECT_FALSE(shown(recycle_panel));
 }
 
+TEST_F(ChestTest, EveryChestControlHasOneActionAndClicksOnce) {
+    for (const engine::ControlId* control : {&chest_button, &equip_button, &discard_button, &comparison_panel,
+                                             &drop_rates_button, &drop_rate_panel, &recycle_button, &recycle_panel}) {
+        engine::Node& node = at(*control);
+        ASSERT_TRUE(node.button) << control->name;
+        EXPECT_EQ(node.button->listener_count(), 1u) << control->name;
+        const int clicks = sound.clicks;
+        node.button->click();
+        EXPECT_EQ(sound.clicks, clicks + 1) << control->name;
+    }
+    for (const engine::ControlId* control : recycle_switches)
+        EXPECT_EQ(at(*control).toggle_in(0)->listener_count(), 1u) << control->name;
+}
+
 }  // namespace
 }  // namespace pq::chest::test
