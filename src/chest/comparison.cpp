@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/denglu.hpp"
+#include "chest/chest_history.hpp"
 #include "chest/countdowns.hpp"
 #include "chest/ids.hpp"
 #include "chest/keep_rule.hpp"
@@ -48,8 +49,8 @@ std::string title_of(const model::TreasureItem& item, std::string_view which) {
 
 }  // namespace
 
-Comparison::Comparison(app::denglu& controller, Countdowns& countdowns)
-    : controller_(controller), countdowns_(countdowns) {
+Comparison::Comparison(app::denglu& controller, Countdowns& countdowns, ChestHistory& history)
+    : controller_(controller), countdowns_(countdowns), history_(history) {
     controller_.wiring.at(app::WiringStep::arry_button3, [this] {
         auto* shaker = controller_.at(chest_button).behaviour<ui::effects::CameraShaker>();
         if (shaker == nullptr) throw std::logic_error("the chest button has no CameraShaker to shake it");
@@ -75,10 +76,11 @@ Comparison::Pair Comparison::read(const net::Parts& parts) {
 }
 
 void Comparison::kai_baoxiang(const net::Parts& parts) {
-    const Pair pair = read(parts);
+    Pair pair = read(parts);
     draw(pair);
     decide(pair);
     shake_chest();
+    history_.remember(std::move(pair.fresh));
 }
 
 void Comparison::kai_baoxiang2(const net::Parts& parts) {

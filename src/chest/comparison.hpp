@@ -15,6 +15,7 @@ class Node;
 
 namespace pq::chest {
 
+class ChestHistory;
 class Countdowns;
 
 /// The comparison of a treasure just rolled with the one worn: two cards, the new one with
@@ -22,7 +23,7 @@ class Countdowns;
 /// (`kai_baoxiang`) the comparison also decides: a new item with an effect worth keeping
 /// waits for the player, any other is discarded by the countdown; then the chest button
 /// shakes and the panel appears when the shake ends. A comparison sent again
-/// (`kai_baoxiang2`) only shows the panel.
+/// (`kai_baoxiang2`) only shows the panel. Each opening's new item joins the history.
 ///
 /// The reply is read whole before anything is drawn, so one that cannot be read (an item
 /// with missing fields, a quality or trigram outside its table) draws nothing.
@@ -32,7 +33,7 @@ public:
     static constexpr std::string_view down_arrow = "<color=#CC0007> ↓</color>";
     static constexpr std::string_view waiting_for_player = "等待玩家选择";
 
-    Comparison(app::denglu& controller, Countdowns& countdowns);
+    Comparison(app::denglu& controller, Countdowns& countdowns, ChestHistory& history);
 
     void kai_baoxiang(const net::Parts& parts);
     void kai_baoxiang2(const net::Parts& parts);
@@ -53,6 +54,7 @@ private:
 
     app::denglu& controller_;
     Countdowns& countdowns_;
+    ChestHistory& history_;
 };
 
 }  // namespace pq::chest

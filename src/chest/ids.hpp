@@ -7,7 +7,7 @@
 
 // The controls of the treasure chest: the chest button and its two countdowns, the
 // comparison of a new treasure with the one worn, the drop-rate panel, the guaranteed-drop
-// counter and the recycle panel with its three switches.
+// counter, the recycle panel with its three switches, and the keep rule's dry run.
 namespace pq::chest {
 
 using engine::ControlId;
@@ -56,12 +56,20 @@ inline constexpr ControlId recycle_green_switch{
 inline constexpr ControlId recycle_blue_switch{
     "recycle_blue_switch", {arry_toggle, 2}};  ///< recycles blue drops
 
+// --- the keep rule's dry run, on the settings panel ---------------------------------------------
+inline constexpr ControlId dry_run_button{
+    "dry_run_button", {arry_button, 113}};  ///< tries the thresholds typed now on the last treasures
+inline constexpr ControlId dry_run_panel{"dry_run_panel", {arry_button, 114}};  ///< its result; a tap outside closes
+inline constexpr ControlId dry_run_summary{
+    "dry_run_summary", {arry_text, 2}, label_needs};  ///< how many of how many would be kept
+inline constexpr ControlId dry_run_kept{"dry_run_kept", {arry_text, 3}, label_needs};  ///< which, newest first
+
 /// Every declaration above, for the check that the scene has them.
 inline constexpr std::array all_chest_controls{
     &chest_button, &opening_countdown_label, &choice_countdown_label, &comparison_panel, &new_item_card,
     &worn_item_card, &equip_button, &discard_button, &drop_rates_button, &drop_rate_panel, &drop_rate_table,
     &guarantee_label, &recycle_button, &recycle_panel, &recycle_white_switch, &recycle_green_switch,
-    &recycle_blue_switch,
+    &recycle_blue_switch, &dry_run_button, &dry_run_panel, &dry_run_summary, &dry_run_kept,
 };
 
 /// The recycle switches by colour: 0 white, 1 green, 2 blue.

@@ -76,9 +76,44 @@ TEST_F(ChestTest, TheRecycleSwitchesSpeakOnlyOnceSignedIn) {
     EXPECT_FALSE(shown(recycle_panel));
 }
 
+TEST_F(ChestTest, TheDryRunTriesTheTypedThresholdsOnTheLastTreasuresWithoutSavingThem) {
+    tap(dry_run_button);
+    EXPECT_TRUE(shown(dry_run_panel));
+    EXPECT_EQ(label(dry_run_summary), "还没有开过宝箱");
+    tap(dry_run_panel);
+
+    game.globe.sz_fq = 10000;  // nobody discards while the items come in
+    receive({"kai_baoxiang|1[1[1[5[5[5[5[5^4]", "kai_baoxiang|2[2[7[5[5[5[5[5^1[12]",
+             "kai_baoxiang|3[3[9[5[5[5[5[5^[[63]", "kai_baoxiang2|8[8[99[5[5[5[5[5^4]"});  // shown again: not an opening
+    game.input(app::sz_atk_setting).text = "5";
+    game.input(app::sz_sudu_setting).text = "5";
+    tap(dry_run_button);
+    EXPECT_EQ(label(dry_run_summary), "最近3件法宝中,按当前设置将保留3件");
+    EXPECT_EQ(label(dry_run_kept), "[传奇] [震] Lv:9 反击增加:8%\n[勇者] [坤] Lv:7 速度增加:5%\n[普通] [乾] Lv:1 攻击增加:5%");
+    EXPECT_EQ(game.globe.sz_atk, 8);
+
+    game.input(app::sz_hp_setting).text = "x";
+    tap(dry_run_panel);
+    tap(dry_run_button);
+    EXPECT_FALSE(shown(dry_run_panel));
+    EXPECT_THAT(notices(), ::testing::Contains("血量特效保留等级必须是整数"));
+}
+
+TEST_F(ChestTest, TheDryRunLooksBackFiftyOpenings) {
+    game.globe.sz_fq = 10000;
+    std::vector<std::string> openings;
+    for (int k = 0; k < 52; ++k) openings.push_back("kai_baoxiang|1[1[" + std::to_string(k) + "[5[5[5[5[5^7]");
+    receive(openings);
+    tap(dry_run_button);
+    EXPECT_EQ(label(dry_run_summary), "最近50件法宝中,按当前设置将保留50件");
+    EXPECT_THAT(label(dry_run_kept), ::testing::StartsWith("[普通] [乾] Lv:51 攻击增加:8%\n"));
+    EXPECT_THAT(label(dry_run_kept), ::testing::EndsWith("\n……另有30件"));
+}
+
 TEST_F(ChestTest, EveryChestControlHasOneActionAndClicksOnce) {
     for (const engine::ControlId* control : {&chest_button, &equip_button, &discard_button, &comparison_panel,
-                                             &drop_rates_button, &drop_rate_panel, &recycle_button, &recycle_panel}) {
+                                             &drop_rates_button, &drop_rate_panel, &recycle_button, &recycle_panel,
+                                             &dry_run_button, &dry_run_panel}) {
         engine::Node& node = at(*control);
         ASSERT_TRUE(node.button) << control->name;
         EXPECT_EQ(node.button->listener_count(), 1u) << control->name;
