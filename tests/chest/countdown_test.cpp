@@ -20,12 +20,17 @@ TEST_F(ChestTest, AnEightSecondCountdownShowsSevenFirstAndZeroForItsLast49Ticks)
     for (int t = 1; t <= 400; ++t) {
         tick();
         const std::string shown = label(opening_countdown_label);
-        if (t == 1) EXPECT_EQ(shown, "还有7秒系统将自动开箱子");
-        if (t == 50) EXPECT_EQ(shown, "还有7秒系统将自动开箱子");
-        if (t == 51) EXPECT_EQ(shown, "还有6秒系统将自动开箱子");
-        if (t == 350) EXPECT_EQ(shown, "还有1秒系统将自动开箱子");
-        if (t > 350 && t < 400) ASSERT_EQ(shown, "还有0秒系统将自动开箱子") << "tick " << t;
-        if (t < 400) ASSERT_THAT(sent(), IsEmpty()) << "tick " << t;
+        const char* expected = t == 1 || t == 50 ? "还有7秒系统将自动开箱子"
+                               : t == 51         ? "还有6秒系统将自动开箱子"
+                               : t == 350        ? "还有1秒系统将自动开箱子"
+                               : t > 350 && t < 400 ? "还有0秒系统将自动开箱子"
+                                                    : nullptr;
+        if (expected != nullptr) {
+            ASSERT_EQ(shown, expected) << "tick " << t;
+        }
+        if (t < 400) {
+            ASSERT_THAT(sent(), IsEmpty()) << "tick " << t;
+        }
     }
     EXPECT_EQ(label(opening_countdown_label), "系统正在箱子");
     EXPECT_THAT(sent(), ElementsAre(line("kai_baoxiang|")));
