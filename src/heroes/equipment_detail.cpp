@@ -97,6 +97,8 @@ EquipmentDetail::EquipmentDetail(app::denglu& controller, EquipmentList& equipme
         controller_.on_click(lock_button, [this] { equipment_.send_about_selected("suoding"); });
         controller_.on_click(sell_button, [this] { equipment_.send_about_selected("chushou"); });
         controller_.on_click(list_for_sale_button, [this] { list_for_sale(); });
+        // The shared piece comes back to every player as a chat line they can tap.
+        controller_.on_click(share_button, [this] { equipment_.send_about_selected("fenxiang"); });
     });
     controller_.on_reply("wuqiXq", [this](const net::Parts& parts) { wuqiXq(parts); });
     controller_.on_reply("chuanxie", [this](const net::Parts& parts) { chuanxie(parts); });

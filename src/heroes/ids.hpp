@@ -160,6 +160,8 @@ inline constexpr ControlId mutation_button{
     "mutation_button", {arry_button, 56}};  ///< opens the mutation panel and asks for both mutations
 inline constexpr ControlId dismantle_button{
     "dismantle_button", {arry_button2, 98}};  ///< asks to dismantle a red piece
+inline constexpr ControlId share_button{
+    "share_button", {arry_button, 94}};  ///< shares the piece in the chat, where others can tap it
 inline constexpr ControlId sale_price_field{
     "sale_price_field", {InputField, 6}, {.inputs = 1}};  ///< the asking price for the market
 inline constexpr ControlId list_for_sale_button{
@@ -230,7 +232,7 @@ inline constexpr std::array all_heroes_controls{
     &element_caption, &equipment_count_label, &equipment_bag, &equipment_row_template, &equipment_id_field,
     &equipment_search_button, &equipment_detail_panel, &equipment_title, &equipment_tradable_mark,
     &equipment_level_label, &equipment_statistics, &wear_button, &lock_button, &sell_button, &enhance_button,
-    &rank_up_button, &mutation_button, &dismantle_button, &sale_price_field, &list_for_sale_button, &mutation_panel, &current_mutation_label,
+    &rank_up_button, &mutation_button, &dismantle_button, &share_button, &sale_price_field, &list_for_sale_button, &mutation_panel, &current_mutation_label,
     &refined_mutation_label, &refine_button, &replace_button, &items_button, &backpack_rows, &item_row_template,
     &item_detail_panel, &item_name_label, &item_description_label, &item_count_label, &item_offered_label,
     &item_price_label, &item_tradable_mark, &chest_count_label, &item_search_field, &item_search_button,

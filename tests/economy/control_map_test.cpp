@@ -26,7 +26,7 @@ TEST_F(ControlMapTest, EveryControlClicksOnceAndDoesItsAction) {
         &strength_fruit_button, &agility_fruit_button, &intelligence_fruit_button, &realm_time_button,
         &realm_time_panel, &buy_realm_time_button, &activity_log_tab, &chat_tab, &chat_send_button,
         &broadcast_send_button, &mail_button, &mailbox_panel, &claim_mail_button, &rankings_button, &ranking_panel,
-        &ranking_0_button, &ranking_1_button, &ranking_2_button, &heroes::list_for_sale_button,
+        &ranking_0_button, &ranking_1_button, &ranking_2_button, &heroes::list_for_sale_button, &heroes::share_button,
         &heroes::list_item_button, &heroes::list_fruit_button,
     };
     for (const engine::ControlId* control : controls) expect_one_click(at(*control), std::string(control->name));

@@ -280,7 +280,8 @@ TEST_F(MarketTest, APieceIsOfferedFromItsDetailAndLeavesThePage) {
     }
     game.input(heroes::sale_price_field).text = "1500";
     tap(heroes::list_for_sale_button);
-    EXPECT_THAT(sent(), ElementsAre(line("shangjia|8|1500")));
+    tap(heroes::share_button);
+    EXPECT_THAT(sent(), ElementsAre(line("shangjia|8|1500"), line("fenxiang|8")));
     receive({"shangjia"});
     EXPECT_THAT(fresh_notices(), ElementsAre("上架成功"));
     EXPECT_FALSE(shown(heroes::equipment_detail_panel));
