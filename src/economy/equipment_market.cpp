@@ -1,7 +1,9 @@
 #include "economy/equipment_market.hpp"
 
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/denglu.hpp"
 #include "economy/ids.hpp"

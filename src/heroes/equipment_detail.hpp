@@ -14,8 +14,8 @@ class EquipmentList;
 
 /// One piece's detail, beside the piece worn in the same slot, and what the player can do
 /// to it from there: wear or take off, lock, sell, enhance, raise the rank, offer it on
-/// the market, share it in the chat. Every reply
-/// that changes the piece closes the detail, so the next action starts from a fresh one.
+/// the market, share it in the chat. Every reply that changes the piece closes the
+/// detail, so the next action starts from a fresh one.
 class EquipmentDetail {
 public:
     static constexpr std::string_view enhanced = "强化成功";
