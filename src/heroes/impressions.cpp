@@ -5,7 +5,6 @@
 #include "app/denglu.hpp"
 #include "heroes/backpack.hpp"
 #include "heroes/relic_ids.hpp"
-#include "model/activity_log.hpp"
 #include "net/wire.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
@@ -43,7 +42,7 @@ void Impressions::get_yinxiang(const net::Parts& parts) {
 void Impressions::dankai_yinxiang(const net::Parts& parts) {
     const std::string result(parts.at(1));
     ui::Xianshi_dis(controller_.at(impression_panel), 0);
-    model::append_rizhi(controller_.globe, "<color=#FF0909>" + result + "</color>");
+    if (controller_.write_activity_log) controller_.write_activity_log("<color=#FF0909>" + result + "</color>");
 }
 
 }  // namespace pq::heroes
