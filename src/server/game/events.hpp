@@ -17,6 +17,7 @@ enum class EventKind {
     item_gained,     ///< detail: item kind; amount: count
     piece_gained,    ///< detail: quality; amount: level
     hero_gained,     ///< detail: kind
+    battle_won,      ///< detail: the battle mode; amount: 1
     feature_used,    ///< feature: which ("enhance", "star_up", ...)
 };
 

@@ -86,7 +86,9 @@ FighterStats compute_fighter(const Content& content, const FighterInputs& in) {
         }
     }
 
-    // The formation's hero multiplies what the fighter has, gear included.
+    for (const Stat stat : all_stats) out.stats[stat] += in.skin[stat];
+
+    // The formation's hero multiplies what the fighter has, gear and skin included.
     add_hero(content, in, out);
     out.crit_per_mille = std::min(out.crit_per_mille, content.progression.crit_cap_per_mille);
     return out;
