@@ -60,9 +60,9 @@ void zhuxian_renwu(Context& context, const Request& request) {
 
     // The reward and the next step are one change: a quest is claimed once.
     services.quests.set_main_quest(request.player, {state.step + 1, 0});
-    grant_reward(ledger, request.player, quest.reward, true);
     ledger.reply(Reply("zx_lingqu"));
     ledger.reply(main_quest_reply(services, request.player));
+    grant_reward(ledger, request.player, quest.reward, true);
     ledger.commit();
 }
 
@@ -114,9 +114,9 @@ void lingqu_renwu(Context& context, const Request& request) {
 
     const DailyQuestState next = next_daily(services, state);
     services.quests.set_daily_quest(request.player, next);
-    grant_reward(ledger, request.player, quest.reward, true);
     ledger.reply(notice(claimed(quest.reward.text(services.content.items))));
     ledger.reply(daily_reply("get_renwu", services, request.player, next));
+    grant_reward(ledger, request.player, quest.reward, true);
     ledger.announce({request.player, EventKind::feature_used, 1, state.quest, "daily_quest"});
     ledger.commit();
 }
