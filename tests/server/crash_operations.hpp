@@ -29,6 +29,10 @@ struct Player {
     bool bonus_claimed = false;
     bool bonus_unanswered = false;
     int password_changes = 0;  ///< asked for so far, to make each new password differ
+    int skins_made = 0;        ///< acknowledged
+    bool skin_unanswered = false;
+    int mines_searched = 0;    ///< acknowledged searches of mines nobody held
+    bool search_unanswered = false;
 };
 
 /// How an operation went.
@@ -75,8 +79,12 @@ struct Operation {
     std::vector<std::string> (*check)(sqlite3* db, Player& player);
 };
 
-/// Registering, changing the password and claiming the daily bonus.
+/// Registering, changing the password, claiming the daily bonus, making a skin and
+/// searching a mine.
 std::span<const Operation> crash_operations();
+
+/// What the server is started with: players begin at the level that opens skins and mines.
+std::string crash_server_settings();
 
 /// The operation that makes the player it is given (registration).
 const Operation& making_operation();
