@@ -11,7 +11,6 @@
 namespace pq::server {
 
 using content::Goal;
-using content::Measure;
 
 std::int64_t effective_progress(Services& services, PlayerId player, const Goal& goal, std::int64_t progress) {
     if (goal.event == EventKind::level_reached)
@@ -53,10 +52,10 @@ void count_quest_event(Services& services, const GameEvent& event) {
     MainQuestState main = services.quests.main_quest(player);
     const bool main_counts = main.step < static_cast<int>(rules.main.size()) &&
                              rules.main[static_cast<std::size_t>(main.step)].goal.counts(event);
-    const std::int64_t day = today(services);
-    DailyQuestState daily = daily_for(services, player, day);
-    const bool daily_counts =
-        daily.quest >= 0 && rules.daily[static_cast<std::size_t>(daily.quest)].goal.counts(event);
+    // A day's quest counts from its first look, which draws it.
+    DailyQuestState daily = services.quests.daily_quest(player);
+    const bool daily_counts = daily.day == today(services) && daily.quest >= 0 &&
+                              rules.daily[static_cast<std::size_t>(daily.quest)].goal.counts(event);
     std::map<int, AchievementState> achievements = services.quests.achievements(player);
     std::vector<int> counted;
     for (std::size_t i = 0; i < rules.achievements.size(); ++i) {
