@@ -26,6 +26,10 @@ struct CityRules {
     };
     std::vector<Level> levels;  ///< level 1 first
 
+    /// Tolls waiting in a city stop here, where the client can still read them; a visitor
+    /// of a city that full walks in free rather than pay into nothing.
+    static constexpr std::int64_t max_pending = 2'000'000'000;
+
     static int band_low_level(int region, int band) { return 30 * region + 5 * band + 1; }
     int top_level() const { return static_cast<int>(levels.size()); }
     const Level& level(int level) const { return levels[static_cast<std::size_t>(level - 1)]; }

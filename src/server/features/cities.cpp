@@ -200,7 +200,8 @@ void jinru_cheng(Context& context, const Request& request) {
     Services& services = ledger.services();
     if (services.cities.visiting(request.player) == city->id) return refuse(context, already_inside);
     // The owner walks in free; a visitor's toll waits in the city for the owner.
-    const std::int64_t toll = city->owner == request.player ? 0 : city->toll;
+    std::int64_t toll = city->owner == request.player ? 0 : city->toll;
+    if (city->pending > CityRules::max_pending - toll) toll = 0;
     if (!ledger.pay_gold(request.player, toll)) return refuse(context, no_gold_for_toll);
     if (toll > 0) services.cities.add_pending(city->id, toll);
     services.cities.visit(request.player, city->id);

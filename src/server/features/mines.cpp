@@ -9,6 +9,7 @@
 //
 // Sections: replies · views and detail · searching and developing · harvesting ·
 // occupying · registration
+#include <limits>
 #include <string>
 
 #include "server/features/features.hpp"
@@ -201,7 +202,7 @@ void zhanling(Context& context, const Request& request) {
     if (const auto wait = seconds_left(slot->protected_until, now); wait > 0) return refuse(context, protected_for(wait));
     if (!may_hold_another(context, request.player)) return;
 
-    const auto seed = static_cast<std::uint64_t>(services.random.between(0, INT64_MAX));
+    const auto seed = static_cast<std::uint64_t>(services.random.between(0, std::numeric_limits<std::int64_t>::max()));
     const bool won = resolve_occupation(gather_occupation_side(services, request.player),
                                         gather_occupation_side(services, defender), seed);
     // Win or lose, the attacker waits before the next attempt.

@@ -63,8 +63,7 @@ CityStore::CityStore(Database& db)
       update_toll_(db.prepare("UPDATE cities SET toll = ?2 WHERE id = ?1")),
       update_bonuses_(db.prepare("UPDATE cities SET bonus1 = ?2, bonus2 = ?3, bonus3 = ?4 WHERE id = ?1")),
       update_level_(db.prepare("UPDATE cities SET level = ?2 WHERE id = ?1")),
-      // Pending tolls stop where the client can still read them.
-      add_pending_(db.prepare("UPDATE cities SET pending = MIN(pending + ?2, 2000000000) WHERE id = ?1")),
+      add_pending_(db.prepare("UPDATE cities SET pending = pending + ?2 WHERE id = ?1")),
       take_pending_(db.prepare("UPDATE cities SET pending = 0 WHERE id = ?1")),
       select_visit_(db.prepare("SELECT city_id FROM city_visits WHERE player_id = ?1")),
       upsert_visit_(db.prepare(
