@@ -7,6 +7,7 @@
 //
 // Sections: replies · listing and detail · founding · the owner's actions · entering ·
 // registration
+#include <algorithm>
 #include <array>
 #include <string>
 

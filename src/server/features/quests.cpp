@@ -5,6 +5,7 @@
 // turn over at the game day's midnight, as the daily bonus does (docs/rules/quests.md).
 //
 // Sections: main quest · daily quest · experience pool · membership · registration
+#include <algorithm>
 #include <string>
 
 #include "server/features/features.hpp"
