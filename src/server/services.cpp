@@ -70,6 +70,8 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       cities(migrated(db, CityStore::schema())),
       mines(migrated(db, MineStore::schema())),
       skins(migrated(db, SkinStore::schema())),
+      relics(migrated(db, RelicStore::schema())),
+      chests(migrated(db, ChestStore::schema())),
       sign_ins(settings_.session_token_bytes),
       sign_in_throttle(throttle_settings(settings_)),
       hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),

@@ -17,6 +17,8 @@ Content load_content(const std::filesystem::path& folder, const std::optional<st
     c.cities = content::parse_city_rules(file("cities.json"));
     c.mines = content::parse_mine_rules(file("mines.json"), c.items);
     c.skins = content::parse_skin_rules(file("skins.json"));
+    c.relics = content::parse_relic_rules(file("relics.json"), c.items.kind_count());
+    c.chest = content::parse_chest_rules(file("chest.json"));
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "server/content/chest_rules.hpp"
 #include "server/content/city_rules.hpp"
 #include "server/content/equipment_rules.hpp"
 #include "server/content/hero_rules.hpp"
@@ -11,6 +12,7 @@
 #include "server/content/progression.hpp"
 #include "server/content/quest_rules.hpp"
 #include "server/content/skin_rules.hpp"
+#include "server/content/relic_rules.hpp"
 #include "server/content/starter_kit.hpp"
 
 namespace pq::server {
@@ -27,6 +29,8 @@ struct Content {
     content::CityRules cities;
     content::MineRules mines;
     content::SkinRules skins;
+    content::RelicRules relics;
+    content::ChestRules chest;
 };
 
 /// Reads every content file from `folder`, taking a file from `profile` instead where the

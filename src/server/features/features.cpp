@@ -15,6 +15,8 @@ void install_features(CommandTable& commands, Services& services) {
     add_city_commands(commands, hooks);
     add_mine_commands(commands, hooks);
     add_skin_commands(commands, hooks);
+    add_relic_commands(commands, hooks);
+    add_chest_commands(commands, hooks);
 }
 
 }  // namespace pq::server

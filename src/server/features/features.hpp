@@ -10,7 +10,8 @@ namespace pq::server {
 struct GameHooks {
     SignInHooks& on_sign_in;
     RegisterHooks& on_register;
-    /// For what a feature keeps across requests, such as a listener on the event list.
+    /// For what a feature does after another's change: `services.events` are published
+    /// once that change has committed.
     Services& services;
 };
 
@@ -36,6 +37,11 @@ void add_city_commands(CommandTable& commands, GameHooks& hooks);
 void add_mine_commands(CommandTable& commands, GameHooks& hooks);
 /// Skins.
 void add_skin_commands(CommandTable& commands, GameHooks& hooks);
+
+/// Swords, impressions, artifacts and the five-element points.
+void add_relic_commands(CommandTable& commands, GameHooks& hooks);
+/// The treasure chest, its treasures, drop rates and the recycle switches.
+void add_chest_commands(CommandTable& commands, GameHooks& hooks);
 
 /// Every feature's commands and hooks. The sign-in replies go out in this order.
 void install_features(CommandTable& commands, Services& services);

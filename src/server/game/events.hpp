@@ -17,8 +17,8 @@ enum class EventKind {
     item_gained,     ///< detail: item kind; amount: count
     piece_gained,    ///< detail: quality; amount: level
     hero_gained,     ///< detail: kind
-    battle_won,      ///< detail: the battle mode; amount: 1
     feature_used,    ///< feature: which ("enhance", "star_up", ...)
+    battle_won,      ///< feature: which battle ("hunting", "lingzhu", ...); amount: its level or floor
 };
 
 struct GameEvent {

@@ -18,6 +18,7 @@ FighterInputs gather_fighter(Services& services, PlayerId player, Fighter fighte
         for (const SkinEntry& entry : services.skins.entries(skin->id))
             in.skin[content::SkinRules::kind_stats[static_cast<std::size_t>(entry.kind)]] += entry.value;
     }
+    if (fighter == Fighter::character) in.relics = gather_relics(services, player);
     return in;
 }
 
