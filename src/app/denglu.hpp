@@ -162,6 +162,8 @@ public:
     AutoPlaySettings* auto_play = nullptr;           ///< sa_shezhi, guanbi_ziddong
     /// Redraws the equipment list in style 0 or 1; set by the equipment feature.
     std::function<void(int style)> wuqi_dis;
+    /// Redraws the log panel after the activity log changed; set by the log feature.
+    std::function<void()> rizhi_dis;
 
 private:
     std::map<const std::vector<engine::Node*>*, RowAction> row_actions_;

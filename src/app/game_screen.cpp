@@ -19,6 +19,7 @@ GameScreen::GameScreen(std::unique_ptr<engine::Scene> scene, const Settings& set
       help_and_exit(controller_),
       heroes(controller_),
       economy(controller_),
+      battle(controller_),
       start_up(controller_, {.platform = platform,
                              .consent = consent,
                              .sound = sound,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ids.hpp"
+#include "battle/ids.hpp"
 #include "economy/ids.hpp"
 #include "engine/control_id.hpp"
 #include "engine/layout.hpp"
@@ -65,6 +66,7 @@ TEST_F(GameScene, DeclaredControlsHaveWhatTheCodeReads) {
     for (const std::string& failure : engine::check_controls(scene, heroes::all_heroes_controls)) ADD_FAILURE() << failure;
     for (const std::string& failure : engine::check_controls(scene, economy::all_economy_controls))
         ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, battle::all_battle_controls)) ADD_FAILURE() << failure;
 }
 
 TEST_F(GameScene, StartsSignedOutWithTheConsentDialogOnTop) {
