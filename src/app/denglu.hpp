@@ -164,6 +164,9 @@ public:
     std::function<void(int style)> wuqi_dis;
     /// Redraws the log panel after the activity log changed; set by the log feature.
     std::function<void()> rizhi_dis;
+    /// What features send once a login reply has been handled, after the requests every
+    /// sign-in makes; in the order added.
+    std::vector<std::function<void()>> after_login;
 
 private:
     std::map<const std::vector<engine::Node*>*, RowAction> row_actions_;

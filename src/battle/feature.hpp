@@ -1,6 +1,9 @@
 #pragma once
 
+#include "battle/away_summary.hpp"
 #include "battle/battle_log.hpp"
+#include "battle/battle_log_panel.hpp"
+#include "battle/battle_pace.hpp"
 #include "battle/battle_modes.hpp"
 #include "battle/battlefield.hpp"
 #include "battle/cave_rooms.hpp"
@@ -31,7 +34,10 @@ struct Feature {
           secret_realm(controller),
           rebirth(controller),
           travel(controller),
-          rooms(controller) {}
+          rooms(controller),
+          log_panel(controller, log),
+          pace(controller),
+          away(controller) {}
 
     BattleLog log;
     SlotCheck slot_check;
@@ -46,6 +52,9 @@ struct Feature {
     Rebirth rebirth;
     Travel travel;
     CaveRooms rooms;
+    BattleLogPanel log_panel;
+    BattlePace pace;
+    AwaySummary away;
 };
 
 }  // namespace pq::battle

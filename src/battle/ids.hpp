@@ -151,6 +151,20 @@ inline constexpr ControlId room_seat_3{"room_seat_3", {arry_button, 7}, seat_nee
 inline constexpr ControlId room_seat_4{"room_seat_4", {arry_button, 8}, seat_needs};  ///< seat 4
 inline constexpr ControlId room_seat_5{"room_seat_5", {arry_button, 9}, seat_needs};  ///< seat 5
 
+// --- our own panels: the battle log, the pace, the while-you-were-away summary --------------
+inline constexpr ControlId battle_log_button{
+    "battle_log_button", {arry_button, 10}};  ///< on the battlefield: opens the battle log
+inline constexpr ControlId battle_log_panel{
+    "battle_log_panel", {arry_button, 14}};  ///< the last battles, action by action; a tap outside closes it
+inline constexpr ControlId battle_log_lines{"battle_log_lines", {fuqinC_sz, 4}};  ///< a row per line, rebuilt on opening
+inline constexpr ControlId battle_log_line_template{
+    "battle_log_line_template", {arry_text, 2}, label_needs};  ///< one line of the battle log
+inline constexpr ControlId pace_button{
+    "pace_button", {arry_button, 15}, caption_needs};  ///< on the battlefield: the idle pace, 1×, 2× or 4×
+inline constexpr ControlId away_panel{
+    "away_panel", {arry_button, 16}};  ///< what idle hunting gave while away; a tap outside closes it
+inline constexpr ControlId away_label{"away_label", {arry_text, 3}, label_needs};  ///< time, battles, rewards
+
 /// Every declaration above, for the check that the scene has them.
 inline constexpr std::array all_battle_controls{
     &battlefield, &attribute_sheet, &challenge_panel, &boss_countdown_label, &boss_level_label,
@@ -167,7 +181,8 @@ inline constexpr std::array all_battle_controls{
     &travel_1_button, &travel_2_button, &travel_3_button, &travel_4_button, &travel_5_button, &tier_rows,
     &cave_title_label, &room_rows, &room_row_template, &room_dialog, &room_title_label, &room_text_label,
     &room_message_field, &enter_room_button, &room_view, &leave_room_button, &room_seat_0, &room_seat_1,
-    &room_seat_2, &room_seat_3, &room_seat_4, &room_seat_5,
+    &room_seat_2, &room_seat_3, &room_seat_4, &room_seat_5, &battle_log_button, &battle_log_panel, &battle_log_lines,
+    &battle_log_line_template, &pace_button, &away_panel, &away_label,
 };
 
 }  // namespace pq::battle
