@@ -56,13 +56,16 @@ void BattleLog::add_action(const model::ss_bat_log& action) {
 
     for (std::size_t j = 0; j < targets.size(); ++j) {
         const std::string target = unit_name(battle, targets[j]);
-        std::string line = actor + " 攻击 " + target;
-        if (j < damage.size() && !damage[j].empty()) line += " 造成 " + std::string(damage[j]) + " 伤害";
-        if (j < spell.size() && !spell[j].empty()) line += ", 法术 " + std::string(spell[j]);
-        if (action.cri == 1) line += ", 暴击";
+        const bool hurt = j < damage.size() && !damage[j].empty();
+        const bool spelled = j < spell.size() && !spell[j].empty();
         float fraction = 1;
-        if (j < fractions.size() && net::parse_float(fractions[j], fraction) && fraction <= 0)
-            line += ", " + target + " 倒下";
+        const bool fell = j < fractions.size() && net::parse_float(fractions[j], fraction) && fraction <= 0;
+        if (!hurt && !spelled && !fell) continue;  // a target only touched, as a heal's own
+        std::string line = actor + " 攻击 " + target;
+        if (hurt) line += " 造成 " + std::string(damage[j]) + " 伤害";
+        if (spelled) line += ", 法术 " + std::string(spell[j]);
+        if (action.cri == 1) line += ", 暴击";
+        if (fell) line += ", " + target + " 倒下";
         add_line(battle, std::move(line));
     }
     if (action.rehp > 0) add_line(battle, actor + " 恢复 " + net::render_int(action.rehp) + " 生命");
