@@ -59,6 +59,20 @@ TEST_F(ModesTest, EachControlPlaysTheClickAndSendsItsRequest) {
     EXPECT_TRUE(shown(secret_realm_panel));
 }
 
+TEST_F(ModesTest, PanelsCloseWhenTappedBesideTheirContent) {
+    for (const ControlId* panel : {&lord_panel, &expedition_panel, &effect_choice_panel, &secret_realm_panel,
+                                   &rebirth_panel, &rebirth_battle_panel, &room_dialog, &battle_log_panel,
+                                   &away_panel}) {
+        SCOPED_TRACE(panel->name);
+        open(*panel);
+        const int clicks = sound.clicks;
+        tap(*panel);
+        EXPECT_FALSE(shown(*panel));
+        EXPECT_EQ(sound.clicks, clicks + 1);
+    }
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(ModesTest, AModeBattleClosesThePanelsThatLedToIt) {
     const struct {
         std::string reply;
