@@ -6,7 +6,6 @@
 #include "app/denglu.hpp"
 #include "battle/battle_log.hpp"
 #include "battle/fighter_slot.hpp"
-#include "battle/death_fade.hpp"
 #include "model/record_decoding.hpp"
 #include "model/table_entry.hpp"
 #include "ui/visibility.hpp"

@@ -1,6 +1,8 @@
 #include "battle/cave_rooms.hpp"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "app/denglu.hpp"
