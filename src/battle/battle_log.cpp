@@ -1,5 +1,6 @@
 #include "battle/battle_log.hpp"
 
+#include "battle/playback.hpp"
 #include "model/table_entry.hpp"
 #include "net/wire.hpp"
 
@@ -57,13 +58,13 @@ void BattleLog::add_action(const model::ss_bat_log& action) {
     for (std::size_t j = 0; j < targets.size(); ++j) {
         const std::string target = unit_name(battle, targets[j]);
         const bool hurt = j < damage.size() && !damage[j].empty();
-        const bool spelled = j < spell.size() && !spell[j].empty();
+        const bool spelled = j < spell.size() && shows_spell(spell[j]);
         float fraction = 1;
         const bool fell = j < fractions.size() && net::parse_float(fractions[j], fraction) && fraction <= 0;
         if (!hurt && !spelled && !fell) continue;  // a target only touched, as a heal's own
         std::string line = actor + " 攻击 " + target;
         if (hurt) line += " 造成 " + std::string(damage[j]) + " 伤害";
-        if (spelled) line += ", 法术 " + std::string(spell[j]);
+        if (spelled) line += ", 法伤 " + std::string(spell[j]);
         if (action.cri == 1) line += ", 暴击";
         if (fell) line += ", " + target + " 倒下";
         add_line(battle, std::move(line));

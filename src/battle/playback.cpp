@@ -23,6 +23,8 @@ int unit_index(std::string_view text, std::size_t units) {
 
 }  // namespace
 
+bool shows_spell(std::string_view piece) { return !piece.empty() && piece != "0"; }
+
 battle::battle(app::denglu& controller) : controller_(controller) {
     tick_ = controller_.scene.clock().on_fixed([this] { FixedUpdate(); });
 }
@@ -75,10 +77,10 @@ void battle::land(const model::ss_act_log& action) {
 
     for (std::size_t j = 0; j < targets.size(); ++j) {
         const FighterSlot target(*units[static_cast<std::size_t>(unit_index(targets[j], units.size()))]);
-        // An empty piece is no damage of that kind, not a number to show.
+        // An empty piece is no damage of that kind, and no spell damage is not worth a green "-0".
         if (j < damage.size() && !damage[j].empty())
             target.numbers().text_dis_f2("-" + std::string(damage[j]), 1, action.cri == 1 ? red : white);
-        if (j < spell_damage.size() && !spell_damage[j].empty())
+        if (j < spell_damage.size() && shows_spell(spell_damage[j]))
             target.numbers().text_dis_f2("-" + std::string(spell_damage[j]), 1, green);
         target.effect().zt = FighterSlot::struck;
         // A fraction the client cannot read leaves the bar where it was.

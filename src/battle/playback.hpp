@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/clock.hpp"
@@ -10,6 +11,9 @@ class denglu;
 }
 
 namespace pq::battle {
+
+/// Whether a piece of the second damage list is shown: not when empty or zero.
+bool shows_spell(std::string_view piece);
 
 /// The battle's playback, once per fixed tick: takes the waiting action into play, winds
 /// up every action in play and lands each on the 20th tick of its play (counting the tick

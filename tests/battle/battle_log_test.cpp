@@ -24,14 +24,14 @@ protected:
 TEST_F(BattleLogTest, ActionsReadAsLinesWithTheFightersNames) {
     receive({"ss_a|1[<color=#FF0000>甲</color>[1[1.0[0|1[乙[0[1.0[1|-1[狼[2[1.0[1|-1[蛛[0[1.0[2",
              "bat_s|0|2|123]1.0]0.4]1]0]",
-             "bat_s|1|2[3|10[20]1.0]0[0.5]0]0]5[",
+             "bat_s|1|2[3|10[20]1.0]0[0.5]0]0]5[0",
              "bat_s|2|0|7]0.9]0.8]0]-3]",
              "bat_s|3|3|]1.0]1.0]0]25]",
              "bat_s|0|9|1]1]1]0]0]",
              "bat_js_sl|120|120/500|金币+35"});
     ASSERT_EQ(log.battles().size(), 1u);
     EXPECT_THAT(log.battles()[0].lines,
-                ElementsAre("甲 攻击 狼 造成 123 伤害, 暴击", "乙 攻击 狼 造成 10 伤害, 法术 5, 狼 倒下",
+                ElementsAre("甲 攻击 狼 造成 123 伤害, 暴击", "乙 攻击 狼 造成 10 伤害, 法伤 5, 狼 倒下",
                             "乙 攻击 蛛 造成 20 伤害", "狼 攻击 甲 造成 7 伤害", "狼 受到 3 反伤", "蛛 恢复 25 生命", "甲 攻击 ? 造成 1 伤害"));
     EXPECT_EQ(log.battles()[0].outcome, "战斗胜利, 经验 120, 金币+35");
 }

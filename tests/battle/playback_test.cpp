@@ -97,8 +97,9 @@ TEST_F(PlaybackTest, NumbersShowRedForACriticalGreenForSpellsAndHealingAndWhiteO
         {"bat_s|2|0[1|30[45]1.0]0.8[0.1]0]0]", 1, {"-45@0"}, FighterSlot::struck},
         {"bat_s|0|2|60]1.0]0.5]0]40]", 0, {"+40@1"}, FighterSlot::healed},
         {"bat_s|4|1|50]0.7]0.4]0]-35]", 4, {"-35@0"}, 0},
-        // An empty piece is no damage of that kind.
+        // An empty piece is no damage of that kind; a zero second damage shows nothing either.
         {"bat_s|2|0|]0.9]0.8]0]0]", 0, {}, FighterSlot::struck},
+        {"bat_s|2|1|7]0.9]0.8]0]0]0", 1, {"-7@0"}, FighterSlot::struck},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
