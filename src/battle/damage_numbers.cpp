@@ -48,6 +48,7 @@ void sh_pp2::text_dis_f2(std::string_view str, int /*tsz*/, int ys) {
         ui::Xianshi_text_dis(entry, 1);
         return;
     }
+    if (texts_list.size() >= most_numbers) return;
     // Every number is up: a new copy starts in the template's own state.
     engine::Node& entry = fuqinC->add_child(tt_pre->clone());
     entry.text->text = std::string(str);

@@ -25,12 +25,15 @@ struct DamageNumberTimeline {
 
 /// The floating damage numbers of one fighter slot. Numbers are pooled labels inside the
 /// slot's number container: a hidden one is reused before a new copy of the template is
-/// made, so the pool is as large as the most numbers ever up at once on this slot.
+/// made, so the pool is as large as the most numbers ever up at once on this slot, up to
+/// `most_numbers`; a number beyond those, which only a flood of targets can ask for, is
+/// not shown.
 class sh_pp2 final : public engine::Behaviour {
 public:
     static constexpr std::string_view type_name = "sh_pp2";
     static constexpr std::string_view template_name = "damage_template";   ///< inside the slot
     static constexpr std::string_view container_name = "damage_numbers";   ///< inside the slot
+    static constexpr std::size_t most_numbers = 64;
 
     /// Number colours: 0 white (a plain hit), 1 green (spell damage, healing), 2 red (a critical).
     static constexpr std::array<engine::Color, 3> colours{

@@ -53,6 +53,15 @@ TEST_F(EffectsTest, NumbersUpTogetherTakeNewEntriesThatRiseFasterAndFreedEntries
     EXPECT_TRUE(shown(*pool.texts_list[0]));
 }
 
+TEST_F(EffectsTest, AFloodOfNumbersStopsAtThePoolsLimit) {
+    sh_pp2& pool = numbers_of_slot();
+    for (std::size_t k = 0; k < sh_pp2::most_numbers + 50; ++k) pool.text_dis_f2("-1", 1, 0);
+    EXPECT_EQ(pool.texts_list.size(), sh_pp2::most_numbers);
+    ticks(42);
+    pool.text_dis_f2("-2", 1, 0);
+    EXPECT_EQ(pool.texts_list[0]->text->text, "-2") << "freed entries serve again";
+}
+
 TEST_F(EffectsTest, TheHitPulseSwellsAndSettlesOverThirtyFramesAndIsNotRestarted) {
     hong_bai& pulse = slot(0).pulse();
     pulse.tt = 1;
