@@ -7,7 +7,6 @@
 
 #include "app/denglu.hpp"
 #include "app/sign_in.hpp"
-#include "battle/activity_log.hpp"
 #include "battle/ids.hpp"
 #include "engine/node.hpp"
 #include "net/request.hpp"
@@ -131,7 +130,8 @@ void CaveRooms::jinru_room(const net::Parts& parts) {
         ui::picture(seat, seat_bar).fill_amount = std::clamp(health, 0.0f, 1.0f);
         ui::set_label(seat, 0, std::string(occupant[0]));
     }
-    clear_activity_log(controller_);
+    controller_.globe.rizhi.clear();
+    controller_.rizhi_dis();
     std::vector<engine::Node*>& labels = controller_.globe.list_text;
     for (std::size_t k = 0; k < labels.size() && k < blanked_labels; ++k)
         if (engine::Text* text = labels[k]->text_in(0)) text->text.clear();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/denglu.hpp"
-#include "battle/activity_log.hpp"
 #include "battle/battle_log.hpp"
 #include "battle/ids.hpp"
 #include "ui/parts_of.hpp"
@@ -28,7 +27,7 @@ std::string Settlement::name() const { return controller_.globe.username; }
 
 void Settlement::bat_js_sb(const net::Parts&) {
     log_.end_battle("战斗失败");
-    write_activity_log(controller_, std::string(grey) + std::string(red) + name() + std::string(close) +
+    controller_.write_activity_log(std::string(grey) + std::string(red) + name() + std::string(close) +
                                         "战斗失败什么都没有获得." + std::string(close));
 }
 
@@ -38,7 +37,7 @@ void Settlement::bat_js_sl(const net::Parts& parts) {
     const std::string rewards(parts.at(3));
     ui::set_label(controller_.at(attribute_sheet), experience_label, "经验:" + shown);
     log_.end_battle("战斗胜利, 经验 " + gained + ", " + rewards);
-    write_activity_log(controller_, std::string(grey) + std::string(red) + name() + ":" + std::string(close) +
+    controller_.write_activity_log(std::string(grey) + std::string(red) + name() + ":" + std::string(close) +
                                         "战斗胜利,获得经验奖励:" + std::string(red) + gained + std::string(close) +
                                         "," + rewards + std::string(close));
 }
@@ -46,7 +45,7 @@ void Settlement::bat_js_sl(const net::Parts& parts) {
 void Settlement::bat_js_sl2(const net::Parts& parts) {
     const std::string rewards(parts.at(1));
     log_.end_battle("战斗胜利, " + rewards);
-    write_activity_log(controller_, std::string(grey) + std::string(red) + name() + std::string(close) +
+    controller_.write_activity_log(std::string(grey) + std::string(red) + name() + std::string(close) +
                                         "战斗胜利," + std::string(red) + rewards + std::string(close) +
                                         std::string(close));
 }

@@ -10,11 +10,8 @@ namespace {
 
 class SettlementTest : public test_support::BattleTest {
 protected:
-    SettlementTest() {
-        game.globe.username = "小明";
-        game.rizhi_dis = [this] { ++redraws; };
-    }
-    int redraws = 0;
+    SettlementTest() { game.globe.username = "小明"; }
+    std::string newest_log_row() { return label(*game.globe.list_button_rizhi.at(0)); }
 };
 
 TEST_F(SettlementTest, EachOutcomeWritesItsLine) {
@@ -25,7 +22,7 @@ TEST_F(SettlementTest, EachOutcomeWritesItsLine) {
                     "<color=#B4B4B4><color=#FF0909>小明:</color>战斗胜利,获得经验奖励:<color=#FF0909>120</color>,金币+35</color>",
                     "<color=#B4B4B4><color=#FF0909>小明</color>战斗胜利,<color=#FF0909>天空之城第8层</color></color>"));
     EXPECT_EQ(label(attribute_sheet, 13), "经验:1200/5000");
-    EXPECT_EQ(redraws, 3);
+    EXPECT_EQ(newest_log_row(), game.globe.rizhi.back()) << "the log panel shows it at once";
 }
 
 TEST_F(SettlementTest, TheSixteenthLineDropsTheOldest) {
