@@ -15,22 +15,32 @@
 namespace pq::server {
 
 namespace {
+/// The steady clock, `rate` times as fast: a demo or a test of a program plays battles
+/// quicker without any other change.
+MillisClock scaled_steady_clock(Millis rate) {
+    const Millis start = steady_millis();
+    return [start, rate] { return start + (steady_millis() - start) * rate; };
+}
+
 // After a failed accept (out of descriptors, say) wait before the next, not spin.
 constexpr auto accept_retry_delay = std::chrono::milliseconds(100);
 }  // namespace
 
 struct Server::Impl {
-    Impl(const ServerSettings& settings_, std::ostream& log_sink, UnixClock clock)
+    Impl(const ServerSettings& settings_, std::ostream& log_sink, UnixClock clock, MillisClock battle_clock)
         : settings(settings_),
           log(log_sink),
-          services(settings, log, std::move(clock)),
+          clock_rate(battle_clock ? 1 : settings.battle_clock_rate),
+          services(settings, log, std::move(clock), battle_clock ? std::move(battle_clock) : scaled_steady_clock(clock_rate)),
           dispatcher(commands),
           hashing(static_cast<std::size_t>(settings.hash_threads)),
           acceptor(io),
           retry_timer(io),
+          scheduler_timer(io),
           host{services, dispatcher, hashing, [this](ConnectionId id) { forget(id); }} {
         install_features(commands, services);
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
+        services.scheduler.on_rearm = [this](Millis when) { arm_scheduler(when); };
         listen();
     }
 
@@ -84,6 +94,29 @@ struct Server::Impl {
         });
     }
 
+    /// The scheduler's one timer: wakes at its earliest instant, runs what is due, sleeps again.
+    void arm_scheduler(Millis when) {
+        const Millis wait = std::max<Millis>(0, when - services.scheduler.now());
+        scheduler_timer.expires_after(std::chrono::milliseconds((wait + clock_rate - 1) / clock_rate));
+        scheduler_timer.async_wait([this](const std::error_code& error) {
+            if (!error) run_timers();
+        });
+    }
+
+    void run_timers() {
+        // A task that fails is logged and the rest still run: one player's fault must
+        // not stop everybody's battles.
+        for (;;) {
+            try {
+                services.scheduler.run_due();
+                break;
+            } catch (const std::exception& error) {
+                log.note(std::string("a timer failed: ") + error.what());
+            }
+        }
+        if (const auto next = services.scheduler.next_due()) arm_scheduler(*next);
+    }
+
     /// A push to a player on whichever connection holds their sign-in.
     void deliver(PlayerId player, const Reply& reply) {
         const auto connection = services.sign_ins.connection_of(player);
@@ -102,6 +135,9 @@ struct Server::Impl {
     void forget(ConnectionId id) {
         const auto found = sessions.find(id);
         if (found == sessions.end()) return;
+        // The player is gone only when no other connection has taken their sign-in.
+        if (const auto player = found->second.session->player(); player && services.sign_ins.connection_of(*player) == id)
+            services.on_sign_out.run(*player);
         const auto counted = per_address.find(found->second.address);
         if (counted != per_address.end() && --counted->second == 0) per_address.erase(counted);
         sessions.erase(found);
@@ -111,6 +147,7 @@ struct Server::Impl {
         std::error_code ignored;
         acceptor.close(ignored);
         retry_timer.cancel();
+        scheduler_timer.cancel();
         if (signals) signals->cancel(ignored);
         // Closing erases from the map, so close from a copy.
         std::vector<std::shared_ptr<Session>> open;
@@ -121,6 +158,7 @@ struct Server::Impl {
 
     const ServerSettings settings;
     ServerLog log;
+    const Millis clock_rate;  ///< battle-clock milliseconds per real one
     Services services;
     CommandTable commands;
     Dispatcher dispatcher;
@@ -128,6 +166,7 @@ struct Server::Impl {
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry_timer;
+    asio::steady_timer scheduler_timer;
     std::optional<asio::signal_set> signals;
     struct Accepted {
         std::shared_ptr<Session> session;
@@ -139,9 +178,9 @@ struct Server::Impl {
     SessionHost host;
 };
 
-Server::Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock) {
+Server::Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock, MillisClock battle_clock) {
     check_settings(settings);
-    impl_ = std::make_unique<Impl>(settings, log_sink, std::move(clock));
+    impl_ = std::make_unique<Impl>(settings, log_sink, std::move(clock), std::move(battle_clock));
 }
 
 Server::~Server() {
@@ -161,6 +200,10 @@ void Server::run() {
 
 void Server::stop() {
     asio::post(impl_->io, [impl = impl_.get()] { impl->shut_down(); });
+}
+
+void Server::wake_timers() {
+    asio::post(impl_->io, [impl = impl_.get()] { impl->run_timers(); });
 }
 
 void Server::stop_on_signals() {

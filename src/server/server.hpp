@@ -17,7 +17,11 @@ public:
     /// Opens the database (bringing its tables up to date) and starts listening; the
     /// port is taken at once, so `port()` is known before `run()`. Throws on a bad
     /// setting, a database that cannot be opened or a port that cannot be had.
-    Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock = system_unix_time);
+    /// `battle_clock` is the scheduler's (battles, countdowns); by default the machine's
+    /// steady clock, sped up by the setting `battle_clock_rate`. A test that passes its own
+    /// clock calls `wake_timers()` after moving it.
+    Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock = system_unix_time,
+           MillisClock battle_clock = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -30,6 +34,9 @@ public:
 
     /// Closes the listener and every connection and makes `run()` return. Any thread.
     void stop();
+
+    /// Runs the timers that are due by the battle clock now. Any thread.
+    void wake_timers();
 
     /// Makes SIGINT and SIGTERM stop the server.
     void stop_on_signals();

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "server/content/battle_rules.hpp"
 #include "server/content/equipment_rules.hpp"
 #include "server/content/hero_rules.hpp"
 #include "server/content/item_rules.hpp"
 #include "server/content/progression.hpp"
 #include "server/content/starter_kit.hpp"
+#include "server/content/world_rules.hpp"
 
 namespace pq::server {
 
@@ -19,6 +21,8 @@ struct Content {
     content::HeroRules heroes;
     content::EquipmentRules equipment;
     content::StarterKit starter;
+    content::BattleRules battle;
+    content::WorldRules world;
 };
 
 /// Reads every content file from `folder`, taking a file from `profile` instead where the

@@ -3,12 +3,13 @@
 namespace pq::server {
 
 void install_features(CommandTable& commands, Services& services) {
-    GameHooks hooks{services.on_sign_in, services.on_register};
+    GameHooks hooks{services.on_sign_in, services.on_register, services.on_sign_out, services.on_resume};
     add_account_commands(commands, hooks);
     add_reward_commands(commands, hooks);
     add_attribute_commands(commands, hooks);
     add_hero_commands(commands, hooks);
     add_equipment_commands(commands, hooks);
+    add_battle_commands(commands, hooks, services);
     add_backpack_commands(commands, hooks);
 }
 

@@ -10,6 +10,8 @@ namespace pq::server {
 struct GameHooks {
     SignInHooks& on_sign_in;
     RegisterHooks& on_register;
+    SignOutHooks& on_sign_out;
+    SignInHooks& on_resume;
 };
 
 /// Sign-in, registration, heartbeat and account changes.
@@ -24,6 +26,9 @@ void add_attribute_commands(CommandTable& commands, GameHooks& hooks);
 void add_equipment_commands(CommandTable& commands, GameHooks& hooks);
 /// The backpack and the fruit panel.
 void add_backpack_commands(CommandTable& commands, GameHooks& hooks);
+
+/// Idle hunting, travel, the battle modes, the world boss and the demon caves.
+void add_battle_commands(CommandTable& commands, GameHooks& hooks, Services& services);
 
 /// Every feature's commands and hooks. The sign-in replies go out in this order.
 void install_features(CommandTable& commands, Services& services);

@@ -20,6 +20,7 @@ struct FighterInputs {
     FighterProgress progress;
     std::vector<Piece> worn;    ///< the pieces this fighter wears
     std::optional<Hero> hero;   ///< the hero of its formation (one for the character, two for the pet)
+    int lasting_half_percent = 0;  ///< all five stats, from rebirths and the secret realm
 };
 
 /// A fighter as the battle engine, the attribute sheet and the rankings see it. All of

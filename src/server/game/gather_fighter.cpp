@@ -13,6 +13,10 @@ FighterInputs gather_fighter(Services& services, PlayerId player, Fighter fighte
     for (Piece& piece : services.equipment.pieces(player))
         if (piece.worn != 0 && (piece.worn > 0) == (fighter == Fighter::character)) in.worn.push_back(std::move(piece));
     in.hero = services.heroes.in_formation(player, formation_of(fighter));
+    const content::WorldRules& world = services.content.world;
+    in.lasting_half_percent =
+        services.battles.hunting(player).rebirths * world.rebirth_percent * 2 +
+        services.battles.climb(player, content::Climb::secret_realm).cleared() * world.secret_realm_half_percent_per_floor;
     return in;
 }
 
