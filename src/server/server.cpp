@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 #include <csignal>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -202,8 +203,20 @@ void Server::stop() {
     asio::post(impl_->io, [impl = impl_.get()] { impl->shut_down(); });
 }
 
-void Server::wake_timers() {
-    asio::post(impl_->io, [impl = impl_.get()] { impl->run_timers(); });
+void Server::step_battle_clock(Millis target, std::function<void(Millis)> set_clock) {
+    std::promise<void> done;
+    asio::post(impl_->io, [impl = impl_.get(), target, &set_clock, &done] {
+        Scheduler& scheduler = impl->services.scheduler;
+        while (const auto next = scheduler.next_due()) {
+            if (*next > target) break;
+            set_clock(std::max(*next, scheduler.now()));
+            impl->run_timers();
+        }
+        set_clock(target);
+        impl->run_timers();
+        done.set_value();
+    });
+    done.get_future().wait();
 }
 
 void Server::stop_on_signals() {

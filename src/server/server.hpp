@@ -19,7 +19,7 @@ public:
     /// setting, a database that cannot be opened or a port that cannot be had.
     /// `battle_clock` is the scheduler's (battles, countdowns); by default the machine's
     /// steady clock, sped up by the setting `battle_clock_rate`. A test that passes its own
-    /// clock calls `wake_timers()` after moving it.
+    /// moves it with `step_battle_clock`.
     Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock = system_unix_time,
            MillisClock battle_clock = {});
     ~Server();
@@ -35,8 +35,10 @@ public:
     /// Closes the listener and every connection and makes `run()` return. Any thread.
     void stop();
 
-    /// Runs the timers that are due by the battle clock now. Any thread.
-    void wake_timers();
+    /// For a test that passed its own battle clock: moves it to `target` on the event
+    /// loop through `set_clock`, instant by instant, running each timer at its own
+    /// instant, and returns when done. Call from another thread than `run()`'s.
+    void step_battle_clock(Millis target, std::function<void(Millis)> set_clock);
 
     /// Makes SIGINT and SIGTERM stop the server.
     void stop_on_signals();
