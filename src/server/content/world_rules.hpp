@@ -81,6 +81,8 @@ struct CaveRules {
 
     int unlock_level(int tier) const { return tier * unlock_level_per_tier; }
     int monster_level(int tier) const { return (tier + 1) * monster_level_per_tier; }
+    /// Each room keeps its own number of elites, spread over the range by a fixed rule.
+    int elites(int tier, int room) const { return elites_min + (tier * 7 + room * 5) % (elites_max - elites_min + 1); }
 };
 
 /// Where and what players fight beyond one battle's mechanics (world.json): hunting

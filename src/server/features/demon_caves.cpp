@@ -16,9 +16,7 @@ using namespace battle_support;
 
 void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
 
-int elites_in(const content::CaveRules& caves, CaveRooms::Place place) {
-    return caves.elites_min + (place.tier * 7 + place.room * 3) % (caves.elites_max - caves.elites_min + 1);
-}
+int elites_in(const content::CaveRules& caves, CaveRooms::Place place) { return caves.elites(place.tier, place.room); }
 
 /// jinru_room|name[health|...: who is in the room, in the order they came.
 Reply occupants_reply(BattleWorld& world, CaveRooms::Place place) {

@@ -103,7 +103,7 @@ Staged cave_battle(BattleWorld& world, PlayerId player, CaveRooms::Place place) 
     std::vector<battle::Combatant> units = battle::player_side(services, player);
     const int level = caves.monster_level(place.tier);
     units.push_back(battle::monster(services.content.battle, caves.names[0], caves.figure, level, 100, false));
-    const int elites = caves.elites_min + (place.tier * 7 + place.room * 3) % (caves.elites_max - caves.elites_min + 1);
+    const int elites = caves.elites(place.tier, place.room);
     for (int i = 0; i < elites; ++i)
         units.push_back(battle::monster(services.content.battle, caves.names[1], caves.figure + 1, level, 100, true));
     Staged staged{battle::resolve(services.content.battle, std::move(units), seed(services)), {}};
