@@ -79,9 +79,11 @@ private:
 /// The game server program, its database and its settings (Argon2 at its minimum cost)
 /// in `folder`, on `port` (0: one of the system's choosing). Stopped with SIGTERM at the
 /// end; started again on the same folder and port it finds what it wrote before.
+/// `settings` adds to (or overrides) those settings, e.g. a faster battle clock.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& folder, std::uint16_t port = 0);
+    explicit ServerProcess(const std::filesystem::path& folder, std::uint16_t port = 0,
+                           nlohmann::json settings = nlohmann::json::object());
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -103,6 +105,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path database_;
+    nlohmann::json settings_;
     pid_t pid_ = -1;
     std::uint16_t port_ = 0;
 };
