@@ -131,15 +131,53 @@ std::vector<std::string> check_bonus(sqlite3* db, Player& player) {
     // The claim and its gold are one transaction: one without the other is a torn write.
     static const std::int64_t starter_gold = load_content(PQ_ASSET_DIR "/server").starter.gold;
     const std::int64_t bonus = ServerSettings{}.daily_bonus_gold;
-    if (row && gold != starter_gold + (claimed ? bonus : 0))
-        faults.push_back(player.name + ": bonus claimed and gold paid disagree");
+    const std::int64_t expected = starter_gold + (claimed ? bonus : 0) + player.battle_gold;
+    // A battle whose settlement never came paid all it said or nothing; it is what is left over.
+    if (row && player.battle_unanswered && gold >= expected) player.battle_gold += gold - expected;
+    else if (row && gold != expected) faults.push_back(player.name + ": gold disagrees with what was acknowledged");
+    player.battle_unanswered = false;
     return faults;
 }
 
-const std::array<Operation, 3> operations{{
+// --- the world boss ------------------------------------------------------------------------
+
+bool may_fight(const Player& player) { return player.registered && !player.battle_unanswered; }
+
+/// The gold in "对世界Boss造成N点伤害,获得金币M[,...]".
+std::int64_t boss_gold(const std::string& settlement) {
+    constexpr std::string_view marker = "获得金币";
+    const auto at = settlement.find(marker);
+    if (at == std::string::npos) return 0;
+    return std::strtoll(settlement.c_str() + at + marker.size(), nullptr, 10);
+}
+
+Outcome fight_boss(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    player.battle_unanswered = true;
+    const auto reply = client.ask("shijie_battle|" + client.pair());
+    if (!reply) return Outcome::server_gone;
+    if (*reply != "shijie_battle") {
+        player.battle_unanswered = false;
+        return Outcome::refused;
+    }
+    // The battle plays, then its settlement comes after the commit, then the balance.
+    std::optional<std::string> settlement;
+    while ((settlement = client.next()) && !settlement->starts_with("bat_js_sl2|")) {
+    }
+    if (!settlement) return Outcome::server_gone;
+    const std::int64_t gold = boss_gold(*settlement);
+    player.battle_gold += gold;
+    player.battle_unanswered = false;
+    if (gold > 0 && !client.read_until("jb_b|")) return Outcome::server_gone;
+    return Outcome::acknowledged;
+}
+
+const std::array<Operation, 4> operations{{
     {"register", 2, any_player, register_player, check_registration},
     {"change password", 3, registered, change_password, check_password},
     {"claim the daily bonus", 2, may_claim, claim_bonus, check_bonus},
+    // Its gold is checked with the bonus's: both add to one balance.
+    {"fight the world boss", 3, may_fight, fight_boss, [](sqlite3*, Player&) { return std::vector<std::string>{}; }},
 }};
 
 }  // namespace

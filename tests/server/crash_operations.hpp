@@ -29,6 +29,8 @@ struct Player {
     bool bonus_claimed = false;
     bool bonus_unanswered = false;
     int password_changes = 0;  ///< asked for so far, to make each new password differ
+    std::int64_t battle_gold = 0;     ///< what acknowledged world-boss battles paid
+    bool battle_unanswered = false;   ///< a boss battle began and its settlement never came
 };
 
 /// How an operation went.
@@ -75,7 +77,8 @@ struct Operation {
     std::vector<std::string> (*check)(sqlite3* db, Player& player);
 };
 
-/// Registering, changing the password and claiming the daily bonus.
+/// Registering, changing the password, claiming the daily bonus and fighting the world boss
+/// (the server runs with a fast battle clock, no challenge cooldown and a boss that never falls).
 std::span<const Operation> crash_operations();
 
 /// The operation that makes the player it is given (registration).
