@@ -58,8 +58,8 @@ TEST_F(BattleTest, AFreshAccountHuntsAtASteadyPaceAndIsPaidForEachWin) {
     server->advance(10 * 60'000);  // ten minutes of idle hunting
     const auto hunted = drain(player);
     const std::size_t battles = count_type(hunted, "ss_a");
-    EXPECT_GE(battles, 40u);  // about six a minute
-    EXPECT_LE(battles, 80u);
+    EXPECT_GE(battles, 40u);  // about six a minute in a fitting area, more as the player outgrows it
+    EXPECT_LE(battles, 120u);
     EXPECT_GE(count_type(hunted, "bat_js_sl"), battles * 3 / 4);  // the first area is won
     EXPECT_GT(number(last_of(hunted, "jb_b")[1]), 5000);
     EXPECT_GT(number(last_of(hunted, "now_jy")[1]), 1);  // levels gained
@@ -76,9 +76,12 @@ TEST_F(BattleTest, OneLoopPerPlayerWhateverTheStartsAndReconnects) {
     player->until("ss_a");
     player->send("bat_start");  // a second start changes nothing
     EXPECT_EQ(player->ask("get_ggt"), "get_ggt|10|-1");
+    // One loop sends at most one action per step of 600 ms; a second loop would send more.
+    constexpr std::size_t most_actions = 120'000 / 600;
     server->advance(120'000);
-    const std::size_t before = 1 + count_type(drain(*player), "ss_a");
-    EXPECT_GE(before, 8u);
+    const auto hunted = drain(*player);
+    EXPECT_GE(count_type(hunted, "ss_a"), 8u);
+    EXPECT_LE(count_type(hunted, "bat_s"), most_actions);
 
     // The connection drops; the client reconnects and signs in again with login2, which
     // keeps its pair and sends no bat_start of its own.
@@ -92,9 +95,9 @@ TEST_F(BattleTest, OneLoopPerPlayerWhateverTheStartsAndReconnects) {
     EXPECT_EQ(fields_of(again.next().value_or(""))[0], "ss_a");
     EXPECT_EQ(fields_of(again.next().value_or(""))[0], "get_ggt");
     server->advance(120'000);
-    const std::size_t resumed = 1 + count_type(drain(again), "ss_a");
-    EXPECT_GE(resumed + 1, before);
-    EXPECT_LE(resumed, before + 1);
+    const auto resumed = drain(again);
+    EXPECT_GE(count_type(resumed, "ss_a"), 8u);
+    EXPECT_LE(count_type(resumed, "bat_s"), most_actions);
 }
 
 TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
