@@ -104,18 +104,33 @@ struct Server::Impl {
         });
     }
 
+    /// Runs one batch of due timers. A task that fails is logged and the rest still run:
+    /// one player's fault must not stop everybody's battles. When more are due, the next
+    /// batch waits behind the socket work queued meanwhile, so the lines of a batch go out
+    /// before the next is worked out.
     void run_timers() {
-        // A task that fails is logged and the rest still run: one player's fault must
-        // not stop everybody's battles.
-        for (;;) {
+        Scheduler& scheduler = services.scheduler;
+        std::size_t left = static_cast<std::size_t>(settings.timer_batch);
+        while (left > 0) {
             try {
-                services.scheduler.run_due();
-                break;
+                const std::size_t ran = scheduler.run_due(left);
+                left = ran == 0 ? 0 : left - std::min(left, ran);
+                if (ran == 0 || !due_now()) break;
             } catch (const std::exception& error) {
                 log.note(std::string("a timer failed: ") + error.what());
+                --left;
             }
         }
-        if (const auto next = services.scheduler.next_due()) arm_scheduler(*next);
+        if (due_now()) {
+            asio::post(io, [this] { run_timers(); });
+        } else if (const auto next = scheduler.next_due()) {
+            arm_scheduler(*next);
+        }
+    }
+
+    bool due_now() const {
+        const auto next = services.scheduler.next_due();
+        return next && *next <= services.scheduler.now();
     }
 
     /// A push to a player on whichever connection holds their sign-in.

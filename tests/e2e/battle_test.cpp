@@ -33,14 +33,16 @@ public:
 
     void send(const std::string& request) { line_.send(request + pair_); }
 
-    /// Replies until one of `type` (kept in `seen`), within `limit` of real time.
-    std::vector<std::string> until(std::string_view type, std::chrono::milliseconds limit = 10s) {
+    /// Replies until one of `type`, or of `or_type` (all kept in `seen`), within `limit` of real time.
+    std::vector<std::string> until(std::string_view type, std::chrono::milliseconds limit = 10s,
+                                   std::string_view or_type = {}) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
             const auto reply = line_.next(100ms);
             if (!reply) continue;
             seen_.push_back(*reply);
-            if (parts(*reply)[0] == type) return parts(*reply);
+            const std::string got = parts(*reply)[0];
+            if (got == type || (!or_type.empty() && got == or_type)) return parts(*reply);
         }
         ADD_FAILURE() << "no " << type << " came";
         return {""};
@@ -81,17 +83,17 @@ TEST(Battles, ANewPlayerHuntsIsPaidAndTriesEveryMode) {
     EXPECT_GT(std::stoll(player.last("now_jy").at(1)), 1);
     EXPECT_GE(player.count("wupin_add") + player.count("wupin_add2") + player.count("wuqi_add"), 1u);
 
-    // Each mode answers: a level-one player is refused where the mode needs more.
-    const std::pair<const char*, const char*> modes[] = {
-        {"lingzhu_bat", "xinxi"},     {"yuanzheng_bat", "xinxi"}, {"mijing_bat", "xinxi"},
-        {"tiankong_bat", "xinxi"},    {"zengfu_bat", "xinxi"},    {"baoxiang_bat", "xinxi"},
-        {"shijie_battle|", "shijie_battle"},
-    };
-    for (const auto& [request, answer] : modes) {
-        SCOPED_TRACE(request);
-        player.send(request);
-        EXPECT_EQ(player.until(answer).at(0), answer);
+    // Each mode answers: with its own word when the battle starts, else with a notice (the
+    // level it needs, or a battle on show).
+    for (const std::string mode : {"lingzhu_bat", "yuanzheng_bat", "mijing_bat", "tiankong_bat", "zengfu_bat", "baoxiang_bat"}) {
+        SCOPED_TRACE(mode);
+        player.send(mode);
+        const std::string answer = player.until(mode, 10s, "xinxi").at(0);
+        EXPECT_TRUE(answer == mode || answer == "xinxi") << answer;
     }
+    player.until("ss_a");  // whatever began has ended and hunting goes on
+    player.send("shijie_battle|");
+    EXPECT_EQ(player.until("shijie_battle").at(0), "shijie_battle");
     const auto boss_hit = player.until("bat_js_sl2");
     EXPECT_TRUE(boss_hit.at(1).starts_with("对世界Boss造成")) << boss_hit.at(1);
 

@@ -106,7 +106,15 @@ void Arena::finish(PlayerId player) {
     // Settling may have sent the player elsewhere; look again.
     const auto found = fighters_.find(player);
     if (found != fighters_.end() && found->second.hunting && !found->second.show && !found->second.timer)
-        after(player, found->second, services_.content.battle.pause_ms, &Arena::begin_idle);
+        after(player, found->second, pause(), &Arena::begin_idle);
+}
+
+int Arena::pause() {
+    // Pauses of slightly different lengths keep players who began together from
+    // fighting in step, so the server's work stays spread over time.
+    const auto& pace = services_.content.battle;
+    const int spread = pace.pause_ms * pace.pause_spread_percent / 100;
+    return pace.pause_ms + static_cast<int>(services_.random.between(-spread, spread));
 }
 
 void Arena::settle(Staged& staged) {

@@ -77,6 +77,7 @@ private:
     void step(PlayerId player);
     void finish(PlayerId player);
     void settle(Staged& staged);
+    int pause();
     void after(PlayerId player, Fighter& fighter, int milliseconds, void (Arena::*next)(PlayerId));
     void stop_timer(Fighter& fighter);
 

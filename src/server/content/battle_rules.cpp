@@ -39,6 +39,7 @@ BattleRules parse_battle_rules(const Entry& root) {
     r.action_ms = static_cast<int>(pace.integer("action_ms", 1, 60'000));
     r.settle_ms = static_cast<int>(pace.integer("settle_ms", 0, 60'000));
     r.pause_ms = static_cast<int>(pace.integer("pause_ms", 0, 600'000));
+    r.pause_spread_percent = static_cast<int>(pace.integer("pause_spread_percent", 0, 100));
     for (const Entry& speed : pace.list("speeds", 1, 8)) r.speeds.push_back(static_cast<int>(speed.as_integer(1, 16)));
     pace.done();
 

@@ -22,6 +22,7 @@ struct BattleRules {
     int action_ms = 600;  ///< one action line per this, at speed 1
     int settle_ms = 500;  ///< from the last action to the settlement
     int pause_ms = 2000;  ///< from a settlement to the next idle battle
+    int pause_spread_percent = 25;  ///< each pause lies within ± this of pause_ms
     std::vector<int> speeds;  ///< the idle paces a player may ask for; the first is the default
 
     std::array<Growth, stat_count> monster_growth{};  ///< a monster's stats at a level

@@ -26,10 +26,10 @@ void Scheduler::cancel(TimerId id) {
     by_id_.erase(found);
 }
 
-std::size_t Scheduler::run_due() {
+std::size_t Scheduler::run_due(std::size_t most) {
     std::size_t ran = 0;
     const Millis now_ms = now();
-    while (!queue_.empty() && queue_.begin()->first <= now_ms) {
+    while (ran < most && !queue_.empty() && queue_.begin()->first <= now_ms) {
         // Out of the queue before it runs, so the task may cancel or re-add itself.
         auto first = queue_.begin();
         Task task = std::move(first->second.second);

@@ -44,9 +44,10 @@ public:
     /// Forgets a task that has not run; an unknown or finished id is ignored.
     void cancel(TimerId id);
 
-    /// Runs every task due by now, including those that running tasks add for now or
-    /// earlier. Returns how many ran.
-    std::size_t run_due();
+    /// Runs the tasks due by now, including those that running tasks add for now or
+    /// earlier, at most `most` of them (the driver lets other work in between batches).
+    /// Returns how many ran.
+    std::size_t run_due(std::size_t most = static_cast<std::size_t>(-1));
     /// The instant of the earliest task, if any.
     std::optional<Millis> next_due() const;
     std::size_t pending() const { return by_id_.size(); }
