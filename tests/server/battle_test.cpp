@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "support/running_server.hpp"
 #include "test_player.hpp"
@@ -98,6 +99,42 @@ TEST_F(BattleTest, OneLoopPerPlayerWhateverTheStartsAndReconnects) {
     const auto resumed = drain(again);
     EXPECT_GE(count_type(resumed, "ss_a"), 8u);
     EXPECT_LE(count_type(resumed, "bat_s"), most_actions);
+}
+
+TEST_F(BattleTest, AHunterBackFromAwayIsPaidPartOfWhatTheTimeWouldHaveBroughtOnce) {
+    start();
+    {
+        TestPlayer player(server->port(), "甲");
+        player.send("bat_start");
+        player.until("ss_a");
+    }
+    // The server sees the connection go before the player is back (else the new sign-in
+    // would find the old connection still holding the player, who is then not away).
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Two hours later: 600 battles of the first area's middle level (3), half paid.
+    server->set_time(1'700'000'000 + 2 * 3600);
+    TestPlayer back(server->port(), "甲", TestPlayer::Account::existing);
+    const auto& replies = back.sign_in_replies();
+    const auto summary = std::find_if(replies.begin(), replies.end(),
+                                      [](const std::string& r) { return r.starts_with("away_summary|"); });
+    ASSERT_NE(summary, replies.end());
+    const ReplyFields away = fields_of(*summary);
+    ASSERT_EQ(away.size(), 6u);
+    EXPECT_EQ(away[1], "7200");
+    EXPECT_EQ(away[2], "600");
+    EXPECT_EQ(away[3], "6000");  // 600 × 20 × 50%
+    EXPECT_EQ(away[4], "5700");  // 600 × (10 + 3 × 3) × 50%
+    EXPECT_TRUE(away[5].ends_with("装备x5")) << away[5];  // pieces stop at five
+    EXPECT_EQ(number(last_of(replies, "jb_b")[1]), 5000 + 5700);
+
+    // Once only, and a short absence brings nothing.
+    const std::string sjs = back.sjs(), szzz = back.szzz();
+    back.send("bat_start");
+    back.until("ss_a");
+    LineClient again(server->port());
+    again.send("login2|甲|pw|1.3");
+    again.send("get_ggt|" + sjs + "|" + szzz);
+    for (const std::string& reply : drain(again)) EXPECT_FALSE(reply.starts_with("away_summary|")) << reply;
 }
 
 TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {

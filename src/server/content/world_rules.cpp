@@ -132,6 +132,15 @@ WorldRules parse_world_rules(const Entry& root, int item_kinds, int max_level) {
     w.boss.defeat_items = parse_items(boss, "defeat_items", item_kinds, false);
     boss.done();
 
+    const Entry away = root.child("away");
+    w.away.min_minutes = static_cast<int>(away.integer("min_minutes", 1, 24 * 60));
+    w.away.max_hours = static_cast<int>(away.integer("max_hours", 1, 24 * 7));
+    w.away.battles_per_hour = static_cast<int>(away.integer("battles_per_hour", 0, 3600));
+    w.away.percent = static_cast<int>(away.integer("percent", 0, 100));
+    w.away.max_pieces = static_cast<int>(away.integer("max_pieces", 0, 40));
+    w.away.max_item_stacks = static_cast<int>(away.integer("max_item_stacks", 0, 1000));
+    away.done();
+
     const Entry caves = root.child("caves");
     w.caves.tiers = static_cast<int>(caves.integer("tiers", 20, 20));  // the client shows twenty tier buttons
     w.caves.rooms_per_tier = static_cast<int>(caves.integer("rooms_per_tier", 1, 20));

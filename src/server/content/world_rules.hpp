@@ -114,6 +114,16 @@ struct WorldRules {
     WorldBossRules boss;
     CaveRules caves;
 
+    /// What a hunter who was away is granted at the next sign-in.
+    struct Away {
+        int min_minutes = 5;       ///< shorter absences give nothing
+        int max_hours = 8;         ///< longer ones count as this long
+        int battles_per_hour = 300;
+        int percent = 50;          ///< of what those battles would have paid
+        int max_pieces = 5;
+        int max_item_stacks = 50;
+    } away;
+
     const ClimbRules& climb(Climb mode) const { return climbs[static_cast<std::size_t>(mode)]; }
 };
 

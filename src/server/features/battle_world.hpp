@@ -58,6 +58,12 @@ RebirthSettings rebirth_settings(Services& services, PlayerId player);
 /// the `zhuansheng` reply. The caller has checked the level.
 void rebirth(BattleWorld& world, Ledger& ledger, PlayerId player);
 
+/// A hunter's connection went: the time is noted for what they earn while away.
+void note_away(BattleWorld& world, PlayerId player);
+/// Back after being away: grants what idle hunting would have given (docs/rules/battle.md)
+/// and sends the summary `away_summary`; nothing when they were not away long enough.
+void grant_away(BattleWorld& world, Context& context, PlayerId player);
+
 /// Helpers the battle features share.
 namespace battle_support {
 
@@ -69,6 +75,10 @@ bool below_level(Context& context, PlayerId player, int level);
 std::uint64_t seed(Services& services);
 /// The game day now.
 std::int64_t today(Services& services);
+/// Idle experience bonus in percent: the formation heroes' skill and the sky city.
+int experience_bonus_percent(Services& services, PlayerId player);
+/// Idle gold bonus in percent: the boost level.
+int gold_bonus_percent(Services& services, PlayerId player);
 /// "强化石x2" for a stack.
 std::string item_text(Services& services, int kind, std::int64_t count);
 

@@ -4,6 +4,7 @@
 #include "server/features/battle_notices.hpp"
 #include "server/features/battle_world.hpp"
 #include "server/features/reward_rules.hpp"
+#include "server/game/fighter_stats.hpp"
 
 namespace pq::server {
 
@@ -17,10 +18,14 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks, Services& ser
     auto world = std::make_shared<BattleWorld>(services);
     // A player who is gone leaves their room and stops fighting; `login2` picks up again.
     hooks.on_sign_out.add([world](PlayerId player) {
+        if (world->arena.hunting(player)) note_away(*world, player);
         leave_room(*world, player);
         world->arena.leave(player);
     });
-    hooks.on_resume.add([world](Context&, PlayerId player) { world->arena.resume(player); });
+    hooks.on_resume.add([world](Context& context, PlayerId player) {
+        grant_away(*world, context, player);
+        world->arena.resume(player);
+    });
     add_hunting_commands(commands, hooks, *world);
     add_climb_commands(commands, *world);
     add_expedition_commands(commands, *world);
@@ -48,6 +53,18 @@ std::uint64_t seed(Services& services) {
 
 std::int64_t today(Services& services) {
     return game_day(services.unix_time(), services.settings.day_start_utc_offset_minutes);
+}
+
+int experience_bonus_percent(Services& services, PlayerId player) {
+    const FighterStats character = compute_fighter(services.content, gather_fighter(services, player, Fighter::character));
+    const int sky = services.battles.climb(player, content::Climb::sky_city).cleared() *
+                    services.content.world.sky_city_experience_half_percent_per_floor;
+    return character.extra_experience_percent + sky / 2;
+}
+
+int gold_bonus_percent(Services& services, PlayerId player) {
+    return services.battles.climb(player, content::Climb::boost).cleared() *
+           services.content.world.boost_gold_percent_per_level;
 }
 
 std::string item_text(Services& services, int kind, std::int64_t count) {

@@ -21,14 +21,6 @@ using battle::Staged;
 
 void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
 
-/// Experience bonus of the formation's heroes and the sky city, in percent.
-int experience_bonus_percent(Services& services, PlayerId player) {
-    const FighterStats character = compute_fighter(services.content, gather_fighter(services, player, Fighter::character));
-    const int sky = services.battles.climb(player, content::Climb::sky_city).cleared() *
-                    services.content.world.sky_city_experience_half_percent_per_floor;
-    return character.extra_experience_percent + sky / 2;
-}
-
 /// The drops of one idle win: maybe an item stack, maybe a piece of equipment.
 std::string grant_drops(Ledger& ledger, PlayerId player, int level) {
     Services& services = ledger.services();
@@ -61,9 +53,8 @@ void pay_idle_win(BattleWorld& world, Ledger& ledger, PlayerId player, int level
     const int elite_percent = elite ? rules.elite_reward_percent : 100;
     const std::int64_t experience = rules.win_experience(level) * elite_percent / 100 * reward_percent / 100 *
                                     (100 + experience_bonus_percent(services, player)) / 100;
-    const int boost = services.battles.climb(player, content::Climb::boost).cleared() *
-                      services.content.world.boost_gold_percent_per_level;
-    const std::int64_t gold = rules.win_gold(level) * elite_percent / 100 * reward_percent / 100 * (100 + boost) / 100;
+    const std::int64_t gold = rules.win_gold(level) * elite_percent / 100 * reward_percent / 100 *
+                              (100 + gold_bonus_percent(services, player)) / 100;
     ledger.grant_experience(player, experience);
     ledger.grant_gold(player, gold);
     const std::string drops = grant_drops(ledger, player, level);
@@ -170,7 +161,10 @@ void add_hunting_commands(CommandTable& commands, GameHooks& hooks, BattleWorld&
     commands.add({"bat_start", 0, 0, Access::player, bind(bat_start)});
     commands.add({"ditu_change", 1, 1, Access::player, bind(ditu_change)});
     commands.add({"bat_pace", 1, 1, Access::player, bind(bat_pace)});
-    hooks.on_sign_in.add([&world](Context& context, PlayerId player) { context.send(area_reply(world.services, player)); });
+    hooks.on_sign_in.add([&world](Context& context, PlayerId player) {
+        context.send(area_reply(world.services, player));
+        grant_away(world, context, player);
+    });
 }
 
 }  // namespace pq::server

@@ -13,7 +13,8 @@ const Schema& BattleStore::schema() {
             " area INTEGER NOT NULL CHECK (area >= 0),"
             " speed INTEGER NOT NULL CHECK (speed >= 1),"
             " rebirths INTEGER NOT NULL CHECK (rebirths >= 0),"
-            " rebirth_settings TEXT NOT NULL);"
+            " rebirth_settings TEXT NOT NULL,"
+            " away_since INTEGER NOT NULL DEFAULT 0);"
             "CREATE TABLE climbs ("
             " player_id INTEGER NOT NULL REFERENCES accounts (id),"
             " mode INTEGER NOT NULL,"
@@ -44,11 +45,13 @@ const Schema& BattleStore::schema() {
 }
 
 BattleStore::BattleStore(Database& db)
-    : select_hunting_(db.prepare("SELECT area, speed, rebirths, rebirth_settings FROM hunting WHERE player_id = ?1")),
+    : select_hunting_(db.prepare("SELECT area, speed, rebirths, rebirth_settings, away_since FROM hunting WHERE player_id = ?1")),
       upsert_hunting_(db.prepare(
-          "INSERT INTO hunting (player_id, area, speed, rebirths, rebirth_settings) VALUES (?1, ?2, ?3, ?4, ?5)"
+          "INSERT INTO hunting (player_id, area, speed, rebirths, rebirth_settings, away_since)"
+          " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
           " ON CONFLICT (player_id) DO UPDATE SET area = excluded.area, speed = excluded.speed,"
-          " rebirths = excluded.rebirths, rebirth_settings = excluded.rebirth_settings")),
+          " rebirths = excluded.rebirths, rebirth_settings = excluded.rebirth_settings,"
+          " away_since = excluded.away_since")),
       select_climb_(db.prepare("SELECT floor, day, attempts FROM climbs WHERE player_id = ?1 AND mode = ?2")),
       upsert_climb_(db.prepare(
           "INSERT INTO climbs (player_id, mode, floor, day, attempts) VALUES (?1, ?2, ?3, ?4, ?5)"
@@ -76,13 +79,13 @@ HuntingState BattleStore::hunting(PlayerId player) {
     Rows rows = select_hunting_.query({player});
     if (!rows.next()) return {};
     return {static_cast<int>(rows.integer(0)), static_cast<int>(rows.integer(1)), static_cast<int>(rows.integer(2)),
-            split_numbers(rows.text(3))};
+            split_numbers(rows.text(3)), rows.integer(4)};
 }
 
 void BattleStore::set_hunting(PlayerId player, const HuntingState& s) {
     const std::string settings = joined_numbers(s.rebirth_settings);
     upsert_hunting_.execute({player, std::int64_t{s.area}, std::int64_t{s.speed}, std::int64_t{s.rebirths},
-                             std::string_view(settings)});
+                             std::string_view(settings), s.away_since});
 }
 
 ClimbState BattleStore::climb(PlayerId player, content::Climb mode) {

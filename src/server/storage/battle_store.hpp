@@ -17,6 +17,7 @@ struct HuntingState {
     int speed = 1;     ///< the idle pace asked for
     int rebirths = 0;
     std::vector<int> rebirth_settings;  ///< the five values of the rebirth-battle panel; empty: the defaults
+    std::int64_t away_since = 0;  ///< Unix time a hunting player's connection went; 0 when not away
 };
 
 /// A climbing mode: the floor to fight next (from 1) and the attempts used on `day`.
