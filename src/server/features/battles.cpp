@@ -31,7 +31,7 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks, Services& ser
     add_expedition_commands(commands, *world);
     add_rebirth_commands(commands, *world);
     add_world_boss_commands(commands, *world);
-    add_cave_commands(commands, hooks, *world);
+    add_cave_commands(commands, *world);
 }
 
 namespace battle_support {

@@ -87,7 +87,7 @@ void leave_room(BattleWorld& world, PlayerId player) {
     if (const auto left = world.rooms.leave(player)) tell_room(world, *left);
 }
 
-void add_cave_commands(CommandTable& commands, GameHooks&, BattleWorld& world) {
+void add_cave_commands(CommandTable& commands, BattleWorld& world) {
     const auto bind = [&world](void (*handler)(BattleWorld&, Context&, const Request&)) {
         return [&world, handler](Context& context, const Request& request) { handler(world, context, request); };
     };
