@@ -66,7 +66,7 @@ private:
 
 TEST(Battles, ANewPlayerHuntsIsPaidAndTriesEveryMode) {
     test::TempFolder folder;
-    ServerProcess server(folder.path(), 0, {{"battle_clock_rate", 100}, {"random_seed", 5}});
+    ServerProcess server(folder.path(), 0, R"("battle_clock_rate": 100, "random_seed": 5)");
     Player player(server.port(), "猎人");
 
     player.send("bat_start");

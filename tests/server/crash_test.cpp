@@ -117,7 +117,9 @@ TEST(Crash, EveryAcknowledgedChangeSurvivesASigkillAndTheDatabaseStaysIntact) {
     world["world_boss"]["challenge_cooldown_seconds"] = 0;
     world["world_boss"]["health"] = {{"base", 1'000'000'000}, {"per_level", 0}};
     std::ofstream(profile / "world.json") << world.dump();
-    e2e::ServerProcess server(folder.path(), 0, {{"battle_clock_rate", 200}, {"content_profile", profile.string()}});
+    e2e::ServerProcess server(folder.path(), 0,
+                              crash_server_settings() + ", \"battle_clock_rate\": 200, \"content_profile\": " +
+                                  nlohmann::json(profile.string()).dump());
     std::vector<ClientPlayers> clients(static_cast<std::size_t>(settings.clients));
     for (int i = 0; i < settings.clients; ++i) clients[static_cast<std::size_t>(i)].index = i;
 

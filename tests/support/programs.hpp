@@ -82,8 +82,8 @@ private:
 /// `settings` adds to (or overrides) those settings, e.g. a faster battle clock.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& folder, std::uint16_t port = 0,
-                           nlohmann::json settings = nlohmann::json::object());
+    /// `settings` are more members of the settings file, as JSON: `"starting_level": 30`.
+    explicit ServerProcess(const std::filesystem::path& folder, std::uint16_t port = 0, std::string settings = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -105,7 +105,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path database_;
-    nlohmann::json settings_;
+    std::string settings_;
     pid_t pid_ = -1;
     std::uint16_t port_ = 0;
 };

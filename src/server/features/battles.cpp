@@ -13,9 +13,9 @@ BattleWorld::BattleWorld(Services& services_)
       rooms(services_.content.world.caves.seats),
       arena(services_, [this](PlayerId player) { return idle_battle(*this, player); }) {}
 
-void add_battle_commands(CommandTable& commands, GameHooks& hooks, Services& services) {
-    // The world lives as long as the command table that holds handlers over it.
-    auto world = std::make_shared<BattleWorld>(services);
+void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
+    // The world lives as long as the hooks that hold it; the handlers use it through them.
+    auto world = std::make_shared<BattleWorld>(hooks.services);
     // A player who is gone leaves their room and stops fighting; `login2` picks up again.
     hooks.on_sign_out.add([world](PlayerId player) {
         if (world->arena.hunting(player)) note_away(*world, player);

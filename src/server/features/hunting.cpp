@@ -8,6 +8,7 @@
 #include "server/features/battle_world.hpp"
 #include "server/features/fields.hpp"
 #include "server/game/fighter_stats.hpp"
+#include "server/game/grant_reward.hpp"
 #include "server/game/ledger.hpp"
 #include "server/game/piece_roll.hpp"
 
@@ -51,10 +52,12 @@ void pay_idle_win(BattleWorld& world, Ledger& ledger, PlayerId player, int level
     Services& services = ledger.services();
     const content::BattleRules& rules = services.content.battle;
     const int elite_percent = elite ? rules.elite_reward_percent : 100;
+    // Double rewards (a daily quest's prize) double both.
+    const int doubled = double_rewards_active(services, player) ? 2 : 1;
     const std::int64_t experience = rules.win_experience(level) * elite_percent / 100 * reward_percent / 100 *
-                                    (100 + experience_bonus_percent(services, player)) / 100;
+                                    (100 + experience_bonus_percent(services, player)) / 100 * doubled;
     const std::int64_t gold = rules.win_gold(level) * elite_percent / 100 * reward_percent / 100 *
-                              (100 + gold_bonus_percent(services, player)) / 100;
+                              (100 + gold_bonus_percent(services, player)) / 100 * doubled;
     ledger.grant_experience(player, experience);
     ledger.grant_gold(player, gold);
     const std::string drops = grant_drops(ledger, player, level);
