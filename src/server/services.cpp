@@ -52,7 +52,7 @@ Content content_of(const ServerSettings& settings) {
 
 }  // namespace
 
-Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock clock)
+Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock clock, MillisClock battle_clock)
     : settings(settings_),
       log(log_),
       unix_time(std::move(clock)),
@@ -72,6 +72,8 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       skins(migrated(db, SkinStore::schema())),
       relics(migrated(db, RelicStore::schema())),
       chests(migrated(db, ChestStore::schema())),
+      battles(migrated(db, BattleStore::schema())),
+      scheduler(std::move(battle_clock)),
       sign_ins(settings_.session_token_bytes),
       sign_in_throttle(throttle_settings(settings_)),
       hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),

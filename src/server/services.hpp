@@ -13,7 +13,9 @@
 #include "server/settings.hpp"
 #include "server/sign_in_throttle.hpp"
 #include "server/sign_ins.hpp"
+#include "server/time/scheduler.hpp"
 #include "server/storage/account_store.hpp"
+#include "server/storage/battle_store.hpp"
 #include "server/storage/chest_store.hpp"
 #include "server/storage/city_store.hpp"
 #include "server/storage/database.hpp"
@@ -57,6 +59,9 @@ using SignInHooks = Hooks<Context&, PlayerId>;
 /// each writes only its own feature's tables.
 using RegisterHooks = Hooks<Services&, PlayerId>;
 
+/// What features do when a player's connection is gone (no other holds their sign-in).
+using SignOutHooks = Hooks<PlayerId>;
+
 /// Sends a reply to a player wherever they are signed in; nothing when they are not.
 using Delivery = std::function<void(PlayerId, const Reply&)>;
 
@@ -64,7 +69,7 @@ using Delivery = std::function<void(PlayerId, const Reply&)>;
 /// on the event loop's thread; only `hasher` is also used by the hashing threads.
 class Services {
 public:
-    Services(const ServerSettings& settings, ServerLog& log, UnixClock clock);
+    Services(const ServerSettings& settings, ServerLog& log, UnixClock clock, MillisClock battle_clock = steady_millis);
 
     const ServerSettings& settings;
     ServerLog& log;
@@ -87,6 +92,10 @@ public:
     SkinStore skins;
     RelicStore relics;
     ChestStore chests;
+    BattleStore battles;
+
+    /// Battles, countdowns and every later timer; runs on the event loop.
+    Scheduler scheduler;
 
     SignIns sign_ins;
     SignInThrottle sign_in_throttle;
@@ -96,6 +105,10 @@ public:
     const std::string unknown_account_hash;
     SignInHooks on_sign_in;
     RegisterHooks on_register;
+    SignOutHooks on_sign_out;
+    /// What features do when `login2` moves a signed-in player to a new connection and
+    /// keeps their pair (no `login` reply, so the client asks for nothing itself).
+    SignInHooks on_resume;
     /// Set by the server once its sessions exist; until then pushes to others are dropped.
     Delivery deliver = [](PlayerId, const Reply&) {};
 };

@@ -61,6 +61,13 @@ TEST(Content, ABrokenFileNamesItsFileEntryAndReason) {
         {"mines.json", [](json& j) { j["kinds"].erase(2); }, "mines.json: kinds: must hold 3 entries"},
         {"skins.json", [](json& j) { j["rolls"]["speed"]["max"] = 0; },
          "skins.json: rolls.speed.max: must lie between 1 and 1000000000"},
+        {"battle.json", [](json& j) { j["pace"]["action_ms"] = 0; }, "battle.json: pace.action_ms: must lie between 1 and 60000"},
+        {"world.json", [](json& j) { j["areas"][2]["figures"].erase(0); }, "world.json: areas[2].figures: must hold 3 entries"},
+        {"world.json", [](json& j) { j["modes"]["lingzhu"]["names"][0] = "狼|王"; },
+         "world.json: modes.lingzhu.names[0]: must be a text without | ; [ ] ^"},
+        {"world.json", [](json& j) { j["expedition"]["effects"][0]["stat"] = "luck"; },
+         "world.json: expedition.effects[0]: names no stat: \"luck\""},
+        {"world.json", [](json& j) { j["caves"]["tiers"] = 19; }, "world.json: caves.tiers: must lie between 20 and 20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

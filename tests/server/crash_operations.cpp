@@ -141,9 +141,16 @@ std::vector<std::string> check_gold(sqlite3* db, Player& player) {
     const std::int64_t skins = number(db, "SELECT COUNT(*) FROM skins WHERE player_id = ?1", row->id).value_or(0);
     const std::int64_t mines = number(db, "SELECT COUNT(*) FROM slots WHERE occupant = ?1", row->id).value_or(0);
     const std::int64_t gold = number(db, "SELECT gold FROM wallets WHERE player_id = ?1", row->id).value_or(0);
-    const std::int64_t expected = content.starter.gold + (claimed ? ServerSettings{}.daily_bonus_gold : 0) -
+    std::int64_t expected = content.starter.gold + (claimed ? ServerSettings{}.daily_bonus_gold : 0) -
                                   skins * content.skins.make_gold - mines * content.mines.search_gold +
                                   chest_gold(db, row->id);
+    // A boss battle whose settlement never came paid all it said or nothing: the rest.
+    expected += player.battle_gold;
+    if (player.battle_unanswered && gold >= expected) {
+        player.battle_gold += gold - expected;
+        player.battle_unanswered = false;
+        expected = gold;
+    }
     if (gold != expected) return {player.name + ": gold " + std::to_string(gold) + " disagrees with what it paid for"};
     return {};
 }
@@ -162,6 +169,45 @@ std::vector<std::string> check_bonus(sqlite3* db, Player& player) {
     // The claim and its gold are one transaction: one without the other is a torn write.
     for (std::string& fault : check_gold(db, player)) faults.push_back(std::move(fault));
     return faults;
+}
+
+// --- the world boss ------------------------------------------------------------------------
+
+bool may_fight(const Player& player) { return player.registered && !player.battle_unanswered; }
+
+/// The gold in "对世界Boss造成N点伤害,获得金币M[,...]".
+std::int64_t boss_gold(const std::string& settlement) {
+    constexpr std::string_view marker = "获得金币";
+    const auto at = settlement.find(marker);
+    if (at == std::string::npos) return 0;
+    return std::strtoll(settlement.c_str() + at + marker.size(), nullptr, 10);
+}
+
+/// The gold is checked by check_gold; an unanswered battle that paid nothing ends here.
+std::vector<std::string> check_boss(sqlite3*, Player& player) {
+    player.battle_unanswered = false;
+    return {};
+}
+
+Outcome fight_boss(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    player.battle_unanswered = true;
+    const auto reply = client.ask("shijie_battle|" + client.pair());
+    if (!reply) return Outcome::server_gone;
+    if (*reply != "shijie_battle") {
+        player.battle_unanswered = false;
+        return Outcome::refused;
+    }
+    // The battle plays, then its settlement comes after the commit, then the balance.
+    std::optional<std::string> settlement;
+    while ((settlement = client.next()) && !settlement->starts_with("bat_js_sl2|")) {
+    }
+    if (!settlement) return Outcome::server_gone;
+    const std::int64_t gold = boss_gold(*settlement);
+    player.battle_gold += gold;
+    player.battle_unanswered = false;
+    if (gold > 0 && !client.read_until("jb_b|")) return Outcome::server_gone;
+    return Outcome::acknowledged;
 }
 
 // --- making a skin -------------------------------------------------------------------------
@@ -312,13 +358,15 @@ std::vector<std::string> check_chest(sqlite3* db, Player& player) {
     return faults;
 }
 
-const std::array<Operation, 6> operations{{
+const std::array<Operation, 7> operations{{
     {"register", 2, any_player, register_player, check_registration},
     {"change password", 3, registered, change_password, check_password},
     {"claim the daily bonus", 2, may_claim, claim_bonus, check_bonus},
     {"open a chest and decide", 3, registered, open_and_decide, check_chest},
     {"make a skin", 2, may_make_skin, make_skin, check_skins},
     {"search a mine", 2, may_search, search_mine, check_mines},
+    // Its gold is checked with the others' (check_gold): all add to one balance.
+    {"fight the world boss", 3, may_fight, fight_boss, check_boss},
 }};
 
 }  // namespace

@@ -35,6 +35,8 @@ struct Player {
     bool skin_unanswered = false;
     int mines_searched = 0;    ///< acknowledged searches of mines nobody held
     bool search_unanswered = false;
+    std::int64_t battle_gold = 0;     ///< what acknowledged world-boss battles paid
+    bool battle_unanswered = false;   ///< a boss battle began and its settlement never came
 };
 
 /// How an operation went.
@@ -85,7 +87,8 @@ struct Operation {
 };
 
 /// Registering, changing the password, claiming the daily bonus, opening a chest and
-/// deciding on its treasure, making a skin and searching a mine.
+/// deciding on its treasure, making a skin, searching a mine and fighting the world boss
+/// (the server runs with a fast battle clock, no challenge cooldown and a boss that never falls).
 std::span<const Operation> crash_operations();
 
 /// What the server is started with: players begin at the level that opens skins and mines.

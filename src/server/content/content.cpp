@@ -19,6 +19,8 @@ Content load_content(const std::filesystem::path& folder, const std::optional<st
     c.skins = content::parse_skin_rules(file("skins.json"));
     c.relics = content::parse_relic_rules(file("relics.json"), c.items.kind_count());
     c.chest = content::parse_chest_rules(file("chest.json"));
+    c.battle = content::parse_battle_rules(file("battle.json"));
+    c.world = content::parse_world_rules(file("world.json"), c.items.kind_count(), c.progression.max_level);
     return c;
 }
 

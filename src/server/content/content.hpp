@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "server/content/battle_rules.hpp"
 #include "server/content/chest_rules.hpp"
 #include "server/content/city_rules.hpp"
 #include "server/content/equipment_rules.hpp"
@@ -14,6 +15,7 @@
 #include "server/content/skin_rules.hpp"
 #include "server/content/relic_rules.hpp"
 #include "server/content/starter_kit.hpp"
+#include "server/content/world_rules.hpp"
 
 namespace pq::server {
 
@@ -31,6 +33,8 @@ struct Content {
     content::SkinRules skins;
     content::RelicRules relics;
     content::ChestRules chest;
+    content::BattleRules battle;
+    content::WorldRules world;
 };
 
 /// Reads every content file from `folder`, taking a file from `profile` instead where the

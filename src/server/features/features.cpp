@@ -3,7 +3,7 @@
 namespace pq::server {
 
 void install_features(CommandTable& commands, Services& services) {
-    GameHooks hooks{services.on_sign_in, services.on_register, services};
+    GameHooks hooks{services.on_sign_in, services.on_register, services.on_sign_out, services.on_resume, services};
     add_account_commands(commands, hooks);
     add_reward_commands(commands, hooks);
     add_quest_commands(commands, hooks);
@@ -17,6 +17,7 @@ void install_features(CommandTable& commands, Services& services) {
     add_skin_commands(commands, hooks);
     add_relic_commands(commands, hooks);
     add_chest_commands(commands, hooks);
+    add_battle_commands(commands, hooks);
 }
 
 }  // namespace pq::server

@@ -10,6 +10,8 @@ namespace pq::server {
 struct GameHooks {
     SignInHooks& on_sign_in;
     RegisterHooks& on_register;
+    SignOutHooks& on_sign_out;
+    SignInHooks& on_resume;
     /// For what a feature does after another's change: `services.events` are published
     /// once that change has committed.
     Services& services;
@@ -42,6 +44,9 @@ void add_skin_commands(CommandTable& commands, GameHooks& hooks);
 void add_relic_commands(CommandTable& commands, GameHooks& hooks);
 /// The treasure chest, its treasures, drop rates and the recycle switches.
 void add_chest_commands(CommandTable& commands, GameHooks& hooks);
+
+/// Idle hunting, travel, the battle modes, the world boss and the demon caves.
+void add_battle_commands(CommandTable& commands, GameHooks& hooks);
 
 /// Every feature's commands and hooks. The sign-in replies go out in this order.
 void install_features(CommandTable& commands, Services& services);

@@ -173,6 +173,26 @@ void Ledger::grant_experience(PlayerId player, std::int64_t amount) {
     if (level != account->level) services_.accounts.set_level(player, level);
 }
 
+void Ledger::restart_levels(PlayerId player) {
+    const auto account = services_.accounts.find(player);
+    if (!account) return;
+    levels_before_.try_emplace(player, account->level);
+    services_.progress.set_experience(player, 0);
+    services_.accounts.set_level(player, 1);
+    for (const Fighter fighter : {Fighter::character, Fighter::pet}) {
+        FighterProgress progress = services_.progress.fighter(player, fighter);
+        progress.points = {};
+        services_.progress.set_fighter(player, fighter, progress);
+    }
+}
+
+std::string Ledger::experience_text(PlayerId player) {
+    const auto account = services_.accounts.find(player);
+    const int level = account ? account->level : 1;
+    return std::to_string(services_.progress.progress(player).experience) + "/" +
+           std::to_string(services_.content.progression.experience_to_next(level));
+}
+
 // --- replies ------------------------------------------------------------------------------------
 
 void Ledger::reply(Reply reply) { messages_.push_back({std::nullopt, std::move(reply)}); }

@@ -83,6 +83,11 @@ public:
     // --- experience ---------------------------------------------------------------------------
     /// Adds experience, raising the level as often as it fills, up to the top level.
     void grant_experience(PlayerId player, std::int64_t amount);
+    /// A rebirth: back to level 1 with no experience and every attribute point of both
+    /// fighters unspent (fruit raises stay; they were bought, not earned by levels).
+    void restart_levels(PlayerId player);
+    /// "current/needed", the experience line as it stands in this change.
+    std::string experience_text(PlayerId player);
 
     // --- replies and events -------------------------------------------------------------------
     /// A reply to the player who asked, sent after the commit in the order given.
