@@ -6,6 +6,7 @@
 #include "server/content/equipment_rules.hpp"
 #include "server/content/hero_rules.hpp"
 #include "server/content/item_rules.hpp"
+#include "server/content/market_rules.hpp"
 #include "server/content/progression.hpp"
 #include "server/content/starter_kit.hpp"
 
@@ -19,6 +20,8 @@ struct Content {
     content::HeroRules heroes;
     content::EquipmentRules equipment;
     content::StarterKit starter;
+    content::MarketRules market;
+    content::SocialRules social;
 };
 
 /// Reads every content file from `folder`, taking a file from `profile` instead where the
