@@ -20,6 +20,7 @@ denglu::denglu(engine::Scene& scene_, const Settings& settings_, Device device_,
     : scene(scene_),
       settings(settings_),
       device(device_),
+      message(controller.queue),
       connection(controller.connection, message, [this] { return xuanqu_int; },
                  [this] { return net::Credentials{globe.name, globe.password}; }),
       pump(message, dispatcher, connection, session(), std::cref(login), controller.pump),
@@ -27,7 +28,9 @@ denglu::denglu(engine::Scene& scene_, const Settings& settings_, Device device_,
       menu(scene_, device_.sprites),
       anniu(std::string(click_clip), false),
       zhuti(std::string(theme_clip), true),
-      qq_sz(settings_.region_links) {}
+      qq_sz(settings_.region_links) {
+    pump.set_retry([this] { connection.tick(); });
+}
 
 std::vector<engine::Node*>* denglu::row_list(std::string_view name) {
     const std::pair<std::string_view, std::vector<engine::Node*>*> lists[] = {

@@ -32,6 +32,7 @@ class AutoPlaySettings;
 /// settings and the command line.
 struct ControllerSettings {
     net::ConnectionSettings connection;
+    net::QueueLimits queue;
     net::PumpSettings pump;
 };
 
@@ -127,7 +128,9 @@ public:
     void send_request(std::string_view command);
     net::SessionRef session() const { return {globe.sjs, globe.szzz}; }
 
-    void ConnectToServer() { connection.ConnectToServer(); }
+    /// Connects without signing in; a server that cannot be reached leaves the connection
+    /// lost and retrying (the banner says so), not a failure.
+    void ConnectToServer() { connection.connect_or_retry(); }
     void Disconnect() { connection.Disconnect(); }
 
     // --- replies, notices, controls -----------------------------------------------------------

@@ -7,6 +7,7 @@ GameScreen::GameScreen(std::unique_ptr<engine::Scene> scene, const Settings& set
     : scene_(std::move(scene)),
       controller_(*scene_, settings, device, options.controller),
       platform(controller_, options.video),
+      connection_banner(controller_),
       remembered_account(controller_),
       sound(controller_),
       auto_play(controller_),

@@ -4,6 +4,7 @@
 
 #include "app/account_changes.hpp"
 #include "app/auto_play_settings.hpp"
+#include "app/connection_banner.hpp"
 #include "app/consent_dialog.hpp"
 #include "app/denglu.hpp"
 #include "app/help_and_exit.hpp"
@@ -51,6 +52,7 @@ public:
 
     // The modules, in the order they are made (for tests and the headless driver).
     PlatformServices platform;
+    ConnectionBanner connection_banner;
     RememberedAccount remembered_account;
     SoundSetting sound;
     AutoPlaySettings auto_play;

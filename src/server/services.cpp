@@ -1,6 +1,9 @@
 #include "server/services.hpp"
 
+#include <sodium.h>
+
 #include <chrono>
+#include <string>
 
 namespace pq::server {
 
@@ -17,6 +20,22 @@ Database::Options database_options(const ServerSettings& settings) {
 
 std::filesystem::path database_path(const ServerSettings& settings) {
     return settings.db.empty() ? default_database_path() : settings.db;
+}
+
+std::string hash_of_a_random_password(const PasswordHasher& hasher) {
+    unsigned char secret[32];
+    randombytes_buf(secret, sizeof secret);
+    std::string hash = hasher.hash(std::string_view(reinterpret_cast<const char*>(secret), sizeof secret));
+    sodium_memzero(secret, sizeof secret);
+    return hash;
+}
+
+ThrottleSettings throttle_settings(const ServerSettings& settings) {
+    return {.free_failures = settings.sign_in_free_failures,
+            .first_delay = std::chrono::milliseconds(settings.sign_in_first_delay_ms),
+            .max_delay = std::chrono::milliseconds(settings.sign_in_max_delay_ms),
+            .failures_per_address = settings.sign_in_failures_per_address,
+            .window = std::chrono::milliseconds(settings.sign_in_failure_window_ms)};
 }
 
 // Brings a component's tables up to date before its store prepares statements on them.
@@ -48,8 +67,8 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       equipment(migrated(db, EquipmentStore::schema())),
       items(migrated(db, ItemStore::schema())),
       sign_ins(settings_.session_token_bytes),
-      sign_in_limiter(settings_.sign_in_failures_per_account, settings_.sign_in_failures_per_address,
-                      std::chrono::milliseconds(settings_.sign_in_failure_window_ms)),
-      hasher(settings_.argon2_opslimit, settings_.argon2_memlimit) {}
+      sign_in_throttle(throttle_settings(settings_)),
+      hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),
+      unknown_account_hash(hash_of_a_random_password(hasher)) {}
 
 }  // namespace pq::server

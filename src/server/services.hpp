@@ -8,10 +8,10 @@
 #include "server/context.hpp"
 #include "server/game/events.hpp"
 #include "server/game/random.hpp"
-#include "server/failure_window.hpp"
 #include "server/password_hasher.hpp"
 #include "server/server_log.hpp"
 #include "server/settings.hpp"
+#include "server/sign_in_throttle.hpp"
 #include "server/sign_ins.hpp"
 #include "server/storage/account_store.hpp"
 #include "server/storage/database.hpp"
@@ -28,35 +28,28 @@ namespace pq::server {
 using UnixClock = std::function<std::int64_t()>;
 std::int64_t system_unix_time();
 
-/// What features send right after a player signs in (balances, unlocks, ...), in the
-/// order they were added, after the `login` reply itself.
-class SignInHooks {
+/// Callbacks features add once at start and the server runs in the order added.
+template <class... Args>
+class Hooks {
 public:
-    using Hook = std::function<void(Context&, PlayerId)>;
+    using Hook = std::function<void(Args...)>;
 
     void add(Hook hook) { hooks_.push_back(std::move(hook)); }
-    void run(Context& context, PlayerId player) const {
-        for (const Hook& hook : hooks_) hook(context, player);
+    void run(Args... args) const {
+        for (const Hook& hook : hooks_) hook(args...);
     }
 
 private:
     std::vector<Hook> hooks_;
 };
 
-/// What each feature gives a new account, run inside the registration's transaction in
-/// the order added; each writes only its own feature's tables.
-class RegisterHooks {
-public:
-    using Hook = std::function<void(Services&, PlayerId)>;
+/// What features send right after a player signs in (balances, unlocks, ...), after the
+/// `login` reply itself.
+using SignInHooks = Hooks<Context&, PlayerId>;
 
-    void add(Hook hook) { hooks_.push_back(std::move(hook)); }
-    void run(Services& services, PlayerId player) const {
-        for (const Hook& hook : hooks_) hook(services, player);
-    }
-
-private:
-    std::vector<Hook> hooks_;
-};
+/// What each feature gives a new account, run inside the registration's transaction;
+/// each writes only its own feature's tables.
+using RegisterHooks = Hooks<Services&, PlayerId>;
 
 /// Sends a reply to a player wherever they are signed in; nothing when they are not.
 using Delivery = std::function<void(PlayerId, const Reply&)>;
@@ -84,8 +77,11 @@ public:
     ItemStore items;
 
     SignIns sign_ins;
-    SignInLimiter sign_in_limiter;
+    SignInThrottle sign_in_throttle;
     const PasswordHasher hasher;
+    /// The hash of a random password no one knows, at the configured cost: what a sign-in
+    /// with an unknown account name is checked against.
+    const std::string unknown_account_hash;
     SignInHooks on_sign_in;
     RegisterHooks on_register;
     /// Set by the server once its sessions exist; until then pushes to others are dropped.

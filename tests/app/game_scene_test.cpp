@@ -84,8 +84,11 @@ TEST_F(GameScene, NoticesRiseAboveThePanelsAndTheOverlayCoversEverything) {
     EXPECT_EQ(overlay, scene.root().children().back().get());
     EXPECT_TRUE(hidden(*overlay));
     EXPECT_TRUE(overlay->button);
-    EXPECT_NE(overlay->text_in(0), nullptr);
-    EXPECT_EQ(overlay->text_in(1), nullptr) << "the overlay has one label";
+    ASSERT_NE(overlay->text_in(0), nullptr);
+    EXPECT_EQ(overlay->text_in(0)->text, "") << "label 0 is the trace";
+    Node* close = overlay->find(exception_overlay_close_name);
+    ASSERT_TRUE(close && close->button) << "the overlay has its close button";
+    EXPECT_EQ(overlay->text_in(1), close->text_in(0)) << "its caption comes after the trace";
 
     Node& notices = scene.at({ControlArray::fuqinC_sz, 0});
     EXPECT_GT(panel_index(scene, notices), panel_index(scene, scene.at(consent_dialog)));

@@ -10,7 +10,7 @@
 #include "engine/layout.hpp"
 #include "engine/placement.hpp"
 #include "engine/scene_loader.hpp"
-#include "programs.hpp"
+#include "support/programs.hpp"
 #include "table.hpp"
 #include "render/settings.hpp"
 #include "render/viewport.hpp"

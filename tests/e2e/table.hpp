@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "programs.hpp"
+#include "support/programs.hpp"
 #include "support/temp_folder.hpp"
 
 // What the end-to-end tests share: a server with a home for the client, and reading the

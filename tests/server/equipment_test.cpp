@@ -16,18 +16,8 @@ namespace {
 // A new account's pieces (starter.json), ids 1..8: a white weapon (1) and white armour (2)
 // on the character, white armour (3) on the pet; in the bag a green ring (4), a blue helmet
 // (5), white boots (6), a red weapon (7) and a green weapon (8), all level 1.
-class EquipmentTest : public ::testing::Test {
+class EquipmentTest : public ServerTest {
 protected:
-    TempFolder folder;
-    ServerSettings settings = test_settings(folder.path());
-    std::optional<RunningServer> server;
-
-    void start() { server.emplace(settings); }
-    void start_with(std::string_view file, const std::function<void(nlohmann::json&)>& change) {
-        write_profile_file(folder / "profile", file, change);
-        settings.content_profile = folder / "profile";
-        start();
-    }
     /// Where each piece is now, from a fresh listing: id → worn.
     static std::map<std::string, std::string> worn_by_id(TestPlayer& player) {
         player.send("get_wuqi");

@@ -12,20 +12,7 @@ namespace {
 // A new account's roster: ids 1..6, 风岚 in formation one, 炎彬 in two (starter.json).
 constexpr std::string_view starter_roster = "get_juese|0[0[1|1[0[2|0[0[3|4[0[4|2[0[5|3[1[6";
 
-class HeroesTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    ServerSettings settings = test_settings(folder.path());
-    std::optional<RunningServer> server;
-
-    void start() { server.emplace(settings); }
-    /// Starts the server with one content file changed.
-    void start_with(std::string_view file, const std::function<void(nlohmann::json&)>& change) {
-        write_profile_file(folder / "profile", file, change);
-        settings.content_profile = folder / "profile";
-        start();
-    }
-};
+using HeroesTest = ServerTest;
 
 TEST_F(HeroesTest, ListsTheRosterAndMovesHeroesThroughTheFormations) {
     start();

@@ -59,6 +59,12 @@ ReplyFields TestPlayer::until(std::string_view type) {
 
 bool TestPlayer::silent() { return !line_.next(150ms); }
 
+void ServerTest::start_with(std::string_view file, const std::function<void(nlohmann::json&)>& change) {
+    write_profile_file(folder / "profile", file, change);
+    settings.content_profile = folder / "profile";
+    start();
+}
+
 void write_profile_file(const std::filesystem::path& folder, std::string_view name,
                         const std::function<void(nlohmann::json&)>& change) {
     std::ifstream in(std::filesystem::path(PQ_ASSET_DIR) / "server" / name);

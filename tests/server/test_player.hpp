@@ -7,7 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
 #include "line_client.hpp"
+#include "support/running_server.hpp"
 
 namespace pq::server::testing {
 
@@ -48,6 +54,19 @@ private:
     std::string szzz_;
     std::vector<std::string> sign_in_replies_;
     std::vector<std::string> skipped_;
+};
+
+/// A test with a real server of its own on loopback, started when the test asks, maybe
+/// with content files of a profile.
+class ServerTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    ServerSettings settings = test_settings(folder.path());
+    std::optional<RunningServer> server;
+
+    void start() { server.emplace(settings); }
+    /// Starts the server with one shipped content file changed by `change`.
+    void start_with(std::string_view file, const std::function<void(nlohmann::json&)>& change);
 };
 
 /// The fields of a reply line.

@@ -97,7 +97,8 @@ public:
         std::string synchronous = "full";  ///< "full" or "normal"
     };
 
-    /// Opens (creating if need be) the file and its parent folder.
+    /// Opens (creating if need be) the file and its parent folders. What it creates is
+    /// its owner's alone: folders 0700, the file 0600, and so its journal files.
     Database(const std::filesystem::path& file, const Options& options);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
