@@ -31,6 +31,7 @@ struct Server::Impl {
           host{services, dispatcher, hashing, [this](ConnectionId id) { forget(id); }} {
         install_features(commands, services);
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
+        services.deliver_to_all = [this](const Reply& reply) { deliver_to_all(reply); };
         listen();
     }
 
@@ -90,6 +91,14 @@ struct Server::Impl {
         if (!connection) return;
         const auto accepted = sessions.find(*connection);
         if (accepted != sessions.end()) accepted->second.session->send(reply);
+    }
+
+    /// A push to every connection that holds a player's current sign-in.
+    void deliver_to_all(const Reply& reply) {
+        for (auto& [id, accepted] : sessions) {
+            const auto player = accepted.session->player();
+            if (player && services.sign_ins.connection_of(*player) == id) accepted.session->send(reply);
+        }
     }
 
     void refuse(asio::ip::tcp::socket& socket, const std::string& peer, std::string_view why) {

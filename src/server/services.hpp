@@ -18,7 +18,10 @@
 #include "server/storage/equipment_store.hpp"
 #include "server/storage/hero_store.hpp"
 #include "server/storage/item_store.hpp"
+#include "server/storage/mail_store.hpp"
+#include "server/storage/market_store.hpp"
 #include "server/storage/progress_store.hpp"
+#include "server/storage/ranking_store.hpp"
 #include "server/storage/reward_store.hpp"
 #include "server/storage/wallet_store.hpp"
 
@@ -75,6 +78,9 @@ public:
     HeroStore heroes;
     EquipmentStore equipment;
     ItemStore items;
+    MailStore mail;
+    MarketStore market;
+    RankingStore rankings;
 
     SignIns sign_ins;
     SignInThrottle sign_in_throttle;
@@ -86,6 +92,8 @@ public:
     RegisterHooks on_register;
     /// Set by the server once its sessions exist; until then pushes to others are dropped.
     Delivery deliver = [](PlayerId, const Reply&) {};
+    /// Sends a reply to every player signed in (the chat); set by the server like `deliver`.
+    std::function<void(const Reply&)> deliver_to_all = [](const Reply&) {};
 };
 
 }  // namespace pq::server

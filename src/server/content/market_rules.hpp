@@ -14,6 +14,8 @@ struct MarketRules {
     std::int64_t max_unit_price = 100'000'000;    ///< an item or fruit, each
     std::int64_t max_piece_price = 1'000'000'000; ///< a piece of equipment
     std::int64_t max_quantity = 999'999;          ///< items or fruits in one offer or one purchase
+    int rows_shown = 50;                          ///< offers in one listing reply, cheapest first
+    int fruit_offer_hours = 24;                   ///< an unsold fruit offer goes back to its seller after this
     bool announce_item_offers = true;             ///< a new item offer is told in the chat
     std::int64_t realm_gold_per_minute = 20;
     std::int64_t realm_max_per_purchase = 600;
@@ -27,6 +29,10 @@ struct MarketRules {
 /// Chat, broadcast and rankings (social.json).
 struct SocialRules {
     std::int64_t broadcast_gold = 2000;
+    int mailbox_shown = 50;          ///< mails in one listing, oldest first
+    int mailbox_kept_notices = 100;  ///< past this many mails, the oldest that carry nothing go
+    int ranking_rows = 20;
+    int power_refresh_seconds = 60;  ///< the power ranking is computed at most this often
     /// Power in the rankings: each of the five final stats of the character and the pet,
     /// times its weight, added up.
     StatValues power_weights;

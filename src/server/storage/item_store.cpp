@@ -47,7 +47,8 @@ const Schema& ItemStore::schema() {
             " player_id INTEGER NOT NULL REFERENCES accounts (id),"
             " kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2),"
             " count INTEGER NOT NULL CHECK (count > 0),"
-            " price INTEGER NOT NULL CHECK (price > 0));"
+            " price INTEGER NOT NULL CHECK (price > 0),"
+            " listed_at INTEGER NOT NULL);"
             "CREATE INDEX fruit_offers_by_kind ON fruit_offers (kind, price, id);"
             "CREATE INDEX fruit_offers_by_seller ON fruit_offers (player_id, kind);"
             "CREATE INDEX items_offered ON items (kind, price, id) WHERE listed > 0",
@@ -74,10 +75,12 @@ ItemStore::ItemStore(Database& db)
       select_offers_(db.prepare("SELECT " + std::string(columns) +
                                 ", player_id FROM items WHERE kind = ?1 AND listed > 0 ORDER BY price, id LIMIT ?2")),
       insert_fruit_offer_(db.prepare(
-          "INSERT INTO fruit_offers (player_id, kind, count, price) VALUES (?1, ?2, ?3, ?4) RETURNING id")),
+          "INSERT INTO fruit_offers (player_id, kind, count, price, listed_at) VALUES (?1, ?2, ?3, ?4, ?5) RETURNING id")),
       select_fruit_offer_(db.prepare("SELECT id, player_id, kind, count, price FROM fruit_offers WHERE id = ?1")),
       select_fruit_offers_(db.prepare(
           "SELECT id, player_id, kind, count, price FROM fruit_offers WHERE kind = ?1 ORDER BY price, id LIMIT ?2")),
+      select_fruit_offers_before_(db.prepare("SELECT id, player_id, kind, count, price FROM fruit_offers"
+                                             " WHERE player_id = ?1 AND listed_at < ?2 ORDER BY id")),
       delete_fruit_offer_(db.prepare("DELETE FROM fruit_offers WHERE id = ?1")),
       select_fruits_offered_(db.prepare(
           "SELECT COALESCE(SUM(count), 0) FROM fruit_offers WHERE player_id = ?1 AND kind = ?2")) {}
@@ -146,8 +149,9 @@ std::vector<ItemOffer> ItemStore::offers_of_kind(int kind, int limit) {
     return offers;
 }
 
-std::int64_t ItemStore::add_fruit_offer(PlayerId seller, int kind, std::int64_t count, std::int64_t price) {
-    const auto id = insert_fruit_offer_.first_integer({seller, std::int64_t{kind}, count, price});
+std::int64_t ItemStore::add_fruit_offer(PlayerId seller, int kind, std::int64_t count, std::int64_t price,
+                                        std::int64_t listed_at) {
+    const auto id = insert_fruit_offer_.first_integer({seller, std::int64_t{kind}, count, price, listed_at});
     if (!id) throw DatabaseError("fruit offer insert returned no id");
     return *id;
 }
@@ -160,6 +164,10 @@ std::optional<FruitOffer> ItemStore::fruit_offer(std::int64_t id) {
 
 std::vector<FruitOffer> ItemStore::fruit_offers(int kind, int limit) {
     return all_fruit_offers(select_fruit_offers_.query({std::int64_t{kind}, std::int64_t{limit}}));
+}
+
+std::vector<FruitOffer> ItemStore::fruit_offers_listed_before(PlayerId seller, std::int64_t before) {
+    return all_fruit_offers(select_fruit_offers_before_.query({seller, before}));
 }
 
 void ItemStore::remove_fruit_offer(std::int64_t id) { delete_fruit_offer_.execute({id}); }

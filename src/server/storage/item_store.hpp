@@ -69,10 +69,13 @@ public:
     /// Stacks of `kind` with items on offer, cheapest first, at most `limit`.
     std::vector<ItemOffer> offers_of_kind(int kind, int limit);
 
-    std::int64_t add_fruit_offer(PlayerId seller, int kind, std::int64_t count, std::int64_t price);
+    std::int64_t add_fruit_offer(PlayerId seller, int kind, std::int64_t count, std::int64_t price,
+                                 std::int64_t listed_at);
     std::optional<FruitOffer> fruit_offer(std::int64_t id);
     /// Offers of one fruit kind, cheapest first, at most `limit`.
     std::vector<FruitOffer> fruit_offers(int kind, int limit);
+    /// The seller's offers made before `before` (Unix seconds), oldest first.
+    std::vector<FruitOffer> fruit_offers_listed_before(PlayerId seller, std::int64_t before);
     void remove_fruit_offer(std::int64_t id);
     /// How many fruits of `kind` the player has on offer.
     std::int64_t fruits_offered(PlayerId player, int kind);
@@ -91,6 +94,7 @@ private:
     Statement insert_fruit_offer_;
     Statement select_fruit_offer_;
     Statement select_fruit_offers_;
+    Statement select_fruit_offers_before_;
     Statement delete_fruit_offer_;
     Statement select_fruits_offered_;
 };
