@@ -114,6 +114,7 @@ void buy(Context& context, Ledger& ledger, PlayerId buyer, const PieceOffer& off
     if (services.equipment.count(buyer) >= services.content.equipment.bag_capacity) return context.send(notice(bag_full));
     if (!ledger.pay_gold(buyer, offer.price)) return context.send(notice(no_gold));
     const std::int64_t fee = services.content.market.fee(offer.price);
+    ledger.reply(Reply("goumai_wq"));  // the answer before the piece it brings
     ledger.hand_over_piece(offer.piece, buyer);
     ledger.grant_gold(offer.seller, offer.price - fee);
     services.market.record({offer.seller, buyer, Goods::piece, offer.piece.id, offer.piece.kind, 1, offer.price, fee,
@@ -121,7 +122,6 @@ void buy(Context& context, Ledger& ledger, PlayerId buyer, const PieceOffer& off
     send_mail(ledger, offer.seller,
               "装备售出:" + piece_title(services, offer.piece) + ",获得" + std::to_string(offer.price - fee) +
                   "金币(手续费" + std::to_string(fee) + ")");
-    ledger.reply(Reply("goumai_wq"));
     ledger.commit();
 }
 
@@ -129,8 +129,8 @@ void withdraw(Context& context, Ledger& ledger, PlayerId player, const PieceOffe
     Services& services = ledger.services();
     if (offer.seller != player) return context.send(notice(not_your_offer));
     if (services.equipment.count(player) >= services.content.equipment.bag_capacity) return context.send(notice(bag_full));
-    ledger.hand_over_piece(offer.piece, player);
     ledger.reply(Reply("xiajia_wq"));
+    ledger.hand_over_piece(offer.piece, player);
     ledger.commit();
 }
 
