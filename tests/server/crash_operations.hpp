@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ struct Player {
     bool bonus_claimed = false;
     bool bonus_unanswered = false;
     int password_changes = 0;  ///< asked for so far, to make each new password differ
+    // The market: piece ids
+    std::set<int> offers;                   ///< listed, acknowledged, not withdrawn (maybe sold since)
+    std::set<int> bought;                   ///< acknowledged purchases
+    std::optional<int> listing_unanswered;  ///< each: asked for, the answer never came
+    std::optional<int> purchase_unanswered;
+    std::optional<int> withdrawal_unanswered;
 };
 
 /// How an operation went.
@@ -47,6 +54,10 @@ public:
     /// Reads replies up to the first one that starts with `prefix`; false when the
     /// server is gone first.
     bool read_until(std::string_view prefix);
+    /// Sends `request` and returns its answer, passing over what other players' trades
+    /// push meanwhile (chat lines, sale mail notices, balances); nothing when the server
+    /// is gone.
+    std::optional<std::string> answer(const std::string& request);
 
     /// Signs in as `player` (its acknowledged password, else the unanswered new one, which
     /// is then the acknowledged one), unless it is signed in as that player already.
@@ -71,11 +82,13 @@ struct Operation {
     Outcome (*run)(CrashClient& client, Player& player);
     /// Called after the server was killed, with the database at rest: checks what the
     /// player's acknowledged changes must have left and settles unanswered ones by what
-    /// is there. Returns a description of each fault.
+    /// is there. Returns a description of each fault. Null when another operation's check
+    /// covers this one's changes too.
     std::vector<std::string> (*check)(sqlite3* db, Player& player);
 };
 
-/// Registering, changing the password and claiming the daily bonus.
+/// Registering, changing the password, claiming the daily bonus, and listing, buying and
+/// withdrawing pieces on the market.
 std::span<const Operation> crash_operations();
 
 /// The operation that makes the player it is given (registration).
