@@ -65,7 +65,8 @@ void wp_shangjia(Context& context, const Request& request) {
     ledger.offer_items(request.player, stack, *count, *price);
     ledger.reply(Reply("wp_shangjia").field(stack.count - *count).field(stack.listed + *count));
     ledger.commit();
-    if (rules.announce_item_offers) {
+    // A new offer is told once; adding to it is not, so listing cannot flood the chat.
+    if (rules.announce_item_offers && stack.listed == 0) {
         const std::string text = "上架了" + item_name(services, stack.kind) + "x" + std::to_string(*count) + ",单价" +
                                  std::to_string(*price) + ",点击查看";
         services.deliver_to_all(chat_lines::said(services.accounts.find(request.player)->display_name, text, stack.id));
