@@ -144,7 +144,9 @@ void trade(std::uint16_t port, Trader& me, HotOffers& pieces, HotOffers& stacks,
         if (reply[0] != success) {
             ++me.refusals;
             EXPECT_EQ(reply[0], "xinxi") << request;
-            if (reply.size() > 1) EXPECT_FALSE(reply[1].starts_with("服务器出错")) << request;
+            if (reply.size() > 1) {
+                EXPECT_FALSE(reply[1].starts_with("服务器出错")) << request;
+            }
             continue;
         }
         if (request.starts_with("shangjia|")) {

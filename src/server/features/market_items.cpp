@@ -193,9 +193,10 @@ void get_jiaoyi(Context& context, const Request& request) {
 void return_old_fruit_offers(Context& context, PlayerId player) {
     Services& services = context.services();
     const std::int64_t before = services.unix_time() - std::int64_t{services.content.market.fruit_offer_hours} * 3600;
+    // Most sign-ins find none: look before taking the write lock, then again inside it.
+    if (services.items.fruit_offers_listed_before(player, before).empty()) return;
     Ledger ledger(context);
     const auto offers = services.items.fruit_offers_listed_before(player, before);
-    if (offers.empty()) return;
     for (const FruitOffer& offer : offers) {
         services.items.remove_fruit_offer(offer.id);
         ledger.grant_fruits(player, offer.kind, offer.count);
