@@ -125,6 +125,18 @@ TEST_F(MarketTest, PartOfAStackIsBoughtAndItsSellerTakesBackTheRest) {
     EXPECT_EQ(buyer.ask("get_jy_wp|5"), "xinxi|这个物品已经卖完或下架了");
 }
 
+class MarketLimitTest : public ServerTest {};
+
+TEST_F(MarketLimitTest, NoOneSaleMovesMoreThanAPieceMayCost) {
+    start_with("market.json", [](nlohmann::json& market) { market["max_piece_price"] = 100; });
+    TestPlayer seller(server->port(), "甲");
+    TestPlayer buyer(server->port(), "乙");
+    EXPECT_EQ(seller.ask("wp_shangjia|5|30|4"), "wp_shangjia|1|4");
+    buyer.until("chat");
+    EXPECT_EQ(buyer.ask("goumai_wp|5|4|30"), "xinxi|总价太高了,一次最多100金币");
+    EXPECT_EQ(buyer.ask("goumai_wp|5|3|30"), "goumai_wp");
+}
+
 TEST_F(MarketTest, FruitsAreListedPerKindAndComeBackUnsold) {
     TestPlayer seller(server->port(), "甲");
     TestPlayer other(server->port(), "乙");

@@ -12,7 +12,7 @@ namespace pq::server::content {
 struct MarketRules {
     int fee_percent = 5;                          ///< of every sale, kept by the market
     std::int64_t max_unit_price = 100'000'000;    ///< an item or fruit, each
-    std::int64_t max_piece_price = 1'000'000'000; ///< a piece of equipment
+    std::int64_t max_piece_price = 1'000'000'000; ///< a piece of equipment, and any one sale in all
     std::int64_t max_quantity = 999'999;          ///< items or fruits in one offer or one purchase
     int rows_shown = 50;                          ///< offers in one listing reply, cheapest first
     int fruit_offer_hours = 24;                   ///< an unsold fruit offer goes back to its seller after this

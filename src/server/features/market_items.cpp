@@ -146,6 +146,9 @@ void goumai_wp(Context& context, const Request& request) {
     const auto own = services.items.stack(request.player, stack.kind, false);
     if ((own ? own->count : 0) + *count > cap) return context.send(notice(stack_full));
     const std::int64_t total = *count * stack.price;
+    // One sale never moves more than a piece may cost: a sum the client can still show.
+    if (total > rules.max_piece_price)
+        return context.send(notice("总价太高了,一次最多" + std::to_string(rules.max_piece_price) + "金币"));
     if (!ledger.pay_gold(request.player, total)) return context.send(notice(no_gold));
     const std::int64_t fee = rules.fee(total);
     ledger.take_offered_items(seller, stack, *count, request.player);
