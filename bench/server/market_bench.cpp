@@ -2,7 +2,10 @@
 // listing a stack's items and buying from the next client's offer as fast as the answers
 // come, for a few seconds; prints the listings and purchases per second.
 //
-//   market_bench [--clients N] [--seconds S]
+//   market_bench [--clients N] [--seconds S] [--synchronous full|normal]
+//
+// Each trade is one transaction, so with the default `sqlite_synchronous` "full" the
+// numbers are those of the disk's flushes.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -54,13 +57,16 @@ bool ask(Trader& trader, const std::string& request, std::string_view type) {
 int main(int argc, char** argv) {
     int clients = 50;
     int seconds = 5;
+    std::string synchronous = "full";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--clients") clients = std::stoi(argv[i + 1]);
         if (option == "--seconds") seconds = std::stoi(argv[i + 1]);
+        if (option == "--synchronous") synchronous = argv[i + 1];
     }
     TempFolder folder;
     ServerSettings settings = test_settings(folder.path());
+    settings.sqlite_synchronous = synchronous;
     settings.max_connections_per_address = clients + 8;
     RunningServer server(settings);
 
@@ -84,8 +90,8 @@ int main(int argc, char** argv) {
     stop = true;
     for (std::thread& thread : threads) thread.join();
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("market: %d clients, %.1f s: %.0f listings/s, %.0f purchases/s, %.0f operations/s (%ld refused)\n",
-                clients, took, listings / took, purchases / took, (listings + purchases + refusals) / took,
+    std::printf("market (synchronous %s): %d clients, %.1f s: %.0f listings/s, %.0f purchases/s, %.0f operations/s (%ld refused)\n",
+                synchronous.c_str(), clients, took, listings / took, purchases / took, (listings + purchases + refusals) / took,
                 refusals.load());
     return 0;
 }
