@@ -30,6 +30,12 @@ struct Player {
     bool bonus_claimed = false;
     bool bonus_unanswered = false;
     int password_changes = 0;  ///< asked for so far, to make each new password differ
+    int chest_decisions = 0;       ///< treasures kept or discarded, acknowledged
+    bool chest_decision_unanswered = false;
+    int skins_made = 0;        ///< acknowledged
+    bool skin_unanswered = false;
+    int mines_searched = 0;    ///< acknowledged searches of mines nobody held
+    bool search_unanswered = false;
     // The market: piece ids
     std::set<int> offers;                   ///< listed, acknowledged, not withdrawn (maybe sold since)
     std::set<int> bought;                   ///< acknowledged purchases
@@ -46,7 +52,8 @@ class CrashClient {
 public:
     explicit CrashClient(std::uint16_t port) : line_(port) {}
 
-    /// Sends `request` and returns the first reply, or nothing when the server is gone.
+    /// Sends `request` and returns its answer, passing over what other players' trades push
+    /// meanwhile (chat lines, sale mail notices, balances); nothing when the server is gone.
     std::optional<std::string> ask(const std::string& request);
     /// The next reply, or nothing when the server is gone.
     std::optional<std::string> next() { return line_.next(); }
@@ -54,10 +61,9 @@ public:
     /// Reads replies up to the first one that starts with `prefix`; false when the
     /// server is gone first.
     bool read_until(std::string_view prefix);
-    /// Sends `request` and returns its answer, passing over what other players' trades
-    /// push meanwhile (chat lines, sale mail notices, balances); nothing when the server
-    /// is gone.
-    std::optional<std::string> answer(const std::string& request);
+    /// Reads every reply still coming for what was sent so far: false when the server is
+    /// gone first.
+    bool settle();
 
     /// Signs in as `player` (its acknowledged password, else the unanswered new one, which
     /// is then the acknowledged one), unless it is signed in as that player already.
@@ -87,9 +93,13 @@ struct Operation {
     std::vector<std::string> (*check)(sqlite3* db, Player& player);
 };
 
-/// Registering, changing the password, claiming the daily bonus, and listing, buying and
+/// Registering, changing the password, claiming the daily bonus, opening a chest and
+/// deciding on its treasure, making a skin, searching a mine, and listing, buying and
 /// withdrawing pieces on the market.
 std::span<const Operation> crash_operations();
+
+/// What the server is started with: players begin at the level that opens skins and mines.
+std::string crash_server_settings();
 
 /// The operation that makes the player it is given (registration).
 const Operation& making_operation();

@@ -3,6 +3,8 @@
 // their own offer but takes it back, and bad prices, counts and ids change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/running_server.hpp"
 #include "test_player.hpp"
 
@@ -149,8 +151,10 @@ TEST_F(MarketTest, FruitsAreListedPerKindAndComeBackUnsold) {
 
     server->set_time(1'700'000'000 + 25 * 3600);
     TestPlayer again(server->port(), "甲", TestPlayer::Account::existing);
-    EXPECT_EQ(again.until("xinxi")[1], "上架的力量果实x2没有卖出,已经退回");
-    EXPECT_EQ(again.next(), "get_beibao|3|0|100|0|0");
+    const auto& signed_in = again.sign_in_replies();
+    const auto returned = std::find(signed_in.begin(), signed_in.end(), "xinxi|上架的力量果实x2没有卖出,已经退回");
+    ASSERT_NE(returned, signed_in.end());
+    EXPECT_NE(std::find(returned, signed_in.end(), "get_beibao|3|0|100|0|0"), signed_in.end());
 }
 
 TEST_F(MarketTest, RealmTimeIsBoughtForGoldUpToItsCap) {
