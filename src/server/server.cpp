@@ -42,6 +42,7 @@ struct Server::Impl {
         install_features(commands, services);
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
         services.scheduler.on_rearm = [this](Millis when) { arm_scheduler(when); };
+        services.deliver_to_all = [this](const Reply& reply) { deliver_to_all(reply); };
         listen();
     }
 
@@ -139,6 +140,14 @@ struct Server::Impl {
         if (!connection) return;
         const auto accepted = sessions.find(*connection);
         if (accepted != sessions.end()) accepted->second.session->send(reply);
+    }
+
+    /// A push to every connection that holds a player's current sign-in.
+    void deliver_to_all(const Reply& reply) {
+        for (auto& [id, accepted] : sessions) {
+            const auto player = accepted.session->player();
+            if (player && services.sign_ins.connection_of(*player) == id) accepted.session->send(reply);
+        }
     }
 
     void refuse(asio::ip::tcp::socket& socket, const std::string& peer, std::string_view why) {

@@ -22,9 +22,12 @@
 #include "server/storage/equipment_store.hpp"
 #include "server/storage/hero_store.hpp"
 #include "server/storage/item_store.hpp"
+#include "server/storage/mail_store.hpp"
+#include "server/storage/market_store.hpp"
 #include "server/storage/mine_store.hpp"
 #include "server/storage/progress_store.hpp"
 #include "server/storage/quest_store.hpp"
+#include "server/storage/ranking_store.hpp"
 #include "server/storage/relic_store.hpp"
 #include "server/storage/reward_store.hpp"
 #include "server/storage/skin_store.hpp"
@@ -86,6 +89,9 @@ public:
     HeroStore heroes;
     EquipmentStore equipment;
     ItemStore items;
+    MailStore mail;
+    MarketStore market;
+    RankingStore rankings;
     QuestStore quests;
     CityStore cities;
     MineStore mines;
@@ -111,6 +117,8 @@ public:
     SignInHooks on_resume;
     /// Set by the server once its sessions exist; until then pushes to others are dropped.
     Delivery deliver = [](PlayerId, const Reply&) {};
+    /// Sends a reply to every player signed in (the chat); set by the server like `deliver`.
+    std::function<void(const Reply&)> deliver_to_all = [](const Reply&) {};
 };
 
 }  // namespace pq::server

@@ -113,6 +113,9 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"daily_bonus_member_gold", integer(&ServerSettings::daily_bonus_member_gold, 0, big)},
         {"ad_views_per_day", integer(&ServerSettings::ad_views_per_day, 0, big)},
         {"day_start_utc_offset_minutes", integer(&ServerSettings::day_start_utc_offset_minutes, -14 * 60, 14 * 60)},
+        {"chat_lines_per_window", integer(&ServerSettings::chat_lines_per_window, 1, big)},
+        {"chat_window_seconds", integer(&ServerSettings::chat_window_seconds, 1, big)},
+        {"max_chat_chars", integer(&ServerSettings::max_chat_chars, 1, 1000)},
     };
     return table;
 }

@@ -61,6 +61,11 @@ struct ServerSettings {
     int ad_views_per_day = 10;
     int day_start_utc_offset_minutes = 8 * 60;  ///< the game's day turns at midnight, China time
 
+    // Chat (docs/rules/chat.md): lines per player within a sliding window, and their length
+    int chat_lines_per_window = 4;
+    int chat_window_seconds = 10;
+    int max_chat_chars = 60;
+
     ServerSettings();
 };
 

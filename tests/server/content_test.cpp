@@ -52,6 +52,8 @@ TEST(Content, ABrokenFileNamesItsFileEntryAndReason) {
         {"equipment.json", [](json& j) { j["enhance"]["material"] = 17; },
          "equipment.json: enhance.material: must lie between 0 and 16"},
         {"equipment.json", [](json& j) { j["qualities"].erase(4); }, "equipment.json: qualities: must hold 5 entries"},
+        {"market.json", [](json& j) { j["fee_percent"] = 101; }, "market.json: fee_percent: must lie between 0 and 100"},
+        {"social.json", [](json& j) { j["mailbox"].erase("shown"); }, "social.json: mailbox: needs \"shown\""},
         {"quests.json", [](json& j) { j["main"][2]["goal"]["event"] = "boss_killed"; },
          "quests.json: main[2].goal.event: is no event kind the server announces"},
         {"quests.json", [](json& j) { j["achievements"].erase(23); }, "quests.json: achievements: must hold 24 entries"},

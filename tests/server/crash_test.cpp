@@ -1,5 +1,5 @@
 // The server killed with SIGKILL at random moments while clients register, change their
-// passwords and claim the daily bonus: after every kill the database must be intact and
+// passwords, claim the daily bonus and trade pieces on the market: after every kill the database must be intact and
 // hold every change the server acknowledged. The operations and their checks are the
 // table in crash_operations.cpp; a feature that stores data adds its own there.
 #include <gtest/gtest.h>
@@ -97,7 +97,8 @@ std::vector<std::string> check_database(const std::filesystem::path& file, std::
     for (ClientPlayers& client : clients)
         for (Player& player : client.players)
             for (const Operation& operation : crash_operations())
-                for (std::string& fault : operation.check(db, player)) faults.push_back(std::move(fault));
+                if (operation.check)
+                    for (std::string& fault : operation.check(db, player)) faults.push_back(std::move(fault));
     sqlite3_close(db);
     return faults;
 }

@@ -9,6 +9,7 @@
 #include "server/content/equipment_rules.hpp"
 #include "server/content/hero_rules.hpp"
 #include "server/content/item_rules.hpp"
+#include "server/content/market_rules.hpp"
 #include "server/content/mine_rules.hpp"
 #include "server/content/progression.hpp"
 #include "server/content/quest_rules.hpp"
@@ -27,6 +28,8 @@ struct Content {
     content::HeroRules heroes;
     content::EquipmentRules equipment;
     content::StarterKit starter;
+    content::MarketRules market;
+    content::SocialRules social;
     content::QuestRules quests;
     content::CityRules cities;
     content::MineRules mines;

@@ -11,6 +11,12 @@ void install_features(CommandTable& commands, Services& services) {
     add_hero_commands(commands, hooks);
     add_equipment_commands(commands, hooks);
     add_backpack_commands(commands, hooks);
+    add_equipment_market_commands(commands, hooks);
+    add_item_market_commands(commands, hooks);
+    add_realm_time_commands(commands, hooks);
+    add_mail_commands(commands, hooks);
+    add_chat_commands(commands, hooks);
+    add_ranking_commands(commands, hooks);
     add_achievement_commands(commands, hooks);
     add_city_commands(commands, hooks);
     add_mine_commands(commands, hooks);

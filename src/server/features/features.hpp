@@ -29,6 +29,18 @@ void add_attribute_commands(CommandTable& commands, GameHooks& hooks);
 void add_equipment_commands(CommandTable& commands, GameHooks& hooks);
 /// The backpack and the fruit panel.
 void add_backpack_commands(CommandTable& commands, GameHooks& hooks);
+/// The equipment market: browsing, details, listing, buying, withdrawing.
+void add_equipment_market_commands(CommandTable& commands, GameHooks& hooks);
+/// The item and fruit market, and the item search.
+void add_item_market_commands(CommandTable& commands, GameHooks& hooks);
+/// Buying realm time.
+void add_realm_time_commands(CommandTable& commands, GameHooks& hooks);
+/// The mailbox and claiming mail.
+void add_mail_commands(CommandTable& commands, GameHooks& hooks);
+/// Chat, broadcast and sharing a piece.
+void add_chat_commands(CommandTable& commands, GameHooks& hooks);
+/// The rankings.
+void add_ranking_commands(CommandTable& commands, GameHooks& hooks);
 /// Main and daily quests, the experience pool and membership time; counts the events.
 void add_quest_commands(CommandTable& commands, GameHooks& hooks);
 /// The two pages of achievements.
