@@ -1,16 +1,31 @@
 #pragma once
 
 #include "economy/ad_allowance.hpp"
+#include "economy/cities/feature.hpp"
 #include "economy/label_pushes.hpp"
+#include "economy/mines/feature.hpp"
+#include "economy/quests/feature.hpp"
+#include "economy/skins/feature.hpp"
+#include "heroes/feature.hpp"
 
 namespace pq::economy {
 
 /// The modules of the economy, made in the order they depend on one another.
 struct Feature {
-    explicit Feature(app::denglu& controller) : label_pushes(controller), ad_allowance(controller) {}
+    Feature(app::denglu& controller, heroes::Feature& heroes)
+        : label_pushes(controller),
+          ad_allowance(controller),
+          quests(controller, heroes.equipment),
+          cities(controller),
+          mines(controller),
+          skins(controller) {}
 
     LabelPushes label_pushes;
     AdAllowance ad_allowance;
+    quests::Feature quests;
+    cities::Feature cities;
+    mines::Feature mines;
+    skins::Feature skins;
 };
 
 }  // namespace pq::economy
