@@ -49,8 +49,12 @@ SkinDetail::SkinDetail(app::denglu& controller, SkinSlots& slots) : controller_(
 }
 
 void SkinDetail::pifu_dianji(const net::Parts& parts) {
+    // The listing may have changed since the slot was tapped; then this answer is about
+    // a skin no slot shows.
+    const model::pifu* skin = slots_.selected();
+    if (skin == nullptr) return;
     show_attributes(parts);
-    if (const model::pifu* skin = slots_.selected()) ui::set_label(controller_.at(skin_name_label), 0, skin->pname);
+    ui::set_label(controller_.at(skin_name_label), 0, skin->pname);
     ui::Xianshi_dis(controller_.at(skin_detail_panel), 1);
 }
 
