@@ -51,15 +51,16 @@ SkinDetail::SkinDetail(app::denglu& controller, SkinSlots& slots) : controller_(
 void SkinDetail::pifu_dianji(const net::Parts& parts) {
     // The listing may have changed since the slot was tapped; then this answer is about
     // a skin no slot shows.
+    const AttributeTexts texts = read_attributes(parts);
     const model::pifu* skin = slots_.selected();
     if (skin == nullptr) return;
-    show_attributes(parts);
+    show_attributes(texts);
     ui::set_label(controller_.at(skin_name_label), 0, skin->pname);
     ui::Xianshi_dis(controller_.at(skin_detail_panel), 1);
 }
 
 void SkinDetail::pifu_shuaxin(const net::Parts& parts) {
-    show_attributes(parts);
+    show_attributes(read_attributes(parts));
     controller_.text_dis_f(rerolled);
 }
 
@@ -74,12 +75,15 @@ void SkinDetail::pifu_cname(const net::Parts&) {
 
 void SkinDetail::pifu_chuanxie(const net::Parts&) { ui::Xianshi_dis(controller_.at(skin_detail_panel), 0); }
 
-void SkinDetail::show_attributes(const net::Parts& parts) {
-    // Read all five first: a short reply changes nothing.
-    std::array<std::string, attributes.size()> values;
-    for (std::size_t k = 0; k < values.size(); ++k) values[k] = std::string(parts.at(k + 1));
-    for (std::size_t k = 0; k < values.size(); ++k)
-        ui::set_label(controller_.at(*attributes[k].label), 0, std::string(attributes[k].caption) + values[k]);
+SkinDetail::AttributeTexts SkinDetail::read_attributes(const net::Parts& parts) {
+    AttributeTexts texts;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        texts[k] = std::string(attributes[k].caption) + std::string(parts.at(k + 1));
+    return texts;
+}
+
+void SkinDetail::show_attributes(const AttributeTexts& texts) {
+    for (std::size_t k = 0; k < texts.size(); ++k) ui::set_label(controller_.at(*attributes[k].label), 0, texts[k]);
 }
 
 void SkinDetail::rename() {

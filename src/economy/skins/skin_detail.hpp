@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "net/parts.hpp"
@@ -31,7 +33,12 @@ public:
     void pifu_chuanxie(const net::Parts& parts);
 
 private:
-    void show_attributes(const net::Parts& parts);
+    /// The five labels' texts, in reply order.
+    using AttributeTexts = std::array<std::string, 5>;
+
+    /// Reads all five before any label changes, so a short reply changes nothing.
+    static AttributeTexts read_attributes(const net::Parts& parts);
+    void show_attributes(const AttributeTexts& texts);
     void rename();
     /// Sends `command` with the selected skin's id; nothing without one.
     void send_about_skin(std::string_view command);
