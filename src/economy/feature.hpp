@@ -6,6 +6,7 @@
 #include "economy/mines/feature.hpp"
 #include "economy/quests/feature.hpp"
 #include "economy/skins/feature.hpp"
+#include "economy/timers/feature.hpp"
 #include "heroes/feature.hpp"
 
 namespace pq::economy {
@@ -17,13 +18,15 @@ struct Feature {
           ad_allowance(controller),
           quests(controller, heroes.equipment),
           cities(controller),
-          mines(controller),
+          timers(controller),
+          mines(controller, timers.board),
           skins(controller) {}
 
     LabelPushes label_pushes;
     AdAllowance ad_allowance;
     quests::Feature quests;
     cities::Feature cities;
+    timers::Feature timers;
     mines::Feature mines;
     skins::Feature skins;
 };

@@ -7,7 +7,7 @@ namespace pq::economy::mines {
 
 /// The mines and the spirit fields.
 struct Feature {
-    explicit Feature(app::denglu& controller) : slots(controller), detail(controller, slots) {}
+    Feature(app::denglu& controller, timers::ReadyBoard& ready) : slots(controller), detail(controller, slots, ready) {}
 
     MineSlots slots;
     SlotDetail detail;

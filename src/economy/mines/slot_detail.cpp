@@ -9,6 +9,7 @@
 #include "model/record_decoding.hpp"
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
+#include "net/wire.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
 
@@ -23,7 +24,8 @@ std::string time_or(std::string_view time, std::string_view done) {
 
 }  // namespace
 
-SlotDetail::SlotDetail(app::denglu& controller, MineSlots& slots) : controller_(controller), slots_(slots) {
+SlotDetail::SlotDetail(app::denglu& controller, MineSlots& slots, timers::ReadyBoard& ready)
+    : controller_(controller), slots_(slots), ready_(ready) {
     controller_.on_row_tap(controller_.list_button_kuang, [this](int k) {
         controller_.click_sound();
         get_kuang_xq(k);
@@ -70,6 +72,10 @@ void SlotDetail::detail(const net::Parts& parts) {
     ui::set_label(controller_.at(slot_holder_label), 0, "占领者:" + holder);
     ui::set_label(controller_.at(slot_ripening_label), 0, "成熟剩余时间:" + ripening);
     ui::set_label(controller_.at(slot_cooldown_label), 0, "发起占领冷却:" + cooldown);
+    if (const model::tian* slot = opened()) {
+        list_ready(timers::ReadyKind::slot_matures, *slot, parts.at(4));
+        list_ready(timers::ReadyKind::occupation_open, *slot, parts.at(5));
+    }
 }
 
 void SlotDetail::kuang_ss(const net::Parts& parts) {
@@ -80,6 +86,7 @@ void SlotDetail::kuang_ss(const net::Parts& parts) {
     ui::set_label(controller_.at(slot_kind_label), 0, "矿详情:" + kind_name(kind));
     ui::set_label(controller_.at(slot_ripening_label), 0, std::string(fresh_ripening));
     slots_.kuang_dis();
+    ready_.set(timers::ReadyKind::slot_matures, slot->id, slot->name, fresh_ripening_seconds);
     controller_.text_dis_f(searched);
 }
 
@@ -90,7 +97,9 @@ void SlotDetail::kuang_cj(const net::Parts& parts) {
 }
 
 void SlotDetail::kuang_sh(const net::Parts&) {
-    if (opened() == nullptr) return;
+    const model::tian* slot = opened();
+    if (slot == nullptr) return;
+    ready_.remove(timers::ReadyKind::slot_matures, slot->id);
     slots_.list_tian.erase(slots_.list_tian.begin() + int_kuang);
     slots_.kuang_dis();
     ui::Xianshi_dis(controller_.at(slot_detail_panel), 0);
@@ -109,6 +118,12 @@ void SlotDetail::search_or_develop() {
     } else if (slots_.int_tian != MineSlots::mine_view) {
         controller_.send(net::Request("kuang_cj").number(slots_.int_tian).with_session(controller_.session()));
     }
+}
+
+void SlotDetail::list_ready(timers::ReadyKind kind, const model::tian& slot, std::string_view seconds) {
+    int value = 0;
+    if (!net::parse_int(seconds, value)) return;  // a time the server wrote some other way
+    ready_.set(kind, slot.id, slot.name, value);
 }
 
 void SlotDetail::send_about_slot(std::string_view command) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "economy/timers/ready_board.hpp"
 #include "model/records.hpp"
 #include "net/parts.hpp"
 
@@ -23,8 +24,10 @@ public:
     static constexpr std::string_view harvested = "收货成功";
     /// What the maturing label shows after a search, whatever the server's clock says.
     static constexpr std::string_view fresh_ripening = "成熟剩余时间:28800";
+    static constexpr int fresh_ripening_seconds = 28800;
 
-    SlotDetail(app::denglu& controller, MineSlots& slots);
+    /// What the server says about a slot's times goes onto `ready` too.
+    SlotDetail(app::denglu& controller, MineSlots& slots, timers::ReadyBoard& ready);
 
     int int_kuang = 0;  ///< the slot opened last; past the list when it was an empty one
 
@@ -43,9 +46,12 @@ private:
     void search_or_develop();
     /// Sends `command` with the opened slot's id; an empty slot shows `not_found`.
     void send_about_slot(std::string_view command);
+    /// Puts a time the server sent onto the ready board, when it is a number of seconds.
+    void list_ready(timers::ReadyKind kind, const model::tian& slot, std::string_view seconds);
 
     app::denglu& controller_;
     MineSlots& slots_;
+    timers::ReadyBoard& ready_;
 };
 
 }  // namespace pq::economy::mines
