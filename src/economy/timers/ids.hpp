@@ -18,11 +18,12 @@ inline constexpr ControlId ready_timers_panel{
 inline constexpr ControlId ready_rows{"ready_rows", {fuqinC_sz, 7}};  ///< a row per item, soonest first
 inline constexpr ControlId ready_row_template{
     "ready_row_template", {arry_image, 38}, {.texts = 2}};  ///< what becomes ready; when
-/// The notification switches, by kind: a slot matures, a slot can be fought for, the day turns.
+/// The notification switches, by kind: a slot matures, a slot can be fought for, the day turns;
+/// label 0 the kind, label 1 "开" or "关".
 inline constexpr std::array<ControlId, 3> notice_switches{{
-    {"slot_matures_switch", {arry_toggle, 3}, {.texts = 1}},
-    {"occupation_open_switch", {arry_toggle, 4}, {.texts = 1}},
-    {"daily_reset_switch", {arry_toggle, 5}, {.texts = 1}},
+    {"slot_matures_switch", {arry_toggle, 3}, {.texts = 2}},
+    {"occupation_open_switch", {arry_toggle, 4}, {.texts = 2}},
+    {"daily_reset_switch", {arry_toggle, 5}, {.texts = 2}},
 }};
 
 /// Every declaration above, for the check that the scene has them.

@@ -21,6 +21,11 @@ constexpr std::size_t row_when = 1;
 
 std::size_t index_of(ReadyKind kind) { return static_cast<std::size_t>(kind); }
 
+// Inside a switch.
+constexpr std::size_t switch_state = 1;
+
+void show_switch(engine::Node& node, bool on) { ui::set_label(node, switch_state, on ? "开" : "关"); }
+
 }  // namespace
 
 ReadyTimers::ReadyTimers(app::denglu& controller)
@@ -43,9 +48,11 @@ ReadyTimers::ReadyTimers(app::denglu& controller)
             engine::Node& node = controller_.at(notice_switches[k]);
             if (!node.toggle) throw std::logic_error(std::string(notice_switches[k].name) + " has no toggle");
             node.toggle->set_on_silently(notices_wanted(kind));
-            node.toggle->add_listener([this, kind](bool on) {
+            show_switch(node, notices_wanted(kind));
+            node.toggle->add_listener([this, kind, &node](bool on) {
                 controller_.click_sound();
                 switch_notices(kind, on);
+                show_switch(node, on);
             });
         }
     });
@@ -68,12 +75,13 @@ void ReadyTimers::each_second() {
     // The day's turn is listed from sign-in on, and the next one once it has been announced.
     const ReadyItem* turn = board.find(ReadyKind::daily_reset, day_turn_key);
     if (controller_.login && (turn == nullptr || turn->announced)) {
-        board.set(ReadyKind::daily_reset, day_turn_key, "日常任务",
+        board.set(ReadyKind::daily_reset, day_turn_key, "",
                   seconds_to_day_turn(controller_.device.platform.unix_seconds()));
     }
     for (const ReadyItem& item : board.take_newly_ready())
         if (notices_wanted(item.kind))
-            controller_.device.platform.notify(kind_titles[index_of(item.kind)], item.what);
+            controller_.device.platform.notify(kind_titles[index_of(item.kind)],
+                                               item.what.empty() ? ready_text : std::string_view(item.what));
     if (ui::is_shown(controller_.at(ready_timers_panel))) redraw();
 }
 
@@ -88,7 +96,9 @@ void ReadyTimers::redraw() {
     for (std::size_t k = 0; k < items.size(); ++k) {
         const ReadyItem& item = items[k];
         engine::Node& row = rows.child(k);
-        ui::set_label(row, row_what, std::string(kind_titles[index_of(item.kind)]) + " " + item.what);
+        std::string what(kind_titles[index_of(item.kind)]);
+        if (!item.what.empty()) what += " " + item.what;
+        ui::set_label(row, row_what, what);
         ui::set_label(row, row_when, countdown_text(board.seconds_left(item)));
     }
 }

@@ -108,7 +108,7 @@ TEST_F(ReadyTimersTest, TheListCountsDownWhatTheServerSaidAndTheDaysTurn) {
     tap(ready_timers_button);
     EXPECT_TRUE(shown(ready_timers_panel));
     ASSERT_EQ(at(ready_rows).children().size(), 3u);
-    EXPECT_EQ(row(0, 0), "日常任务重置 日常任务");
+    EXPECT_EQ(row(0, 0), "日常任务重置");
     EXPECT_EQ(row(1, 0), "灵矿成熟 张三的灵矿");
     EXPECT_EQ(row(1, 1), "00:00:09");
     EXPECT_EQ(row(2, 0), "可以占领 张三的灵矿");
@@ -117,7 +117,7 @@ TEST_F(ReadyTimersTest, TheListCountsDownWhatTheServerSaidAndTheDaysTurn) {
     pass(4);
     // The open panel is redrawn once a second, so it may show the second before.
     EXPECT_THAT(row(0, 1), AnyOf("00:00:05", "00:00:06"));
-    EXPECT_EQ(row(2, 0), "日常任务重置 日常任务") << "the day turned and its next turn is listed";
+    EXPECT_EQ(row(2, 0), "日常任务重置") << "the day turned and its next turn is listed";
     EXPECT_TRUE(row(2, 1).starts_with("23:59:5")) << row(2, 1);
     pass(6);
     EXPECT_EQ(row(0, 1), "已就绪");
@@ -132,18 +132,20 @@ TEST_F(ReadyTimersTest, TheListCountsDownWhatTheServerSaidAndTheDaysTurn) {
     receive({"kuang_sh"});
     pass(1);
     ASSERT_EQ(at(ready_rows).children().size(), 2u);
-    EXPECT_EQ(row(1, 0), "日常任务重置 日常任务");
+    EXPECT_EQ(row(1, 0), "日常任务重置");
 }
 
 TEST_F(ReadyTimersTest, NotificationsAreRaisedOnlyForTheKindsSwitchedOnAndTheSwitchesAreKept) {
+    EXPECT_EQ(label(notice_switches[0], 1), "关");
     at(notice_switches[0]).toggle->set_on(true);
     at(notice_switches[2]).toggle->set_on(true);
+    EXPECT_EQ(label(notice_switches[0], 1), "开");
     EXPECT_EQ(device.stored().get_int("notify_slot_matures"), 1);
     EXPECT_EQ(device.stored().get_int("notify_occupation_open"), 0);
 
     sign_in_and_open_a_slot();
     pass(11);
-    EXPECT_THAT(platform.notifications, ElementsAre("日常任务重置: 日常任务", "灵矿成熟: 张三的灵矿"))
+    EXPECT_THAT(platform.notifications, ElementsAre("日常任务重置: 已就绪", "灵矿成熟: 张三的灵矿"))
         << "the cooldown's end was not asked for";
 
     at(notice_switches[0]).toggle->set_on(false);
