@@ -5,6 +5,7 @@
 
 #include "app/denglu.hpp"
 #include "economy/timers/ids.hpp"
+#include "engine/failure.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
 
@@ -33,7 +34,7 @@ ReadyTimers::ReadyTimers(app::denglu& controller)
     ticks_ = controller_.scene.clock().on_fixed([this] {
         if (++tick_in_second_ < engine::Clock::fixed_ticks_per_second) return;
         tick_in_second_ = 0;
-        each_second();
+        engine::run_reported("the ready timers", [this] { each_second(); });
     });
     controller_.wiring.at(app::WiringStep::arry_button, [this] {
         controller_.on_click(ready_timers_button, [this] {
