@@ -5,32 +5,29 @@
 
 namespace pq::heroes {
 
-namespace {
-
-enum class FieldKind { text, name };
-
-bool send_checked(app::denglu& controller, net::Request& request, std::string_view typed,
-                  std::string_view empty_notice, FieldKind kind) {
+bool send_typed(app::denglu& controller, net::Request request, std::string_view typed, std::string_view empty_notice) {
     if (typed.empty()) {
         controller.text_dis_f(empty_notice);
         return false;
     }
-    if (kind == FieldKind::name) request.name(typed);
-    else request.text(typed);
-    if (controller.send(request.with_session(controller.session()))) return true;
-    controller.text_dis_f(app::SignIn::special_characters);
-    return false;
-}
-
-}  // namespace
-
-bool send_typed(app::denglu& controller, net::Request request, std::string_view typed, std::string_view empty_notice) {
-    return send_checked(controller, request, typed, empty_notice, FieldKind::text);
+    return send_checked(controller, request.text(typed).with_session(controller.session()));
 }
 
 bool send_typed_name(app::denglu& controller, net::Request request, std::string_view typed,
                      std::string_view empty_notice) {
-    return send_checked(controller, request, typed, empty_notice, FieldKind::name);
+    if (typed.empty()) {
+        controller.text_dis_f(empty_notice);
+        return false;
+    }
+    return send_checked(controller, request.name(typed).with_session(controller.session()));
 }
+
+bool send_checked(app::denglu& controller, const std::optional<std::string>& line) {
+    if (controller.send(line)) return true;
+    controller.text_dis_f(app::SignIn::special_characters);
+    return false;
+}
+
+bool empty_or_zero(std::string_view typed) { return typed.empty() || typed == "0"; }
 
 }  // namespace pq::heroes

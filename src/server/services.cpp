@@ -66,6 +66,8 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       heroes(migrated(db, HeroStore::schema())),
       equipment(migrated(db, EquipmentStore::schema())),
       items(migrated(db, ItemStore::schema())),
+      relics(migrated(db, RelicStore::schema())),
+      chests(migrated(db, ChestStore::schema())),
       sign_ins(settings_.session_token_bytes),
       sign_in_throttle(throttle_settings(settings_)),
       hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),

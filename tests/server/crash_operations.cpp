@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <map>
 
 #include "net/wire.hpp"
 #include "server/content/content.hpp"
@@ -118,6 +119,8 @@ Outcome claim_bonus(CrashClient& client, Player& player) {
     return Outcome::acknowledged;
 }
 
+std::int64_t chest_gold(sqlite3* db, std::int64_t player);
+
 std::vector<std::string> check_bonus(sqlite3* db, Player& player) {
     const auto row = player.registered ? account(db, player.name) : std::nullopt;
     const bool claimed = row && number(db, "SELECT bonus_claimed FROM daily_claims WHERE player_id = ?1", row->id) == 1;
@@ -131,15 +134,92 @@ std::vector<std::string> check_bonus(sqlite3* db, Player& player) {
     // The claim and its gold are one transaction: one without the other is a torn write.
     static const std::int64_t starter_gold = load_content(PQ_ASSET_DIR "/server").starter.gold;
     const std::int64_t bonus = ServerSettings{}.daily_bonus_gold;
-    if (row && gold != starter_gold + (claimed ? bonus : 0))
+    if (row && gold != starter_gold + (claimed ? bonus : 0) + chest_gold(db, row->id))
         faults.push_back(player.name + ": bonus claimed and gold paid disagree");
     return faults;
 }
 
-const std::array<Operation, 3> operations{{
+// --- the treasure chest ---------------------------------------------------------------------
+
+/// What a new account's chests come to (starter.json); the crash test wins no battles, so
+/// no chest is ever filled.
+std::int64_t starter_chests() {
+    static const std::int64_t chests = [] {
+        const Content content = load_content(PQ_ASSET_DIR "/server");
+        std::int64_t count = 0;
+        for (const auto& stack : content.starter.items)
+            if (stack.kind == content.chest.chest_kind) count += stack.count;
+        return count;
+    }();
+    return chests;
+}
+
+/// The gold decisions paid: a discarded treasure, and the one a kept treasure replaced in
+/// its slot, each 20 gold a level (chest.json).
+std::int64_t chest_gold(sqlite3* db, std::int64_t player) {
+    static const std::int64_t per_level = load_content(PQ_ASSET_DIR "/server").chest.discard_gold_per_level;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT treasure, kept FROM chest_records WHERE player_id = ?1 ORDER BY id", -1, &statement,
+                       nullptr);
+    sqlite3_bind_int64(statement, 1, player);
+    std::map<std::string, std::int64_t> worn_level;  // by trigram
+    std::int64_t gold = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto fields = net::split_copy(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), '[');
+        const std::int64_t level = std::stoll(fields.at(2));
+        if (sqlite3_column_int(statement, 1) == 0) {
+            gold += per_level * level;
+        } else {
+            if (const auto old = worn_level.find(fields.at(1)); old != worn_level.end()) gold += per_level * old->second;
+            worn_level[fields.at(1)] = level;
+        }
+    }
+    sqlite3_finalize(statement);
+    return gold;
+}
+
+Outcome open_and_decide(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    const auto opened = client.ask("kai_baoxiang|" + client.pair());
+    if (!opened) return Outcome::server_gone;
+    if (!opened->starts_with("kai_baoxiang|")) return Outcome::refused;  // no chest left
+    if (!client.settle()) return Outcome::server_gone;
+    player.chest_decision_unanswered = true;
+    const bool keep = (player.chest_decisions % 2) == 0;
+    const auto decided = client.ask((keep ? "zhuangbei" : "fangqi") + client.pair());
+    if (!decided) return Outcome::server_gone;
+    player.chest_decision_unanswered = false;
+    if (*decided != "zhuangbei2") return Outcome::refused;
+    ++player.chest_decisions;
+    return client.settle() ? Outcome::acknowledged : Outcome::server_gone;
+}
+
+std::vector<std::string> check_chest(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    const std::int64_t held =
+        number(db, "SELECT COALESCE(SUM(count), 0) FROM items WHERE player_id = ?1 AND kind = 10", row->id).value_or(0);
+    const std::int64_t decided =
+        number(db, "SELECT COUNT(*) FROM chest_records WHERE player_id = ?1", row->id).value_or(0);
+    const std::int64_t waiting =
+        number(db, "SELECT COUNT(*) FROM chests WHERE player_id = ?1 AND pending IS NOT NULL", row->id).value_or(0);
+    if (player.chest_decision_unanswered) {
+        player.chest_decision_unanswered = false;
+        player.chest_decisions = static_cast<int>(decided);
+    }
+    std::vector<std::string> faults;
+    // A chest is in the backpack, or its treasure waits, or it was decided: never two, never none.
+    if (held + decided + waiting != starter_chests())
+        faults.push_back(player.name + ": chests held, waiting and decided do not add up");
+    if (decided != player.chest_decisions) faults.push_back(player.name + ": acknowledged chest decisions are missing");
+    return faults;
+}
+
+const std::array<Operation, 4> operations{{
     {"register", 2, any_player, register_player, check_registration},
     {"change password", 3, registered, change_password, check_password},
     {"claim the daily bonus", 2, may_claim, claim_bonus, check_bonus},
+    {"open a chest and decide", 3, registered, open_and_decide, check_chest},
 }};
 
 }  // namespace
@@ -155,6 +235,11 @@ bool CrashClient::read_until(std::string_view prefix) {
     return false;
 }
 
+bool CrashClient::settle() {
+    // The one-line answer to a request sent now comes after everything sent before it.
+    return line_.send_raw("get_shuxing" + pair_ + ";") && read_until("get_shuxing|");
+}
+
 Outcome CrashClient::sign_in_as(Player& player) {
     if (signed_in_ == &player) return Outcome::acknowledged;
     signed_in_ = nullptr;
@@ -165,9 +250,8 @@ Outcome CrashClient::sign_in_as(Player& player) {
         if (!reply->starts_with("login|")) continue;
         const auto parts = net::split_copy(*reply, '|');
         pair_ = "|" + parts.at(1) + "|" + parts.at(2);
-        // Whatever features send on sign-in follows; the answer to a request that sign-in
-        // never sends by itself and that has a one-line answer (the attribute sheet) marks its end.
-        if (!line_.send_raw("get_shuxing" + pair_ + ";") || !read_until("get_shuxing|")) return Outcome::server_gone;
+        // Whatever features send on sign-in follows.
+        if (!settle()) return Outcome::server_gone;
         player.password = *password;
         player.new_password.reset();
         signed_in_ = &player;

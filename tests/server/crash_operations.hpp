@@ -29,6 +29,8 @@ struct Player {
     bool bonus_claimed = false;
     bool bonus_unanswered = false;
     int password_changes = 0;  ///< asked for so far, to make each new password differ
+    int chest_decisions = 0;       ///< treasures kept or discarded, acknowledged
+    bool chest_decision_unanswered = false;
 };
 
 /// How an operation went.
@@ -47,6 +49,9 @@ public:
     /// Reads replies up to the first one that starts with `prefix`; false when the
     /// server is gone first.
     bool read_until(std::string_view prefix);
+    /// Reads every reply still coming for what was sent so far: false when the server is
+    /// gone first.
+    bool settle();
 
     /// Signs in as `player` (its acknowledged password, else the unanswered new one, which
     /// is then the acknowledged one), unless it is signed in as that player already.
@@ -75,7 +80,8 @@ struct Operation {
     std::vector<std::string> (*check)(sqlite3* db, Player& player);
 };
 
-/// Registering, changing the password and claiming the daily bonus.
+/// Registering, changing the password, claiming the daily bonus, and opening a chest and
+/// deciding on its treasure.
 std::span<const Operation> crash_operations();
 
 /// The operation that makes the player it is given (registration).

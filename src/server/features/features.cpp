@@ -3,13 +3,15 @@
 namespace pq::server {
 
 void install_features(CommandTable& commands, Services& services) {
-    GameHooks hooks{services.on_sign_in, services.on_register};
+    GameHooks hooks{services.on_sign_in, services.on_register, services};
     add_account_commands(commands, hooks);
     add_reward_commands(commands, hooks);
     add_attribute_commands(commands, hooks);
     add_hero_commands(commands, hooks);
     add_equipment_commands(commands, hooks);
     add_backpack_commands(commands, hooks);
+    add_relic_commands(commands, hooks);
+    add_chest_commands(commands, hooks);
 }
 
 }  // namespace pq::server

@@ -13,6 +13,7 @@ FighterInputs gather_fighter(Services& services, PlayerId player, Fighter fighte
     for (Piece& piece : services.equipment.pieces(player))
         if (piece.worn != 0 && (piece.worn > 0) == (fighter == Fighter::character)) in.worn.push_back(std::move(piece));
     in.hero = services.heroes.in_formation(player, formation_of(fighter));
+    if (fighter == Fighter::character) in.relics = gather_relics(services, player);
     return in;
 }
 
