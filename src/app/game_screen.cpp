@@ -18,7 +18,7 @@ GameScreen::GameScreen(std::unique_ptr<engine::Scene> scene, const Settings& set
       store_sign_in(controller_, remembered_account),
       help_and_exit(controller_),
       heroes(controller_),
-      economy(controller_, heroes),
+      economy(controller_),
       start_up(controller_, {.platform = platform,
                              .consent = consent,
                              .sound = sound,

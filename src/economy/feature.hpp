@@ -17,14 +17,13 @@
 #include "economy/realm_time.hpp"
 #include "economy/skins/feature.hpp"
 #include "economy/timers/feature.hpp"
-#include "heroes/feature.hpp"
 
 namespace pq::economy {
 
 /// The modules of the economy and social screens, made in the order they depend on one
 /// another; each adds its replies and its wiring to the controller as it is made.
 struct Feature {
-    Feature(app::denglu& controller, heroes::Feature& heroes)
+    explicit Feature(app::denglu& controller)
         : label_pushes(controller),
           ad_allowance(controller),
           equipment_market(controller),
@@ -37,7 +36,7 @@ struct Feature {
           chat_line_taps(controller, equipment_market, item_market),
           mailbox(controller),
           rankings(controller),
-          quests(controller, heroes.equipment),
+          quests(controller),
           cities(controller),
           timers(controller),
           mines(controller, timers.board),

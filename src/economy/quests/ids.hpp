@@ -6,7 +6,7 @@
 #include "engine/control_id.hpp"
 
 // The controls of the progress screens: the main quest, the daily quest, the experience
-// pool, the two pages of achievements, membership and sharing a piece to chat.
+// pool, the two pages of achievements and membership.
 namespace pq::economy::quests {
 
 using engine::ControlId;
@@ -88,18 +88,16 @@ inline constexpr std::array<ControlId, 12> achievement_entries{{
     {"achievement_11", {arry_button2, 29}, achievement_needs},
 }};
 
-// --- membership and sharing ----------------------------------------------------------------
+// --- membership ----------------------------------------------------------------------------
 inline constexpr ControlId membership_button{
     "membership_button", {arry_button, 95}};  ///< opens membership and asks for its time
 inline constexpr ControlId membership_panel{
     "membership_panel", {arry_button, 96}};  ///< membership; a tap outside closes it
 inline constexpr const ControlId& membership_time_label = app::membership_time_label;  ///< "会员时间:"
-inline constexpr ControlId share_button{
-    "share_button", {arry_button, 94}};  ///< shares the piece of the equipment detail to chat
 
 /// Every declaration above, for the check that the scene has them.
 inline constexpr auto all_quest_controls = [] {
-    constexpr std::size_t singles = 30;
+    constexpr std::size_t singles = 29;
     std::array<const ControlId*, singles + achievement_entries.size()> all{
         &main_quest_button, &main_quest_panel, &main_quest_description, &main_quest_progress,
         &main_quest_reward, &main_quest_summary, &claim_main_quest_button, &daily_quest_button,
@@ -108,7 +106,7 @@ inline constexpr auto all_quest_controls = [] {
         &exp_pool_button, &exp_pool_panel, &exp_per_exchange_label, &exchanges_left_label,
         &exchange_cost_label, &exchange_button, &achievements_button, &achievements_panel,
         &achievement_page_0_tab, &achievement_page_1_tab, &membership_button, &membership_panel,
-        &membership_time_label, &share_button,
+        &membership_time_label,
     };
     for (std::size_t k = 0; k < achievement_entries.size(); ++k) all[singles + k] = &achievement_entries[k];
     return all;

@@ -6,13 +6,11 @@
 #include "app/feature_fixture.hpp"
 #include "economy/screen_checks.hpp"
 #include "economy/quests/ids.hpp"
-#include "heroes/ids.hpp"
 
 namespace pq::economy::quests {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using app::test_support::line;
 using test_support::Malformed;
 using test_support::painted_chosen;
@@ -123,19 +121,6 @@ TEST_F(QuestsTest, MembershipTimeIsShownAsAPlainNumber) {
         EXPECT_EQ(label(membership_time_label), c.shown) << c.sent;
     }
     EXPECT_TRUE(shown(membership_time_label));
-}
-
-TEST_F(QuestsTest, SharingSendsThePieceOfTheDetailAndNothingWithoutOne) {
-    tap(share_button);
-    EXPECT_THAT(sent(), IsEmpty()) << "no piece yet";
-    receive({"getwuqi|7[37[0[0[4[0[0[0|9[12[0[1[2[0[1[0|"});
-    heroes.equipment.ask_detail(1);
-    sent();
-    tap(share_button);
-    EXPECT_THAT(sent(), ElementsAre(line("fenxiang|9")));
-    heroes.equipment.int_wuqi = 5;
-    tap(share_button);
-    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(QuestsTest, EveryControlIsInTheSceneAndHasItsOneAction) {
