@@ -135,9 +135,9 @@ wait-reply get_pifu
 dump-row list_button_pifu 0
 tap arry_button3 56
 # the ready timers
-tap arry_button 113
+tap arry_button 80
 ticks 60
-dump arry_button 114
+dump arry_button 91
 quit
 )";
 
@@ -220,7 +220,7 @@ TEST(ProgressTour, ALevelEightyPlayerUsesTheQuestsCitiesMinesSkinsAndReadyTimers
     EXPECT_EQ(label(skins[1], 1), "角色已穿");
 
     // The ready timers: the searched mine maturing in about eight hours, the day's turn.
-    const json ready = dump_of(lines, "arry_button 114");
+    const json ready = dump_of(lines, "arry_button 91");
     const auto& texts = ready["texts"];
     const auto at = std::find(texts.begin(), texts.end(), "灵矿成熟 " + std::string(first_mine.at(1)));
     ASSERT_NE(at, texts.end()) << ready;

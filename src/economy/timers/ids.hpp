@@ -12,9 +12,9 @@ using engine::ControlId;
 using enum engine::ControlArray;
 
 inline constexpr ControlId ready_timers_button{
-    "ready_timers_button", {arry_button, 113}};  ///< opens the ready timers
+    "ready_timers_button", {arry_button, 80}};  ///< opens the ready timers
 inline constexpr ControlId ready_timers_panel{
-    "ready_timers_panel", {arry_button, 114}};  ///< the list; a tap outside closes it
+    "ready_timers_panel", {arry_button, 91}};  ///< the list; a tap outside closes it
 inline constexpr ControlId ready_rows{"ready_rows", {fuqinC_sz, 7}};  ///< a row per item, soonest first
 inline constexpr ControlId ready_row_template{
     "ready_row_template", {arry_image, 38}, {.texts = 2}};  ///< what becomes ready; when
