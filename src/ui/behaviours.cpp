@@ -24,6 +24,22 @@ void add_plain(engine::BehaviourFactory& factory) {
     });
 }
 
+/// {"coin": "template node", "num": coins, "target": "node they fly to"}.
+std::unique_ptr<engine::Behaviour> make_coin_burst(const nlohmann::json& params) {
+    const auto text = [&](const char* key) {
+        if (!params.contains(key) || !params[key].is_string()) throw std::invalid_argument(std::string("needs \"") + key + "\", a node name");
+        return params[key].get<std::string>();
+    };
+    if (!params.is_object() || params.size() != 3 || !params.contains("num") || !params["num"].is_number_integer() ||
+        params["num"].get<int>() < 0 || params["num"].get<int>() > 100)
+        throw std::invalid_argument("takes {\"coin\": name, \"num\": 0 to 100, \"target\": name}");
+    auto burst = std::make_unique<effects::CoinEffect>();
+    burst->coin_name = text("coin");
+    burst->target_name = text("target");
+    burst->num = params["num"].get<int>();
+    return burst;
+}
+
 }  // namespace
 
 void add_behaviours(engine::BehaviourFactory& factory) {
@@ -32,6 +48,7 @@ void add_behaviours(engine::BehaviourFactory& factory) {
     add_plain<effects::FlyControl>(factory);
     add_plain<effects::UICurrencyCollect>(factory);
     add_plain<effects::chufa>(factory);
+    factory.add(std::string(effects::CoinEffect::type_name), make_coin_burst);
     factory.add(std::string(effects::FillValueNumber::type_name),
                 [](const nlohmann::json& params) -> std::unique_ptr<engine::Behaviour> {
                     if (!params.is_object() || params.size() != 1 || !params.contains("target") ||
