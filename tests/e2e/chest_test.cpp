@@ -2,8 +2,8 @@
 // second, an idle account opens its chests, discards what its thresholds do not keep and
 // waits for the player on what they do, for a minute of the game's time; the server's
 // record of kept and discarded treasures is what the client showed and sent. Then a new
-// sign-in finds the recycle switches as they were left, a sword is levelled through the
-// confirmation dialog and an artifact battle is fought.
+// sign-in finds the recycle switches as they were left, the R key bursts the chest's coins,
+// a sword is levelled through the confirmation dialog and an artifact battle is fought.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -199,6 +199,11 @@ wait-reply get_huishou
 dump arry_toggle 0
 dump arry_toggle 1
 dump arry_toggle 2
+key r
+ticks 5
+dump arry_button3 7
+ticks 150
+dump arry_button3 7
 tap arry_button3 33
 wait-reply get_xianjian
 tap arry_button3 37
@@ -236,6 +241,12 @@ quit
     // A switch the reply moves runs its change and tells the server again, as the client does.
     EXPECT_TRUE(has(lines, {{"sent", "zidong_huishou|0|True|***|***"}}));
     EXPECT_FALSE(has(lines, {{"sent", "zidong_huishou|1|True|***|***"}}));
+
+    // The R key bursts a dozen coins out of the chest; they have flown to the gold and gone.
+    const auto chest = dumps_of(lines, "arry_button3 7");
+    ASSERT_EQ(chest.size(), 2u);
+    EXPECT_EQ(chest[0]["images"].size(), 13u);
+    EXPECT_EQ(chest[1]["images"].size(), 1u);
 
     EXPECT_NE(label(dump_of(lines, "arry_text 14"), 0).find("1000"), std::string::npos) << "the dialog names the price";
     EXPECT_EQ(label(dump_of(lines, "arry_image 30"), 1), "等级:1   星级:0");
