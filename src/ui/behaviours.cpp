@@ -17,18 +17,11 @@ namespace pq::ui {
 
 namespace {
 
-template <class B>
-void add_plain(engine::BehaviourFactory& factory) {
-    factory.add(std::string(B::type_name), [](const nlohmann::json& params) -> std::unique_ptr<engine::Behaviour> {
-        if (!params.is_object() || !params.empty()) throw std::invalid_argument("takes no parameters, give {}");
-        return std::make_unique<B>();
-    });
-}
-
 /// {"coin": "template node", "num": coins, "target": "node they fly to"}.
 std::unique_ptr<engine::Behaviour> make_coin_burst(const nlohmann::json& params) {
     const auto text = [&](const char* key) {
-        if (!params.contains(key) || !params[key].is_string()) throw std::invalid_argument(std::string("needs \"") + key + "\", a node name");
+        if (!params.contains(key) || !params[key].is_string())
+            throw std::invalid_argument(std::string("needs \"") + key + "\", a node name");
         return params[key].get<std::string>();
     };
     if (!params.is_object() || params.size() != 3 || !params.contains("num") || !params["num"].is_number_integer() ||
@@ -67,11 +60,11 @@ std::unique_ptr<engine::Behaviour> make_text_gradient(const nlohmann::json& para
 }  // namespace
 
 void add_behaviours(engine::BehaviourFactory& factory) {
-    add_plain<text_dis>(factory);
-    add_plain<effects::CameraShaker>(factory);
-    add_plain<effects::FlyControl>(factory);
-    add_plain<effects::UICurrencyCollect>(factory);
-    add_plain<effects::chufa>(factory);
+    factory.add_parameterless<text_dis>();
+    factory.add_parameterless<effects::CameraShaker>();
+    factory.add_parameterless<effects::FlyControl>();
+    factory.add_parameterless<effects::UICurrencyCollect>();
+    factory.add_parameterless<effects::chufa>();
     factory.add(std::string(effects::CoinEffect::type_name), make_coin_burst);
     factory.add(std::string(effects::TextGradientBehaviour::type_name), make_text_gradient);
     factory.add(std::string(effects::FillValueNumber::type_name),
