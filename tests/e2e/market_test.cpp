@@ -91,7 +91,7 @@ TEST(MarketTour, TwoPlayersTradeAPieceAndPartOfAStackAndEverythingAddsUp) {
     const json price = b.run({"tap arry_button 23", "wait-reply get_jiaoyi2", "tap-child arry_image 13 1",
                               "wait-reply get_jiaoyi2", "tap-row list_button_jiaoyi_wuqi 0", "wait-reply wuqiXq_jiaoyi"},
                              "arry_image 17");
-    EXPECT_EQ(label(price, 7), "价格:1000");
+    EXPECT_EQ(label(price, 7), "价格:1000金币  卖家:甲商人");
     EXPECT_EQ(label(b.run({"tap arry_button 63", "wait-reply goumai_wq", "wait-reply jb_b"}), 0), "3910");
 
     // A: both sales paid less 5% (950 and 86), a mail for each, the last 建造石 taken back.
