@@ -32,6 +32,7 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
     add_rebirth_commands(commands, *world);
     add_world_boss_commands(commands, *world);
     add_cave_commands(commands, *world);
+    add_mine_occupation_commands(commands, *world);
 }
 
 namespace battle_support {
