@@ -3,7 +3,7 @@
 
 #include "server/features/battle_notices.hpp"
 #include "server/features/battle_world.hpp"
-#include "server/features/reward_rules.hpp"
+#include "server/game/reward_rules.hpp"
 #include "server/game/fighter_stats.hpp"
 
 namespace pq::server {
