@@ -3,8 +3,8 @@
 
 #include "server/features/battle_notices.hpp"
 #include "server/features/battle_world.hpp"
-#include "server/game/reward_rules.hpp"
 #include "server/game/fighter_stats.hpp"
+#include "server/game/reward_rules.hpp"
 
 namespace pq::server {
 

@@ -12,10 +12,10 @@
 #include "server/features/player_level.hpp"
 #include "server/features/quest_notices.hpp"
 #include "server/features/quest_progress.hpp"
-#include "server/game/reward_rules.hpp"
 #include "server/game/grant_reward.hpp"
 #include "server/game/ledger.hpp"
 #include "server/game/pushes.hpp"
+#include "server/game/reward_rules.hpp"
 
 namespace pq::server {
 

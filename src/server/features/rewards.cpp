@@ -9,9 +9,9 @@
 #include <string>
 
 #include "server/features/features.hpp"
-#include "server/game/reward_rules.hpp"
 #include "server/game/ledger.hpp"
 #include "server/game/pushes.hpp"
+#include "server/game/reward_rules.hpp"
 
 namespace pq::server {
 

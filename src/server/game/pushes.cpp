@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "server/game/reward_rules.hpp"
 #include "server/game/grant_reward.hpp"
 #include "server/game/records.hpp"
+#include "server/game/reward_rules.hpp"
 #include "server/services.hpp"
 
 namespace pq::server::pushes {
