@@ -659,6 +659,7 @@ std::optional<std::string> CrashClient::ask(const std::string& request) {
     while (auto reply = line_.next()) {
         // Other players' trades push to this player at any time: none of them is an answer.
         const bool pushed = reply->starts_with("chat|") || reply->starts_with("jb_b|") ||
+                            reply->starts_with("jb|") ||
                             reply->starts_with("wq_sl|") || reply->starts_with("wuqi_add|") ||
                             reply->starts_with("wupin_jian2|") || reply->starts_with("wupin_add2|") ||
                             reply->starts_with("xinxi|收到一封邮件");
