@@ -36,7 +36,7 @@ struct Text {
     int font_size = 36;
     TextAlign align = TextAlign::center;
     /// Recolours the text's mesh when it is set (a gradient); shared by copies, never changed.
-    std::shared_ptr<const MeshModifier> mesh_modifier;
+    std::shared_ptr<const MeshModifier> mesh_modifier = nullptr;
 };
 
 /// Click actions added at run time. Copies of a node never carry them.
