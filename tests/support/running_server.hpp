@@ -17,8 +17,8 @@ namespace pq::server::testing {
 
 using pq::test::TempFolder;
 
-/// Settings for tests: an ephemeral port, Argon2 at its minimum cost, and the database
-/// in `folder`.
+/// Settings for tests: an ephemeral port, Argon2 at its minimum cost, and a database of
+/// the test's own (`test_database`).
 ServerSettings test_settings(const std::filesystem::path& folder);
 
 /// A real server on loopback, run on a thread of its own; its clock is the test's.
