@@ -111,10 +111,12 @@ struct World {
             install_features(commands, services);
             for (const std::string_view word : commands.words()) words.emplace_back(word);
             // The two players own what every new account gets, so requests about their
-            // heroes, pieces and stacks reach past the ownership checks.
+            // heroes, pieces and stacks reach past the ownership checks, and stand at a
+            // level that opens every feature (mines and skins at 30, the experience pool at 80).
+            constexpr int level = 80;
             Transaction transaction(services.db);
             for (const char* name : {"fuzz0", "fuzz1"}) {
-                const auto id = services.accounts.create(name, services.hasher.hash("pw"), name, 1, fixed_time);
+                const auto id = services.accounts.create(name, services.hasher.hash("pw"), name, level, fixed_time);
                 services.on_register.run(services, *id);
             }
             transaction.commit();

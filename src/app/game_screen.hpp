@@ -16,6 +16,7 @@
 #include "app/sound_setting.hpp"
 #include "app/start_up.hpp"
 #include "app/store_sign_in.hpp"
+#include "chest/feature.hpp"
 #include "economy/feature.hpp"
 #include "heroes/feature.hpp"
 
@@ -64,6 +65,7 @@ public:
     HelpAndExit help_and_exit;
     heroes::Feature heroes;
     economy::Feature economy;
+    chest::Feature chest;
     StartUp start_up;
 
 private:

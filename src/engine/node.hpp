@@ -52,6 +52,12 @@ public:
     Node& add_child(std::unique_ptr<Node> node);
     /// Destroys every child (and their behaviours).
     void destroy_children();
+    /// Destroys one child (and its behaviours); a node that is not a child of this one is a
+    /// caller's mistake and throws std::logic_error.
+    void destroy_child(const Node& child);
+    /// Moves one child to the last place among its siblings, so it is drawn over them;
+    /// throws std::logic_error for a node that is not a child of this one.
+    void move_child_last(const Node& child);
 
     /// A deep copy: the same components and state, behaviours copied and bound to the
     /// copy, but no click or change actions (those were added at run time to this control

@@ -1,5 +1,6 @@
 #include "render/run_loop.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "render/animations.hpp"
@@ -36,9 +37,14 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
         if (quit_asked(hooks)) return;
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        clock.step_fixed(stepper.advance(std::chrono::nanoseconds(
-            static_cast<long long>(static_cast<double>(now - last) * 1e9 / static_cast<double>(counter_rate)))));
+        const double elapsed = static_cast<double>(now - last) / static_cast<double>(counter_rate);
+        clock.step_fixed(stepper.advance(std::chrono::nanoseconds(static_cast<long long>(elapsed * 1e9))));
         last = now;
+        // A stall (a dragged window, a debugger) would make one frame's motion jump; a
+        // frame never counts for more than the catch-up the fixed tick allows.
+        const double longest = static_cast<double>(settings.run_loop.max_catch_up_ticks) /
+                               engine::Clock::fixed_ticks_per_second;
+        clock.set_frame_seconds(static_cast<float>(std::min(elapsed, longest)));
         clock.step_frame();
         if (quit_asked(hooks)) return;
 

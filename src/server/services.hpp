@@ -15,13 +15,17 @@
 #include "server/sign_ins.hpp"
 #include "server/storage/account_store.hpp"
 #include "server/storage/chest_store.hpp"
+#include "server/storage/city_store.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/equipment_store.hpp"
 #include "server/storage/hero_store.hpp"
 #include "server/storage/item_store.hpp"
+#include "server/storage/mine_store.hpp"
 #include "server/storage/progress_store.hpp"
+#include "server/storage/quest_store.hpp"
 #include "server/storage/relic_store.hpp"
 #include "server/storage/reward_store.hpp"
+#include "server/storage/skin_store.hpp"
 #include "server/storage/wallet_store.hpp"
 
 namespace pq::server {
@@ -77,6 +81,10 @@ public:
     HeroStore heroes;
     EquipmentStore equipment;
     ItemStore items;
+    QuestStore quests;
+    CityStore cities;
+    MineStore mines;
+    SkinStore skins;
     RelicStore relics;
     ChestStore chests;
 

@@ -31,6 +31,10 @@ struct Player {
     int password_changes = 0;  ///< asked for so far, to make each new password differ
     int chest_decisions = 0;       ///< treasures kept or discarded, acknowledged
     bool chest_decision_unanswered = false;
+    int skins_made = 0;        ///< acknowledged
+    bool skin_unanswered = false;
+    int mines_searched = 0;    ///< acknowledged searches of mines nobody held
+    bool search_unanswered = false;
 };
 
 /// How an operation went.
@@ -80,9 +84,12 @@ struct Operation {
     std::vector<std::string> (*check)(sqlite3* db, Player& player);
 };
 
-/// Registering, changing the password, claiming the daily bonus, and opening a chest and
-/// deciding on its treasure.
+/// Registering, changing the password, claiming the daily bonus, opening a chest and
+/// deciding on its treasure, making a skin and searching a mine.
 std::span<const Operation> crash_operations();
+
+/// What the server is started with: players begin at the level that opens skins and mines.
+std::string crash_server_settings();
 
 /// The operation that makes the player it is given (registration).
 const Operation& making_operation();

@@ -4,10 +4,14 @@
 #include <optional>
 
 #include "server/content/chest_rules.hpp"
+#include "server/content/city_rules.hpp"
 #include "server/content/equipment_rules.hpp"
 #include "server/content/hero_rules.hpp"
 #include "server/content/item_rules.hpp"
+#include "server/content/mine_rules.hpp"
 #include "server/content/progression.hpp"
+#include "server/content/quest_rules.hpp"
+#include "server/content/skin_rules.hpp"
 #include "server/content/relic_rules.hpp"
 #include "server/content/starter_kit.hpp"
 
@@ -21,6 +25,10 @@ struct Content {
     content::HeroRules heroes;
     content::EquipmentRules equipment;
     content::StarterKit starter;
+    content::QuestRules quests;
+    content::CityRules cities;
+    content::MineRules mines;
+    content::SkinRules skins;
     content::RelicRules relics;
     content::ChestRules chest;
 };

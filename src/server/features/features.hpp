@@ -27,6 +27,16 @@ void add_attribute_commands(CommandTable& commands, GameHooks& hooks);
 void add_equipment_commands(CommandTable& commands, GameHooks& hooks);
 /// The backpack and the fruit panel.
 void add_backpack_commands(CommandTable& commands, GameHooks& hooks);
+/// Main and daily quests, the experience pool and membership time; counts the events.
+void add_quest_commands(CommandTable& commands, GameHooks& hooks);
+/// The two pages of achievements.
+void add_achievement_commands(CommandTable& commands, GameHooks& hooks);
+/// The territory's cities.
+void add_city_commands(CommandTable& commands, GameHooks& hooks);
+/// The mine view, the spirit fields and occupying.
+void add_mine_commands(CommandTable& commands, GameHooks& hooks);
+/// Skins.
+void add_skin_commands(CommandTable& commands, GameHooks& hooks);
 
 /// Swords, impressions, artifacts and the five-element points.
 void add_relic_commands(CommandTable& commands, GameHooks& hooks);

@@ -21,6 +21,7 @@ struct FighterInputs {
     FighterProgress progress;
     std::vector<Piece> worn;    ///< the pieces this fighter wears
     std::optional<Hero> hero;   ///< the hero of its formation (one for the character, two for the pet)
+    StatValues skin;            ///< what the skin it wears adds
     RelicBonus relics;          ///< swords, treasures, artifacts, impressions: the character's only
 };
 
