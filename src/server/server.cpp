@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/cluster/relay.hpp"
 #include "server/command_table.hpp"
 #include "server/dispatcher.hpp"
 #include "server/features/features.hpp"
@@ -30,8 +31,23 @@ struct Server::Impl {
           retry_timer(io),
           host{services, dispatcher, hashing, [this](ConnectionId id) { forget(id); }} {
         install_features(commands, services);
+        if (services.db.is_postgres()) start_relay();
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
+        services.deliver_to_all = [this](const Reply& reply) { deliver_to_all(reply); };
         listen();
+    }
+
+    /// Several servers may share the database: pushes, lines for all and sign-ins cross
+    /// to the others through the relay.
+    void start_relay() {
+        services.db.migrate(Relay::schema());
+        relay.emplace(io, settings.db.string(), settings.max_reply_bytes, log,
+                      Relay::Handlers{
+                          .deliver = [this](PlayerId player, const Reply& reply) { deliver_here(player, reply); },
+                          .deliver_to_all = [this](const Reply& reply) { deliver_to_all_here(reply); },
+                          .signed_in_elsewhere = [this](PlayerId player) { services.sign_ins.forget(player); },
+                      });
+        services.sign_ins.on_taken = [this](PlayerId player) { relay->signed_in(player); };
     }
 
     void listen() {
@@ -84,12 +100,33 @@ struct Server::Impl {
         });
     }
 
-    /// A push to a player on whichever connection holds their sign-in.
+    /// A push to a player on whichever connection holds their sign-in, here or on
+    /// another server of the world.
     void deliver(PlayerId player, const Reply& reply) {
+        if (!deliver_here(player, reply) && relay) relay->deliver(player, reply);
+    }
+
+    bool deliver_here(PlayerId player, const Reply& reply) {
         const auto connection = services.sign_ins.connection_of(player);
-        if (!connection) return;
+        if (!connection) return false;
         const auto accepted = sessions.find(*connection);
-        if (accepted != sessions.end()) accepted->second.session->send(reply);
+        if (accepted == sessions.end()) return false;
+        accepted->second.session->send(reply);
+        return true;
+    }
+
+    /// A push to every player signed in, on every server of the world.
+    void deliver_to_all(const Reply& reply) {
+        deliver_to_all_here(reply);
+        if (relay) relay->deliver_to_all(reply);
+    }
+
+    /// A push to every connection here that holds a player's current sign-in.
+    void deliver_to_all_here(const Reply& reply) {
+        for (auto& [id, accepted] : sessions) {
+            const auto player = accepted.session->player();
+            if (player && services.sign_ins.connection_of(*player) == id) accepted.session->send(reply);
+        }
     }
 
     void refuse(asio::ip::tcp::socket& socket, const std::string& peer, std::string_view why) {
@@ -112,6 +149,7 @@ struct Server::Impl {
         acceptor.close(ignored);
         retry_timer.cancel();
         if (signals) signals->cancel(ignored);
+        if (relay) relay->close();
         // Closing erases from the map, so close from a copy.
         std::vector<std::shared_ptr<Session>> open;
         for (auto& [id, accepted] : sessions) open.push_back(accepted.session);
@@ -129,6 +167,7 @@ struct Server::Impl {
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry_timer;
     std::optional<asio::signal_set> signals;
+    std::optional<Relay> relay;  ///< only on a shared (PostgreSQL) database
     struct Accepted {
         std::shared_ptr<Session> session;
         std::string address;  ///< the key of its count in per_address

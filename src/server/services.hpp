@@ -98,6 +98,8 @@ public:
     RegisterHooks on_register;
     /// Set by the server once its sessions exist; until then pushes to others are dropped.
     Delivery deliver = [](PlayerId, const Reply&) {};
+    /// Sends a reply to every player signed in (the chat); set by the server like `deliver`.
+    std::function<void(const Reply&)> deliver_to_all = [](const Reply&) {};
 };
 
 }  // namespace pq::server
