@@ -1,7 +1,14 @@
 // panelquest-load: opens N connections to a server, registers and signs in each, then
 // keeps every one sending a light request and heartbeats for S seconds, and prints the
-// requests per second with their p50 and p99 latency.
+// requests per second with their p50 and p99 latency. With --hunt each starts idle
+// hunting instead and the tool prints how steadily the action lines came (their
+// distance from one pace step after the line before); with --server-pid it also prints
+// the server's CPU share and resident memory over the measured phase.
+#include <unistd.h>
+
 #include <asio.hpp>
+#include <fstream>
+#include <sstream>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -18,11 +25,38 @@ struct Options {
     int port = 10005;
     int connections = 100;
     int seconds = 10;
+    bool hunt = false;
+    int server_pid = 0;  ///< when given, its CPU share and memory are read from /proc
+    int warmup = 10;     ///< seconds of hunting before the pacing is measured
 };
+
+/// User and system CPU seconds of a process so far.
+double cpu_seconds(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stol(field);  // utime, stime
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The resident memory of a process, in MiB.
+double rss_mib(int pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--hunt") {
+            options.hunt = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string_view value = argv[++i];
         int number = 0;
@@ -36,6 +70,10 @@ bool parse(int argc, char** argv, Options& options) {
             options.connections = number;
         } else if (option == "--seconds") {
             options.seconds = number;
+        } else if (option == "--warmup") {
+            options.warmup = number;
+        } else if (option == "--server-pid") {
+            options.server_pid = number;
         } else {
             return false;
         }
@@ -56,12 +94,15 @@ std::string run_prefix() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S]\n";
+        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--hunt]\n"
+                     "                      [--warmup S] [--server-pid PID]\n";
         return 2;
     }
 
     asio::io_context io;
     pq::load::Run run;
+    run.hunt = options.hunt;
+    double cpu_at_start = 0;
     try {
         asio::ip::tcp::resolver resolver(io);
         run.server = *resolver.resolve(options.host, std::to_string(options.port)).begin();
@@ -83,12 +124,16 @@ int main(int argc, char** argv) {
             // Everybody is in: the measured phase starts for all at once.
             sign_in_took = std::chrono::steady_clock::now() - sign_in_started;
             run.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+            run.measure_from = std::chrono::steady_clock::now() + std::chrono::seconds(options.warmup);
+            if (options.server_pid > 0) cpu_at_start = cpu_seconds(options.server_pid);
             for (auto& each : clients) each->go();
         });
         clients.push_back(client);
         client->start();
     }
     io.run();
+    // The measured phase ended when the last client closed.
+    const double server_cpu = options.server_pid > 0 ? cpu_seconds(options.server_pid) - cpu_at_start : 0;
 
     const double sign_in_seconds = std::chrono::duration<double>(sign_in_took).count();
     std::printf("connections %d, signed in %d in %.2f s (p50 %.1f ms, p99 %.1f ms)\n", options.connections, signed_in,
@@ -97,5 +142,15 @@ int main(int argc, char** argv) {
                 run.requests.count(), options.seconds,
                 static_cast<double>(run.requests.count()) / options.seconds, run.requests.percentile_ms(0.50),
                 run.requests.percentile_ms(0.99), run.heartbeats, run.failures);
+    if (options.hunt) {
+        std::printf("hunting: %zu battles, %zu action lines in %d s; action pacing jitter after %d s p50 %.1f ms, "
+                    "p99 %.1f ms\n",
+                    run.battles, run.actions, options.seconds, options.warmup, run.jitter.percentile_ms(0.50),
+                    run.jitter.percentile_ms(0.99));
+    }
+    if (options.server_pid > 0) {
+        std::printf("server: %.0f%% of one core over the measured phase, resident memory %.0f MiB\n",
+                    100.0 * server_cpu / options.seconds, rss_mib(options.server_pid));
+    }
     return run.failures == 0 ? 0 : 1;
 }

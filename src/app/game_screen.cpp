@@ -20,6 +20,7 @@ GameScreen::GameScreen(std::unique_ptr<engine::Scene> scene, const Settings& set
       heroes(controller_),
       economy(controller_),
       chest(controller_),
+      battle(controller_),
       start_up(controller_, {.platform = platform,
                              .consent = consent,
                              .sound = sound,

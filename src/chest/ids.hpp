@@ -61,8 +61,8 @@ inline constexpr ControlId dry_run_button{
     "dry_run_button", {arry_button, 113}};  ///< tries the thresholds typed now on the last treasures
 inline constexpr ControlId dry_run_panel{"dry_run_panel", {arry_button, 114}};  ///< its result; a tap outside closes
 inline constexpr ControlId dry_run_summary{
-    "dry_run_summary", {arry_text, 2}, label_needs};  ///< how many of how many would be kept
-inline constexpr ControlId dry_run_kept{"dry_run_kept", {arry_text, 3}, label_needs};  ///< which, newest first
+    "dry_run_summary", {arry_text, 4}, label_needs};  ///< how many of how many would be kept
+inline constexpr ControlId dry_run_kept{"dry_run_kept", {arry_text, 13}, label_needs};  ///< which, newest first
 
 /// Every declaration above, for the check that the scene has them.
 inline constexpr std::array all_chest_controls{

@@ -107,10 +107,15 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"content_dir", [](const Reader& r, const json& v, ServerSettings& s) { s.content_dir = r.text(v); }},
         {"content_profile", [](const Reader& r, const json& v, ServerSettings& s) { s.content_profile = r.text(v); }},
         {"random_seed", integer(&ServerSettings::random_seed, 0, std::numeric_limits<long long>::max())},
+        {"timer_batch", integer(&ServerSettings::timer_batch, 1, big)},
+        {"battle_clock_rate", integer(&ServerSettings::battle_clock_rate, 1, 100000)},
         {"daily_bonus_gold", integer(&ServerSettings::daily_bonus_gold, 0, big)},
         {"daily_bonus_member_gold", integer(&ServerSettings::daily_bonus_member_gold, 0, big)},
         {"ad_views_per_day", integer(&ServerSettings::ad_views_per_day, 0, big)},
         {"day_start_utc_offset_minutes", integer(&ServerSettings::day_start_utc_offset_minutes, -14 * 60, 14 * 60)},
+        {"chat_lines_per_window", integer(&ServerSettings::chat_lines_per_window, 1, big)},
+        {"chat_window_seconds", integer(&ServerSettings::chat_window_seconds, 1, big)},
+        {"max_chat_chars", integer(&ServerSettings::max_chat_chars, 1, 1000)},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ids.hpp"
+#include "battle/ids.hpp"
 #include "chest/ids.hpp"
 #include "economy/ids.hpp"
 #include "engine/control_id.hpp"
@@ -69,6 +70,7 @@ TEST_F(GameScene, DeclaredControlsHaveWhatTheCodeReads) {
         ADD_FAILURE() << failure;
     for (const std::string& failure : engine::check_controls(scene, heroes::all_relic_controls)) ADD_FAILURE() << failure;
     for (const std::string& failure : engine::check_controls(scene, chest::all_chest_controls)) ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, battle::all_battle_controls)) ADD_FAILURE() << failure;
 }
 
 TEST_F(GameScene, StartsSignedOutWithTheConsentDialogOnTop) {
