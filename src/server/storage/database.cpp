@@ -1,5 +1,7 @@
 #include "server/storage/database.hpp"
 
+#include <exception>
+
 #include "server/storage/postgres_backend.hpp"
 #include "server/storage/sqlite_backend.hpp"
 
@@ -107,14 +109,20 @@ void Database::migrate(const Schema& schema) {
 
 // Transaction
 
-Transaction::Transaction(Database& db) : db_(db), began_(std::chrono::steady_clock::now()) {
-    db_.connection_->begin();
+Transaction::Transaction(Database& db)
+    : db_(db), began_(std::chrono::steady_clock::now()), unwinding_at_start_(std::uncaught_exceptions()) {
+    try {
+        db_.connection_->begin();
+    } catch (...) {
+        observe(Database::End::failed);
+        throw;
+    }
 }
 
 Transaction::~Transaction() {
     if (!open_) return;
     db_.connection_->rollback();
-    observe(false);
+    observe(std::uncaught_exceptions() > unwinding_at_start_ ? Database::End::failed : Database::End::rolled_back);
 }
 
 void Transaction::commit() {
@@ -124,15 +132,15 @@ void Transaction::commit() {
         // A commit that fails leaves nothing open.
         db_.connection_->rollback();
         open_ = false;
-        observe(false);
+        observe(Database::End::failed);
         throw;
     }
     open_ = false;
-    observe(true);
+    observe(Database::End::committed);
 }
 
-void Transaction::observe(bool committed) {
-    if (db_.observer_) db_.observer_(std::chrono::steady_clock::now() - began_, committed);
+void Transaction::observe(Database::End end) {
+    if (db_.observer_) db_.observer_(std::chrono::steady_clock::now() - began_, end);
 }
 
 }  // namespace pq::server

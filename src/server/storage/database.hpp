@@ -100,8 +100,11 @@ public:
         std::string synchronous = "full";
     };
 
+    /// How a transaction ended: committed, rolled back on purpose (a refused request
+    /// writes nothing), or failed (the database or the command threw).
+    enum class End { committed, rolled_back, failed };
     /// The figures of one transaction, for the operator's metrics.
-    using TransactionObserver = std::function<void(std::chrono::nanoseconds took, bool committed)>;
+    using TransactionObserver = std::function<void(std::chrono::nanoseconds took, End end)>;
 
     /// Opens `location`: a PostgreSQL URL, or a file that is created with its parent
     /// folders if need be. What it creates is its owner's alone: folders 0700, the file
@@ -147,10 +150,11 @@ public:
     void commit();
 
 private:
-    void observe(bool committed);
+    void observe(Database::End end);
 
     Database& db_;
     std::chrono::steady_clock::time_point began_;
+    int unwinding_at_start_;  ///< exceptions in flight when it began, to tell a failure at its end
     bool open_ = true;
 };
 
