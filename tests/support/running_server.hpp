@@ -28,6 +28,7 @@ public:
     ~RunningServer();
 
     std::uint16_t port() const { return port_; }
+    std::optional<std::uint16_t> status_port() const { return server_->status_port(); }
     void set_time(std::int64_t unix_time) { *now_ = unix_time; }
     /// Moves the battle clock on by `milliseconds`, running every timer due on the way.
     void advance(std::int64_t milliseconds);
