@@ -90,7 +90,7 @@ struct Relay::Impl {
         listener = std::make_unique<Listener>(*connection, channel, *this);
         socket.emplace(io, ::dup(connection->sock()));
         wait();
-        log.note("relay listening on " + channel + " as node " + node);
+        log.note("relay: other servers of the world heard on channel " + channel + ", this one is node " + node);
     }
 
     void disconnect() {
