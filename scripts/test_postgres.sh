@@ -36,12 +36,15 @@ start)
   # C collation: text sorts by its bytes, as it does in SQLite.
   as_owner "$bin/initdb" -D "$cluster/data" -U panelquest -A trust -E UTF8 --locale=C --no-sync >"$cluster/initdb.log"
   # A free port: one nobody answers on, and the start is tried again should another
-  # program take it first. No disk flushes: the cluster is thrown away after the run.
+  # program take it first. No disk flushes: the cluster is thrown away after the run,
+  # unless PQ_POSTGRES_DURABLE=1 asks for PostgreSQL's own defaults (for benchmarks).
+  durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  [[ "${PQ_POSTGRES_DURABLE:-0}" == 1 ]] && durability=""
   for attempt in 1 2 3 4 5 6 7 8; do
     port=$((20000 + RANDOM % 30000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
     if as_owner "$bin/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 60 \
-      -o "-p $port -k $cluster -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=500" \
+      -o "-p $port -k $cluster -c listen_addresses=127.0.0.1 $durability -c max_connections=500" \
       start >/dev/null; then
       as_owner "$bin/createdb" -h 127.0.0.1 -p "$port" -U panelquest panelquest
       echo "postgresql://panelquest@127.0.0.1:$port/panelquest" >"$folder/url"
