@@ -93,9 +93,18 @@ struct Server::Impl {
                       Relay::Handlers{
                           .deliver = [this](PlayerId player, const Reply& reply) { deliver_here(player, reply); },
                           .deliver_to_all = [this](const Reply& reply) { deliver_to_all_here(reply); },
-                          .signed_in_elsewhere = [this](PlayerId player) { services.sign_ins.forget(player); },
+                          .signed_in_elsewhere = [this](PlayerId player) { signed_in_elsewhere(player); },
                       });
         services.sign_ins.on_taken = [this](PlayerId player) { relay->signed_in(player); };
+    }
+
+    /// The player signed in on another server of the world: they have left this one, as
+    /// if their connection had gone (their idle battles stop here, or they would be
+    /// fought and paid twice), and the pair held here stops working.
+    void signed_in_elsewhere(PlayerId player) {
+        if (!services.sign_ins.connection_of(player)) return;
+        services.on_sign_out.run(player);
+        services.sign_ins.forget(player);
     }
 
     void listen() {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "http_get.hpp"
 #include "support/running_server.hpp"
 #include "support/test_database.hpp"
 #include "test_player.hpp"
@@ -19,12 +20,16 @@ class ClusterTest : public ServerTest {
 protected:
     void SetUp() override {
         if (!test_postgres()) GTEST_SKIP() << "servers share a world on PostgreSQL only";
+        settings.status_port = 0;
         start();
         other.emplace(settings);
     }
 
     std::optional<RunningServer> other;  ///< the second server of the world
 };
+
+/// The status port's metrics page of `server`.
+std::string status_page(const RunningServer& server) { return http_get(server.status_port().value_or(0), "/metrics"); }
 
 /// Asks until the answer is `expected` (a notification between servers takes a moment)
 /// and returns the last answer.
@@ -40,10 +45,16 @@ std::string ask_until(TestPlayer& player, std::string_view request, std::string_
 
 TEST_F(ClusterTest, ANewerSignInOnOneServerSignsOutTheOlderOnTheOther) {
     TestPlayer first(server->port(), "甲");
-    EXPECT_EQ(first.ask("youjian_get|"), "youjian_get");
+    first.send("bat_start");
+    first.until("ss_a");
+    EXPECT_TRUE(status_page(*server).find("\npanelquest_idle_battles 1\n") != std::string::npos);
     TestPlayer second(other->port(), "甲", TestPlayer::Account::existing);
     EXPECT_EQ(ask_until(first, "youjian_get|", "xinxi|账号已在别处登录,请重新登录"), "xinxi|账号已在别处登录,请重新登录");
     EXPECT_EQ(second.ask("youjian_get|"), "youjian_get");
+    // The first server has let go: its idle battles for the player stopped, so they are
+    // not fought and paid twice.
+    EXPECT_TRUE(status_page(*server).find("\npanelquest_idle_battles 0\n") != std::string::npos);
+    EXPECT_TRUE(status_page(*server).find("\npanelquest_signed_in_players 0\n") != std::string::npos);
 
     // And back: the newest sign-in is the one that works, wherever it is.
     TestPlayer third(server->port(), "甲", TestPlayer::Account::existing);

@@ -1,37 +1,14 @@
 // The operator's side of a server: the status port's pages and a stop that tells the
 // players before it closes their connections.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+
+#include "http_get.hpp"
 
 #include "support/running_server.hpp"
 #include "test_player.hpp"
 
 namespace pq::server::testing {
 namespace {
-
-/// Sends `request` to 127.0.0.1:`port` and returns everything the server answers.
-std::string http_exchange(std::uint16_t port, std::string_view request) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-        char buffer[4096];
-        for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return answer;
-}
-
-std::string get(std::uint16_t port, std::string_view path) {
-    return http_exchange(port, "GET " + std::string(path) + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
-}
 
 class OperationsTest : public ServerTest {
 protected:
@@ -49,11 +26,11 @@ TEST_F(OperationsTest, TheStatusPortAnswersHealthAndMetricsAndNothingElse) {
     player.line().send("youjian_get|x|y");  // a stale pair: refused at the gate
     player.next();
 
-    const std::string health = get(status_port(), "/health");
+    const std::string health = http_get(status_port(), "/health");
     EXPECT_TRUE(health.starts_with("HTTP/1.1 200 OK\r\n")) << health;
     EXPECT_TRUE(health.ends_with("\r\n\r\nok\n")) << health;
 
-    const std::string metrics = get(status_port(), "/metrics");
+    const std::string metrics = http_get(status_port(), "/metrics");
     EXPECT_TRUE(metrics.starts_with("HTTP/1.1 200 OK\r\n")) << metrics;
     for (const char* line : {"\npanelquest_connections 1\n", "\npanelquest_signed_in_players 1\n",
                              "\npanelquest_requests_total{command=\"youjian_get\"} 2\n",
