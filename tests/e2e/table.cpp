@@ -62,6 +62,12 @@ bool Player::received(const std::string& reply) const {
     return false;
 }
 
+bool Player::received_starting(const std::string& prefix) const {
+    for (const json& line : client_.lines())
+        if (line.value("recv", "").starts_with(prefix)) return true;
+    return false;
+}
+
 Finished Player::finish() {
     client_.say("quit");
     return client_.finish();

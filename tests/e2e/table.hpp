@@ -55,6 +55,8 @@ public:
     nlohmann::json run(std::initializer_list<std::string> lines, const std::string& control = "arry_text 21");
     /// Whether the client received `reply` at some point.
     bool received(const std::string& reply) const;
+    /// Whether the client received a reply that starts with `prefix`.
+    bool received_starting(const std::string& prefix) const;
     Finished finish();
 
 private:
