@@ -54,7 +54,7 @@ TEST(Cluster, TwoServerProcessesOnOneDatabaseAreOneWorld) {
                               "tap-child arry_image 13 1", "wait-reply get_jiaoyi2", "tap-row list_button_jiaoyi_wuqi 0",
                               "wait-reply wuqiXq_jiaoyi"},
                              "arry_image 17");
-    EXPECT_EQ(label(price, 7), "价格:1000");
+    EXPECT_EQ(label(price, 7), "价格:1000金币  卖家:甲商人");
     EXPECT_EQ(label(b.run({"tap arry_button 63", "wait-reply goumai_wq", "wait-reply jb_b"}), 0), "4000");
     // A is paid on the other process: 950 after the fee of 50; 5950 + 4000 + 50 = 10000.
     EXPECT_EQ(label(a.run({"wait-reply jb_b"}), 0), "5950");
