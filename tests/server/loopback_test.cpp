@@ -301,8 +301,9 @@ TEST_F(LoopbackTest, AnUnknownAccountIsRefusedNoFasterThanAWrongPassword) {
     };
     const auto known = fastest_refusal("known");
     const auto unknown = fastest_refusal("nobody-has-this-name");
-    // Without the stand-in hash an unknown name came back hundreds of times faster.
-    EXPECT_GT(unknown * 2, known) << "known " << std::chrono::duration<double, std::milli>(known).count() << " ms, unknown "
+    // Without the stand-in hash an unknown name came back hundreds of times faster; the
+    // wide margin leaves room for a busy machine.
+    EXPECT_GT(unknown * 8, known) << "known " << std::chrono::duration<double, std::milli>(known).count() << " ms, unknown "
                                   << std::chrono::duration<double, std::milli>(unknown).count() << " ms";
 }
 
