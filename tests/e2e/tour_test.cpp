@@ -4,7 +4,8 @@
 // a server whose battle clock runs fast. Any tap that cannot land, any wait that runs out,
 // the exception overlay or a crash fails it; after the idle the player must have more
 // experience, gold, items and pieces than before, as the server reports them. The pictures
-// it takes, and a contact sheet of them all, stay in the build tree (kTourFolder).
+// it takes, a contact sheet of them all and its transcript stay in the build tree
+// (kTourFolder).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -149,6 +150,8 @@ TEST(PlaythroughBot, ANewPlayerToursEveryPanelAndIdlesTenMinutesWithoutAFailure)
         bot.say(line);
     dump("arry_text 21");
     const Finished finished = bot.finish();
+    std::ofstream transcript(kTourFolder / "bot.jsonl");  // what went wrong, when something does
+    for (const json& line : bot.lines()) transcript << line.dump() << "\n";
 
     // The seller was paid for the ring, less the market's fee, and told by mail.
     seller.run({"tap arry_button 1", "wait-reply login", "wait-reply getwuqi", "tap arry_button 25", "wait-reply youjian_get"});
