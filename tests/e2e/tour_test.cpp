@@ -101,6 +101,25 @@ std::size_t position_of_dump(const std::vector<json>& lines, std::string_view co
     return lines.size();
 }
 
+/// Says the tour's script to the bot, its pictures put in `shots`; the lines said.
+int say_tour(Conversation& bot, const std::filesystem::path& shots) {
+    std::ifstream script(PQ_TOUR_SCRIPT);
+    EXPECT_TRUE(script) << PQ_TOUR_SCRIPT;
+    int said = 0;
+    for (std::string line; std::getline(script, line); ++said) {
+        if (line.starts_with("screenshot ")) line = "screenshot " + (shots / line.substr(11)).string();
+        bot.say(line);
+    }
+    return said;
+}
+
+void expect_no_failure(const std::vector<json>& lines) {
+    for (const json& line : lines) {
+        EXPECT_FALSE(line.contains("error")) << line.dump();
+        EXPECT_FALSE(line.contains("overlay")) << line.dump();
+    }
+}
+
 TEST(PlaythroughBot, ANewPlayerToursEveryPanelAndIdlesTenMinutesWithoutAFailure) {
     test::TempFolder folder;
     const std::string settings = "\"starting_level\": 130, \"battle_clock_rate\": " +
@@ -122,13 +141,7 @@ TEST(PlaythroughBot, ANewPlayerToursEveryPanelAndIdlesTenMinutesWithoutAFailure)
                      {"--headless", "--script", "-", "--server", table.server.address(), "--prefs-dir",
                       (table.folder.path() / "prefs").string(), "--log-wire"},
                      table.environment);
-    std::ifstream script(PQ_TOUR_SCRIPT);
-    ASSERT_TRUE(script) << PQ_TOUR_SCRIPT;
-    int said = 0;
-    for (std::string line; std::getline(script, line); ++said) {
-        if (line.starts_with("screenshot ")) line = "screenshot " + (shots / line.substr(11)).string();
-        bot.say(line);
-    }
+    const int said = say_tour(bot, shots);
     const auto dump = [&](const std::string& control) {
         bot.say("dump " + control);
         return bot.await([&](const json& line) { return line.value("control", "") == control; },
@@ -154,16 +167,13 @@ TEST(PlaythroughBot, ANewPlayerToursEveryPanelAndIdlesTenMinutesWithoutAFailure)
     for (const json& line : bot.lines()) transcript << line.dump() << "\n";
 
     // The seller was paid for the ring, less the market's fee, and told by mail.
-    seller.run({"tap arry_button 1", "wait-reply login", "wait-reply getwuqi", "tap arry_button 25", "wait-reply youjian_get"});
+    seller.run({"tap arry_button 1", "wait-reply login", "wait-reply getwuqi", "tap arry_button 25",
+                "wait-reply youjian_get"});
     EXPECT_TRUE(seller.received_text("装备售出:Lv1 绿色战戒 +0,获得950金币(手续费50)"));
     const Finished sold = seller.finish();
 
-    for (const std::vector<json>& lines : {bot.lines(), sold.json_lines()}) {
-        for (const json& line : lines) {
-            EXPECT_FALSE(line.contains("error")) << line.dump();
-            EXPECT_FALSE(line.contains("overlay")) << line.dump();
-        }
-    }
+    expect_no_failure(bot.lines());
+    expect_no_failure(sold.json_lines());
     EXPECT_EQ(finished.status, 0) << finished.err;
     EXPECT_EQ(sold.status, 0) << sold.err;
 
