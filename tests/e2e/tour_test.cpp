@@ -176,6 +176,8 @@ TEST(PlaythroughBot, ANewPlayerToursEveryPanelAndIdlesTenMinutesWithoutAFailure)
     expect_no_failure(sold.json_lines());
     EXPECT_EQ(finished.status, 0) << finished.err;
     EXPECT_EQ(sold.status, 0) << sold.err;
+    // A sanitizer's report on the server (a race, say) leaves it running: only its log tells.
+    EXPECT_EQ(table.server.log().find("Sanitizer"), std::string::npos) << table.server.log();
 
     const Holdings before = holdings_in(bot.lines(), position_of_dump(bot.lines(), "arry_text 117"));
     const Holdings after = holdings_in(bot.lines(), bot.lines().size());
