@@ -26,6 +26,12 @@ bool Player::received(const std::string& reply) const {
     return false;
 }
 
+bool Player::received_starting(const std::string& prefix) const {
+    for (const json& line : client_.lines())
+        if (line.value("recv", "").starts_with(prefix)) return true;
+    return false;
+}
+
 bool Player::received_text(const std::string& text) const {
     for (const json& line : client_.lines())
         if (line.value("recv", "").find(text) != std::string::npos) return true;

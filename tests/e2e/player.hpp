@@ -24,6 +24,8 @@ public:
 
     /// Whether the client received `reply` at some point.
     bool received(const std::string& reply) const;
+    /// Whether some line it received starts with `prefix`.
+    bool received_starting(const std::string& prefix) const;
     /// Whether some line it received holds `text`.
     bool received_text(const std::string& text) const;
 
