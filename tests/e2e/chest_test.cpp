@@ -15,6 +15,7 @@
 
 #include "model/treasure_item.hpp"
 #include "net/wire.hpp"
+#include "player.hpp"
 #include "table.hpp"
 
 namespace pq::e2e {

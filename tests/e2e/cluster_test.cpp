@@ -9,6 +9,7 @@
 
 #include "server/test_player.hpp"
 #include "support/test_database.hpp"
+#include "player.hpp"
 #include "table.hpp"
 
 namespace pq::e2e {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "player.hpp"
 #include "table.hpp"
 
 namespace pq::e2e {

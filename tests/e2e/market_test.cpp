@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "table.hpp"
+#include "player.hpp"
 
 namespace pq::e2e {
 namespace {

@@ -18,6 +18,7 @@
 
 #include "net/parts.hpp"
 #include "support/temp_folder.hpp"
+#include "player.hpp"
 #include "table.hpp"
 
 namespace pq::e2e {
