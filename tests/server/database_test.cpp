@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "server/storage/account_store.hpp"
 #include "server/storage/database.hpp"
@@ -82,6 +84,51 @@ TEST(Database, AFailedStepOrCommandRollsBackWhole) {
     Rows rows = count.query();
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.integer(0), 0);
+}
+
+std::int64_t synchronous_mode(Database& db) {
+    return db.prepare("PRAGMA synchronous").first_integer({}).value_or(-1);
+}
+
+TEST(Database, TheLogIsCopiedIntoTheFileOffTheCommitsAndNothingIsLost) {
+    TempFolder folder;
+    const auto file = folder.path() / "db.sqlite3";
+    constexpr int rows = 300;
+    {
+        Database db(file, {.checkpoint_interval_ms = 10});
+        db.migrate(notes_v1);
+        Statement insert = db.prepare("INSERT INTO notes (text) VALUES (?1)");
+        for (int k = 0; k < rows; ++k) insert.execute({std::string(500, 'x')});
+        // Commits leave the copying to the checkpointer, which gets to it soon after.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::filesystem::file_size(file) < rows * 500 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_GE(std::filesystem::file_size(file), rows * 500u) << "the log was never copied into the file";
+    }
+    Database again(file, {});
+    EXPECT_EQ(again.prepare("SELECT count(*) FROM notes").first_integer({}), rows);
+}
+
+TEST(Database, RelaxedDurabilityHoldsOnlyWhileItLives) {
+    TempFolder folder;
+    Database full(folder.path() / "full.sqlite3", {});
+    full.migrate(notes_v1);
+    constexpr std::int64_t full_mode = 2, normal_mode = 1;
+    EXPECT_EQ(synchronous_mode(full), full_mode);
+    {
+        const RelaxedDurability relaxed(full);
+        EXPECT_EQ(synchronous_mode(full), normal_mode);
+        Transaction transaction(full);
+        full.prepare("INSERT INTO notes (text) VALUES (?1)").execute({"idle pay"});
+        transaction.commit();
+    }
+    EXPECT_EQ(synchronous_mode(full), full_mode);
+    EXPECT_EQ(full.prepare("SELECT count(*) FROM notes").first_integer({}), 1);
+
+    // A database set to "normal" stays so.
+    Database normal(folder.path() / "normal.sqlite3", {.synchronous = "normal"});
+    { const RelaxedDurability relaxed(normal); }
+    EXPECT_EQ(synchronous_mode(normal), normal_mode);
 }
 
 TEST(Database, ClientTextIsOnlyEverABoundValue) {

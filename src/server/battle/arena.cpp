@@ -101,8 +101,16 @@ void Arena::finish(PlayerId player) {
     Fighter& fighter = fighters_.at(player);
     fighter.timer.reset();
     Staged staged = std::move(fighter.show->staged);
+    const bool mode = fighter.show->mode;
     fighter.show.reset();
-    settle(staged);
+    if (mode) {
+        settle(staged);
+    } else {
+        // Every hunter wins a battle every few seconds: waiting for the disk at each would
+        // stall the loop (docs/rules/battle.md, "The pace").
+        const RelaxedDurability idle_pay(services_.db);
+        settle(staged);
+    }
     // Settling may have sent the player elsewhere; look again.
     const auto found = fighters_.find(player);
     if (found != fighters_.end() && found->second.hunting && !found->second.show && !found->second.timer)

@@ -1,5 +1,7 @@
 #include "server/storage/database.hpp"
 
+#include "server/storage/checkpointer.hpp"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -134,8 +136,12 @@ Database::Database(const std::filesystem::path& file, const Options& options) {
     try {
         check(db_, sqlite3_busy_timeout(db_, options.busy_timeout_ms), "busy timeout");
         exec("PRAGMA journal_mode = WAL");
-        exec(options.synchronous == "full" ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+        synchronous_full_ = options.synchronous == "full";
+        exec(synchronous_full_ ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         exec("PRAGMA foreign_keys = ON");
+        if (options.checkpoint_interval_ms > 0) {
+            checkpointer_ = std::make_unique<Checkpointer>(file, std::chrono::milliseconds(options.checkpoint_interval_ms));
+        }
         exec("CREATE TABLE IF NOT EXISTS schema_versions ("
              " component TEXT PRIMARY KEY,"
              " version INTEGER NOT NULL)");
@@ -145,7 +151,20 @@ Database::Database(const std::filesystem::path& file, const Options& options) {
     }
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    checkpointer_.reset();
+    sqlite3_close(db_);
+}
+
+RelaxedDurability::RelaxedDurability(Database& db) : db_(db) {
+    if (db_.synchronous_full_) db_.exec("PRAGMA synchronous = NORMAL");
+}
+
+RelaxedDurability::~RelaxedDurability() {
+    // Setting a pragma does not touch the disk; should it fail all the same, the next
+    // commits merely stay relaxed, which loses nothing a process crash could take.
+    if (db_.synchronous_full_) sqlite3_exec(db_.db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+}
 
 Statement Database::prepare(std::string_view sql) { return Statement(db_, sql); }
 

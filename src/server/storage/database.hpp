@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -87,6 +88,7 @@ struct Schema {
 };
 
 class Transaction;
+class Checkpointer;
 
 /// The server's SQLite database: WAL journal, a busy timeout, foreign keys on, and the
 /// schema version of every component kept in the table `schema_versions`.
@@ -95,6 +97,9 @@ public:
     struct Options {
         int busy_timeout_ms = 5000;
         std::string synchronous = "full";  ///< "full" or "normal"
+        /// Above 0: the log is checkpointed on a thread of its own this often (see
+        /// `Checkpointer`); 0: only inside the commit that fills it, as SQLite does by itself.
+        int checkpoint_interval_ms = 0;
     };
 
     /// Opens (creating if need be) the file and its parent folders. What it creates is
@@ -115,9 +120,28 @@ public:
 
 private:
     friend class Transaction;
+    friend class RelaxedDurability;
     void exec(const char* sql);
 
     sqlite3* db_ = nullptr;
+    bool synchronous_full_ = true;
+    std::unique_ptr<Checkpointer> checkpointer_;  ///< after `db_`, so it stops before `db_` closes
+};
+
+/// While it lives, commits do not wait for the disk (`synchronous = NORMAL`, where the
+/// database is set to "full"). For frequent, small changes whose loss in a power cut costs
+/// a player a few seconds of play, such as an idle battle's pay: each commit stays whole
+/// and survives the process being killed, and the next ordinary commit, which waits for
+/// the disk, makes it durable along with its own. Trades and purchases never use it.
+class RelaxedDurability {
+public:
+    explicit RelaxedDurability(Database& db);
+    RelaxedDurability(const RelaxedDurability&) = delete;
+    RelaxedDurability& operator=(const RelaxedDurability&) = delete;
+    ~RelaxedDurability();
+
+private:
+    Database& db_;
 };
 
 /// One transaction: BEGIN IMMEDIATE at construction, COMMIT on `commit()`, ROLLBACK when
