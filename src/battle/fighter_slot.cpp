@@ -28,6 +28,14 @@ B& component(engine::Node& slot) {
 }  // namespace
 
 engine::Text& FighterSlot::name() const { return ui::label(slot_, name_label); }
+
+void FighterSlot::set_name_colour(const engine::Color& colour) const {
+    constexpr engine::Color dark_plate{0.12f, 0.14f, 0.19f, 1}, light_plate{0.90f, 0.92f, 0.94f, 1};
+    // Relative luminance, near enough: a bright name needs the dark plate.
+    const float luminance = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
+    name().color = colour;
+    ui::picture(slot_, name_plate_image).color = luminance > 0.4f ? dark_plate : light_plate;
+}
 engine::Animator& FighterSlot::figure() const { return animator_of(slot_, figure_image); }
 engine::Animator& FighterSlot::effect() const { return animator_of(slot_, effect_image); }
 

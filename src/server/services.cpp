@@ -15,7 +15,7 @@ std::int64_t system_unix_time() {
 namespace {
 
 Database::Options database_options(const ServerSettings& settings) {
-    return {settings.sqlite_busy_timeout_ms, settings.sqlite_synchronous, settings.sqlite_checkpoint_ms};
+    return {settings.sqlite_busy_timeout_ms, settings.sqlite_synchronous};
 }
 
 std::filesystem::path database_path(const ServerSettings& settings) {

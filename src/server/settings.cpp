@@ -98,7 +98,6 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"session_token_bytes", integer(&ServerSettings::session_token_bytes, 16, 64)},
         {"starting_level", integer(&ServerSettings::starting_level, 1, big)},
         {"sqlite_busy_timeout_ms", integer(&ServerSettings::sqlite_busy_timeout_ms, 0, big)},
-        {"sqlite_checkpoint_ms", integer(&ServerSettings::sqlite_checkpoint_ms, 0, big)},
         {"sqlite_synchronous",
          [](const Reader& r, const json& v, ServerSettings& s) {
              std::string mode = r.text(v);

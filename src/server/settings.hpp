@@ -47,7 +47,6 @@ struct ServerSettings {
     // Storage
     int sqlite_busy_timeout_ms = 5000;
     std::string sqlite_synchronous = "full";  ///< "full" or "normal"
-    int sqlite_checkpoint_ms = 200;  ///< the log is copied into the file this often, off the loop; 0: only in commits
 
     // Game content: the numbers of every rule
     std::filesystem::path content_dir;      ///< the shipped content folder (assets/server)

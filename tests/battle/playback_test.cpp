@@ -5,6 +5,7 @@
 
 #include "battle_fixture.hpp"
 #include "net/parts.hpp"
+#include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
 
 namespace pq::battle {
@@ -31,6 +32,11 @@ TEST_F(PlaybackTest, TheBattlefieldPlacesEachSideInItsSlotsWithNamesColoursHealt
     EXPECT_EQ(unit(0).name().color, Battlefield::name_colours[1]);
     EXPECT_EQ(unit(1).name().color, Battlefield::name_colours[0]);
     EXPECT_EQ(unit(2).name().color, Battlefield::name_colours[2]);
+    // Each name sits on a plate it reads on: the bright green on a dark one, black and red on a light one.
+    const auto plate = [&](std::size_t k) { return ui::picture(unit(k).node(), FighterSlot::name_plate_image).color.g; };
+    EXPECT_LT(plate(0), 0.3f);
+    EXPECT_GT(plate(1), 0.8f);
+    EXPECT_GT(plate(2), 0.8f);
     EXPECT_EQ(unit(0).health(), 1.0f);
     EXPECT_EQ(unit(1).health(), 0.5f);
 

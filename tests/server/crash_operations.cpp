@@ -470,6 +470,9 @@ std::vector<std::string> check_market(sqlite3* db, Player& player) {
     if (player.listing_unanswered && (on_offer_by(*player.listing_unanswered, row->id) ||
                                       sold_by(*player.listing_unanswered, row->id)))
         player.offers.insert(*player.listing_unanswered);
+    // A withdrawal whose answer the kill cut off may well have happened: the piece is back.
+    if (player.withdrawal_unanswered && !on_offer_by(*player.withdrawal_unanswered, row->id))
+        player.offers.erase(*player.withdrawal_unanswered);
     player.purchase_unanswered.reset();
     player.listing_unanswered.reset();
     player.withdrawal_unanswered.reset();

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "server/storage/account_store.hpp"
 #include "server/storage/database.hpp"
@@ -88,25 +86,6 @@ TEST(Database, AFailedStepOrCommandRollsBackWhole) {
 
 std::int64_t synchronous_mode(Database& db) {
     return db.prepare("PRAGMA synchronous").first_integer({}).value_or(-1);
-}
-
-TEST(Database, TheLogIsCopiedIntoTheFileOffTheCommitsAndNothingIsLost) {
-    TempFolder folder;
-    const auto file = folder.path() / "db.sqlite3";
-    constexpr int rows = 300;
-    {
-        Database db(file, {.checkpoint_interval_ms = 10});
-        db.migrate(notes_v1);
-        Statement insert = db.prepare("INSERT INTO notes (text) VALUES (?1)");
-        for (int k = 0; k < rows; ++k) insert.execute({std::string(500, 'x')});
-        // Commits leave the copying to the checkpointer, which gets to it soon after.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::filesystem::file_size(file) < rows * 500 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_GE(std::filesystem::file_size(file), rows * 500u) << "the log was never copied into the file";
-    }
-    Database again(file, {});
-    EXPECT_EQ(again.prepare("SELECT count(*) FROM notes").first_integer({}), rows);
 }
 
 TEST(Database, RelaxedDurabilityHoldsOnlyWhileItLives) {

@@ -1,7 +1,5 @@
 #include "server/storage/database.hpp"
 
-#include "server/storage/checkpointer.hpp"
-
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -139,9 +137,6 @@ Database::Database(const std::filesystem::path& file, const Options& options) {
         synchronous_full_ = options.synchronous == "full";
         exec(synchronous_full_ ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         exec("PRAGMA foreign_keys = ON");
-        if (options.checkpoint_interval_ms > 0) {
-            checkpointer_ = std::make_unique<Checkpointer>(file, std::chrono::milliseconds(options.checkpoint_interval_ms));
-        }
         exec("CREATE TABLE IF NOT EXISTS schema_versions ("
              " component TEXT PRIMARY KEY,"
              " version INTEGER NOT NULL)");
@@ -151,10 +146,7 @@ Database::Database(const std::filesystem::path& file, const Options& options) {
     }
 }
 
-Database::~Database() {
-    checkpointer_.reset();
-    sqlite3_close(db_);
-}
+Database::~Database() { sqlite3_close(db_); }
 
 RelaxedDurability::RelaxedDurability(Database& db) : db_(db) {
     if (db_.synchronous_full_) db_.exec("PRAGMA synchronous = NORMAL");

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -88,7 +87,6 @@ struct Schema {
 };
 
 class Transaction;
-class Checkpointer;
 
 /// The server's SQLite database: WAL journal, a busy timeout, foreign keys on, and the
 /// schema version of every component kept in the table `schema_versions`.
@@ -97,9 +95,6 @@ public:
     struct Options {
         int busy_timeout_ms = 5000;
         std::string synchronous = "full";  ///< "full" or "normal"
-        /// Above 0: the log is checkpointed on a thread of its own this often (see
-        /// `Checkpointer`); 0: only inside the commit that fills it, as SQLite does by itself.
-        int checkpoint_interval_ms = 0;
     };
 
     /// Opens (creating if need be) the file and its parent folders. What it creates is
@@ -125,7 +120,6 @@ private:
 
     sqlite3* db_ = nullptr;
     bool synchronous_full_ = true;
-    std::unique_ptr<Checkpointer> checkpointer_;  ///< after `db_`, so it stops before `db_` closes
 };
 
 /// While it lives, commits do not wait for the disk (`synchronous = NORMAL`, where the
