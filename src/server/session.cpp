@@ -9,6 +9,9 @@ namespace pq::server {
 
 namespace {
 
+/// How long a finishing session waits for the client to take its last replies.
+constexpr auto finish_linger = std::chrono::seconds(2);
+
 void describe(const asio::ip::tcp::socket& socket, std::string& peer, std::string& address) {
     std::error_code error;
     const auto endpoint = socket.remote_endpoint(error);
@@ -61,6 +64,27 @@ void Session::close(std::string_view reason) {
     host_.closed(id_);
 }
 
+void Session::finish(const Reply& last, std::string_view reason) {
+    if (closed_ || finishing_) return;
+    finishing_ = true;
+    last_ = last;
+    finish_reason_ = reason;
+    pending_.clear();
+    if (!waiting_) conclude();
+}
+
+void Session::conclude() {
+    concluded_ = true;
+    send(*last_);
+    if (closed_) return;
+    if (!writing_) return close(finish_reason_);
+    idle_timer_.cancel();
+    idle_timer_.expires_after(finish_linger);
+    idle_timer_.async_wait([self = shared_from_this()](const std::error_code& error) {
+        if (!error) self->close(self->finish_reason_ + " (the last replies were not read)");
+    });
+}
+
 void Session::read_more() {
     reading_ = true;
     socket_.async_read_some(asio::buffer(read_buffer_),
@@ -71,7 +95,7 @@ void Session::read_more() {
 
 void Session::on_read(const std::error_code& error, std::size_t bytes) {
     reading_ = false;
-    if (closed_) return;
+    if (closed_ || finishing_) return;
     if (error) {
         close(error == asio::error::eof ? "by the client" : "read failed: " + error.message());
         return;
@@ -82,7 +106,7 @@ void Session::on_read(const std::error_code& error, std::size_t bytes) {
 }
 
 void Session::run_pending() {
-    while (!closed_ && !waiting_ && !pending_.empty()) {
+    while (!closed_ && !waiting_ && !finishing_ && !pending_.empty()) {
         const LineCodec::Event event = std::move(pending_.front());
         pending_.pop_front();
         switch (event.kind) {
@@ -102,7 +126,7 @@ void Session::run_pending() {
                 break;
         }
     }
-    if (!closed_ && !waiting_ && !reading_) read_more();
+    if (!closed_ && !waiting_ && !finishing_ && !reading_) read_more();
 }
 
 void Session::send(const Reply& reply) {
@@ -114,6 +138,7 @@ void Session::send(const Reply& reply) {
     }
     outgoing_bytes_ += line.size();
     outgoing_.push_back(std::move(line));
+    host_.services.metrics.reply(reply.type());
     if (!writing_) write_next();
 }
 
@@ -136,7 +161,11 @@ void Session::write_next() {
                               self->outgoing_bytes_ -= self->outgoing_.front().size();
                               self->outgoing_.pop_front();
                           }
-                          if (!self->outgoing_.empty()) self->write_next();
+                          if (!self->outgoing_.empty()) {
+                              self->write_next();
+                          } else if (self->concluded_) {
+                              self->close(self->finish_reason_);
+                          }
                       });
 }
 
@@ -163,6 +192,7 @@ void Session::resume(std::exception_ptr failure, const std::function<void(Contex
         if (failure) std::rethrow_exception(failure);
         then(*this);
     });
+    if (finishing_) return conclude();
     run_pending();
 }
 

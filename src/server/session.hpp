@@ -38,6 +38,10 @@ public:
     void start();
     /// Closes the socket and logs `reason`; later calls do nothing.
     void close(std::string_view reason);
+    /// Ends the session gently: reads no further request, lets a request whose deferred
+    /// work is running complete, then sends `last` and closes once the replies are
+    /// written, or after a short wait for a client that does not read them.
+    void finish(const Reply& last, std::string_view reason);
 
     // Context
     Services& services() override;
@@ -56,6 +60,7 @@ private:
     void resume(std::exception_ptr failure, const std::function<void(Context&)>& then);
     void write_next();
     void watch_idle();
+    void conclude();
 
     asio::ip::tcp::socket socket_;
     asio::steady_timer idle_timer_;
@@ -78,6 +83,10 @@ private:
     bool writing_ = false;
     bool waiting_ = false;  ///< a request's deferred work has not come back yet
     bool closed_ = false;
+    bool finishing_ = false;  ///< `finish` was called: the last reply goes out, then the close
+    bool concluded_ = false;  ///< the last reply is queued: the close follows the writes
+    std::optional<Reply> last_;
+    std::string finish_reason_;
 };
 
 /// "address:port" for log lines, the address in brackets when it is IPv6.

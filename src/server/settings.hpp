@@ -18,6 +18,9 @@ struct ServerSettings {
     std::filesystem::path db;    ///< empty: `default_database_path()`
     int max_connections = 4096;
     int max_connections_per_address = 32;  ///< so one address cannot take every slot
+    /// The operator's HTTP port (`/health`, `/metrics`), on 127.0.0.1 only; -1: none,
+    /// 0: a free port the system picks (it is logged).
+    int status_port = -1;
 
     // Framing
     std::size_t max_line_bytes = 64 * 1024;

@@ -12,12 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-/// Text label `k` of a dumped control.
-std::string label(const json& dump, std::size_t k) {
-    if (!dump.contains("texts") || k >= dump["texts"].size()) return "(no label " + std::to_string(k) + ")";
-    return dump["texts"][k].get<std::string>();
-}
-
 // The script, in the order a player could follow. A new account has six heroes (风岚 in
 // formation one, 炎彬 in two, a second 风岚, 风宁, 云雷, 韩电) and eight pieces; the bag
 // rows are the pieces nobody wears, in the order they were gained.

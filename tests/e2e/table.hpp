@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,26 @@ std::vector<nlohmann::json> dumps_of(const std::vector<nlohmann::json>& lines, s
 nlohmann::json dump_of(const std::vector<nlohmann::json>& lines, std::string_view control);
 
 bool has(const std::vector<nlohmann::json>& lines, const nlohmann::json& wanted);
+
+/// Label `k` of a dump, or a text saying there is none.
+std::string label(const nlohmann::json& dump, std::size_t k);
+
+/// One player's client, driven a line at a time: registers `name` and signs in on the
+/// server at `address`, its home and preferences in `folder`.
+class Player {
+public:
+    Player(const std::filesystem::path& folder, const std::string& address, const std::string& name);
+
+    /// Runs the lines, then dumps `control` and returns the dump.
+    nlohmann::json run(std::initializer_list<std::string> lines, const std::string& control = "arry_text 21");
+    /// Whether the client received `reply` at some point.
+    bool received(const std::string& reply) const;
+    /// Whether the client received a reply that starts with `prefix`.
+    bool received_starting(const std::string& prefix) const;
+    Finished finish();
+
+private:
+    Conversation client_;
+};
 
 }  // namespace pq::e2e

@@ -50,6 +50,12 @@ bool Arena::hunting(PlayerId player) const {
     return found != fighters_.end() && found->second.hunting;
 }
 
+std::size_t Arena::hunters() const {
+    std::size_t hunting = 0;
+    for (const auto& [player, fighter] : fighters_) hunting += fighter.hunting ? 1 : 0;
+    return hunting;
+}
+
 bool Arena::in_mode_battle(PlayerId player) const {
     const auto found = fighters_.find(player);
     return found != fighters_.end() && found->second.show && found->second.show->mode;
@@ -101,16 +107,8 @@ void Arena::finish(PlayerId player) {
     Fighter& fighter = fighters_.at(player);
     fighter.timer.reset();
     Staged staged = std::move(fighter.show->staged);
-    const bool mode = fighter.show->mode;
     fighter.show.reset();
-    if (mode) {
-        settle(staged);
-    } else {
-        // Every hunter wins a battle every few seconds: waiting for the disk at each would
-        // stall the loop (docs/rules/battle.md, "The pace").
-        const RelaxedDurability idle_pay(services_.db);
-        settle(staged);
-    }
+    settle(staged);
     // Settling may have sent the player elsewhere; look again.
     const auto found = fighters_.find(player);
     if (found != fighters_.end() && found->second.hunting && !found->second.show && !found->second.timer)

@@ -3,8 +3,8 @@
 
 #include "server/features/battle_notices.hpp"
 #include "server/features/battle_world.hpp"
-#include "server/features/reward_rules.hpp"
 #include "server/game/fighter_stats.hpp"
+#include "server/game/reward_rules.hpp"
 
 namespace pq::server {
 
@@ -26,12 +26,18 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
         grant_away(*world, context, player);
         world->arena.resume(player);
     });
+    hooks.services.metrics.count_idle_battles([weak = std::weak_ptr<BattleWorld>(world)]() -> std::size_t {
+        const auto held = weak.lock();
+        return held ? held->arena.hunters() : 0;
+    });
     add_hunting_commands(commands, hooks, *world);
     add_climb_commands(commands, *world);
     add_expedition_commands(commands, *world);
     add_rebirth_commands(commands, *world);
     add_world_boss_commands(commands, *world);
     add_cave_commands(commands, *world);
+    add_artifact_battle_commands(commands, *world);
+    add_mine_occupation_commands(commands, *world);
 }
 
 namespace battle_support {
