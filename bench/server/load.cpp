@@ -1,9 +1,10 @@
 // panelquest-load: opens N connections to a server, registers and signs in each, then
 // keeps every one sending a light request and heartbeats for S seconds, and prints the
 // requests per second with their p50 and p99 latency. With --hunt each starts idle
-// hunting instead and the tool prints how steadily the action lines came (their
-// distance from one pace step after the line before); with --server-pid it also prints
-// the server's CPU share and resident memory over the measured phase.
+// hunting instead (all in one instant, or at random within --spread seconds) and the
+// tool prints how steadily the action lines came (their distance from one pace step
+// after the line before); with --server-pid it also prints the server's CPU share and
+// resident memory over the measured phase.
 #include <unistd.h>
 
 #include <asio.hpp>
@@ -28,13 +29,16 @@ struct Options {
     bool hunt = false;
     int server_pid = 0;  ///< when given, its CPU share and memory are read from /proc
     int warmup = 10;     ///< seconds of hunting before the pacing is measured
+    int spread = 0;      ///< hunters press start at random within this many seconds
 };
 
 /// User and system CPU seconds of a process so far.
 double cpu_seconds(int pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    const auto name_end = text.rfind(')');
+    if (name_end == std::string::npos || name_end + 2 > text.size()) return 0;  // the process is gone
+    std::istringstream fields(text.substr(name_end + 2));
     std::string field;
     long ticks = 0;
     for (int i = 3; i <= 15 && fields >> field; ++i)
@@ -62,7 +66,7 @@ bool parse(int argc, char** argv, Options& options) {
         int number = 0;
         if (option == "--host") {
             options.host = value;
-        } else if (!pq::net::parse_int(value, number) || number < 1) {
+        } else if (!pq::net::parse_int(value, number) || number < (option == "--spread" ? 0 : 1)) {
             return false;
         } else if (option == "--port" && number <= 65535) {
             options.port = number;
@@ -72,6 +76,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.seconds = number;
         } else if (option == "--warmup") {
             options.warmup = number;
+        } else if (option == "--spread") {
+            options.spread = number;
         } else if (option == "--server-pid") {
             options.server_pid = number;
         } else {
@@ -95,7 +101,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--hunt]\n"
-                     "                      [--warmup S] [--server-pid PID]\n";
+                     "                      [--warmup S] [--spread S] [--server-pid PID]\n";
         return 2;
     }
 
@@ -126,7 +132,9 @@ int main(int argc, char** argv) {
             run.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
             run.measure_from = std::chrono::steady_clock::now() + std::chrono::seconds(options.warmup);
             if (options.server_pid > 0) cpu_at_start = cpu_seconds(options.server_pid);
-            for (auto& each : clients) each->go();
+            std::mt19937 dice(std::random_device{}());
+            std::uniform_int_distribution<int> start_at(0, options.spread * 1000);
+            for (auto& each : clients) each->go(std::chrono::milliseconds(start_at(dice)));
         });
         clients.push_back(client);
         client->start();

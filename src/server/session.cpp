@@ -1,5 +1,7 @@
 #include "server/session.hpp"
 
+#include <vector>
+
 #include "net/wire.hpp"
 #include "server/services.hpp"
 
@@ -141,17 +143,24 @@ void Session::send(const Reply& reply) {
 }
 
 void Session::write_next() {
+    // Everything queued goes in one write: a battle's settlement and the balances it
+    // changed leave together rather than a system call each.
     writing_ = true;
-    asio::async_write(socket_, asio::buffer(outgoing_.front()),
-                      [self = shared_from_this()](const std::error_code& error, std::size_t) {
+    std::vector<asio::const_buffer> lines;
+    lines.reserve(outgoing_.size());
+    for (const std::string& line : outgoing_) lines.push_back(asio::buffer(line));
+    asio::async_write(socket_, lines,
+                      [self = shared_from_this(), count = lines.size()](const std::error_code& error, std::size_t) {
                           self->writing_ = false;
                           if (self->closed_) return;
                           if (error) {
                               self->close("write failed: " + error.message());
                               return;
                           }
-                          self->outgoing_bytes_ -= self->outgoing_.front().size();
-                          self->outgoing_.pop_front();
+                          for (std::size_t k = 0; k < count; ++k) {
+                              self->outgoing_bytes_ -= self->outgoing_.front().size();
+                              self->outgoing_.pop_front();
+                          }
                           if (!self->outgoing_.empty()) {
                               self->write_next();
                           } else if (self->concluded_) {
