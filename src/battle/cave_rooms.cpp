@@ -37,6 +37,7 @@ std::string tier_name(int tier) { return net::render_int(static_cast<long long>(
 }  // namespace
 
 CaveRooms::CaveRooms(app::denglu& controller) : controller_(controller) {
+    controller_.name_row_list("list_image_room", list_image_room);
     controller_.on_row_tap(controller_.list_button_xzfj, [this](int i) {
         controller_.click_sound();
         choose_tier(i);

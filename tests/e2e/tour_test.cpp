@@ -1,6 +1,7 @@
 // The playthrough bot: a fresh account tours every panel of the game against the real
-// server through the headless client (the script in bot/tour.script), buying on the way a
-// ring a second player has put on the market, then idles for ten minutes of battle time on
+// server through the headless client (the script in bot/tour.script), fighting each battle
+// mode once, entering a demon-cave room and buying on the way a ring a second player has
+// put on the market, then idles for ten minutes of battle time on
 // a server whose battle clock runs fast. Any tap that cannot land, any wait that runs out,
 // the exception overlay or a crash fails it; after the idle the player must have more
 // experience, gold, items and pieces than before, as the server reports them. The pictures
@@ -134,7 +135,7 @@ TEST(PlaythroughBot, ANewPlayerToursEveryPanelAndIdlesTenMinutesWithoutAFailure)
     // 1000 gold, and signs out so that their battles do not pile up unread meanwhile.
     Player seller(table, "摆摊卖家");
     seller.run({"tap arry_button 13", "tap-row list_button_wuqi 0", "wait-reply wuqiXq", "type 6 1000",
-                "screenshot " + (shots / "shot-16-a-second-player-lists.png").string(), "tap arry_button 55",
+                "screenshot " + (shots / "shot-26-a-second-player-lists.png").string(), "tap arry_button 55",
                 "wait-reply shangjia", "tap arry_button3 53", "tap arry_button3 28", "tap arry_button3 31"});
 
     Conversation bot(client_program,
@@ -157,7 +158,7 @@ TEST(PlaythroughBot, ANewPlayerToursEveryPanelAndIdlesTenMinutesWithoutAFailure)
         bot.say("ticks 75");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    bot.say("screenshot " + (shots / "shot-29-after-ten-minutes.png").string());
+    bot.say("screenshot " + (shots / "shot-39-after-ten-minutes.png").string());
     for (const char* line : {"tap arry_button3 28", "tap arry_button3 31", "tap arry_button 1",
                              "wait-reply login 5000", "wait-reply getwuqi"})
         bot.say(line);
@@ -191,7 +192,7 @@ TEST(PlaythroughBot, ANewPlayerToursEveryPanelAndIdlesTenMinutesWithoutAFailure)
     const std::filesystem::path sheet = kTourFolder / "contact-sheet.png";
     const Finished laid_out = run_program(contact_sheet_program, {sheet.string(), shots.string()}, table.environment);
     EXPECT_EQ(laid_out.status, 0) << laid_out.err;
-    EXPECT_GE(std::distance(std::filesystem::directory_iterator(shots), {}), 30) << "a panel went unseen";
+    EXPECT_GE(std::distance(std::filesystem::directory_iterator(shots), {}), 40) << "a panel went unseen";
     std::cout << laid_out.out;
 }
 
