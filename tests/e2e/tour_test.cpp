@@ -1,12 +1,11 @@
 // The playthrough bot: a fresh account tours every panel of the game against the real
 // server through the headless client (the script in bot/tour.script), fighting each battle
 // mode once, entering a demon-cave room and buying on the way a ring a second player has
-// put on the market, then idles for ten minutes of battle time on
-// a server whose battle clock runs fast. Any tap that cannot land, any wait that runs out,
-// the exception overlay or a crash fails it; after the idle the player must have more
-// experience, gold, items and pieces than before, as the server reports them. The pictures
-// it takes, a contact sheet of them all and its transcript stay in the build tree
-// (kTourFolder).
+// put on the market, then idles for ten minutes of battle time on a server whose battle
+// clock runs fast. Any tap that cannot land, any wait that runs out, the exception overlay
+// or a crash fails it; after the idle the player must have more experience, gold, items and
+// pieces than before, as the server reports them. The pictures it takes, a contact sheet of
+// them all and its transcript stay in the build tree (kTourFolder).
 #include <gtest/gtest.h>
 
 #include <chrono>
