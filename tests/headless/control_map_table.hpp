@@ -335,7 +335,7 @@ inline constexpr ControlCase other_cases[] = {
 
 inline constexpr ControlCase generated_row_cases[] = {
     {"list_button_xzfj 3", "send get_room|3"},
-    {"list_image_room 1 button 0", "send get_roomxq|0|1", "recv get_room|4[2|0[5"},
+    {"list_image_room 1 button 0", "send get_roomxq|2|1", "tap list_button_xzfj 2; recv get_room|4[2|0[5"},
     {"list_button_tian 2", "send get_tian|2"},
     {"list_button_wqxz 4", "send get_jiaoyi2|4"},
     {"list_button_rizhi 0", "nothing"},
