@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/colors.hpp"
+#include "render/draw_list.hpp"
 #include "render/rich_text.hpp"
 #include "render/text_layout.hpp"
 #include "render/utf8.hpp"
@@ -111,7 +112,7 @@ TextCache::Entry TextCache::render(std::string_view text, const TextStyle& style
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, label.get()));
     if (!texture) throw RenderError("cannot make a texture for a label");
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    entry.rendered = {std::move(texture), width, height};
+    entry.rendered = {std::move(texture), width, height, new_picture_id()};
     entry.drawable = true;
     return entry;
 }

@@ -27,6 +27,7 @@ struct RenderedText {
     TexturePtr texture;
     int width = 0;
     int height = 0;
+    std::uint64_t picture = 0;  ///< see DrawItem::picture
 };
 
 /// Rendered labels kept by their text and style, so a steady frame renders no text at
