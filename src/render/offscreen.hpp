@@ -20,6 +20,8 @@ public:
     const Damage& redraw(engine::Node& root, const FrameState& state = {});
 
     SDL_Surface* surface() { return surface_.get(); }
+    /// What the surface shows, item by item.
+    const DrawList& shown() const { return canvas_.shown(); }
     PixelSize size() const { return size_; }
     Painter& painter() { return painter_; }
 

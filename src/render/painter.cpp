@@ -107,18 +107,19 @@ void Painter::add_image(const NodeFrame& f) {
 
 void Painter::add_sprite(const NodeFrame& f, std::string_view name, const PixelRect& dest, const PixelRect& clip,
                          Color tint, float border_scale, std::uint8_t part) {
+    const std::uint8_t alpha = to_byte(f.opacity);
+    if (alpha == 0 || to_byte(tint.a) == 0) return;  // a see-through copy draws nothing
     const SDL_Rect at = truncated(dest);  // where the renderer would have put the fractional rectangle
-    const SizedSprite* sprite = sprites_.get(name, at.w, at.h, border_scale);
+    const SizedSprite* sprite = sprites_.get(name, at.w, at.h, border_scale, to_sdl(tint));
     if (sprite == nullptr) return;
-    SDL_Color color = to_sdl(tint);
-    color.a = to_byte(tint.a * f.opacity);
-    const bool opaque = sprite->opaque && color.a == 255;
-    out_->push_back({sprite->texture, sprite->picture, at, touched_pixels(clip), color,
+    const bool opaque = sprite->opaque && alpha == 255;
+    out_->push_back({sprite->texture, sprite->picture, at, touched_pixels(clip), {255, 255, 255, alpha},
                      opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, opaque, f.placement.node, part});
 }
 
 void Painter::add_label(const NodeFrame& f, const RenderedText& label, const SDL_Rect& dest, const PixelRect& clip,
                         std::uint8_t part) {
+    if (to_byte(f.opacity) == 0) return;
     out_->push_back({label.texture.get(), label.picture, dest, touched_pixels(clip), {255, 255, 255, to_byte(f.opacity)},
                      SDL_BLENDMODE_BLEND, false, f.placement.node, part});
 }
@@ -126,6 +127,7 @@ void Painter::add_label(const NodeFrame& f, const RenderedText& label, const SDL
 void Painter::add_fill(const void* source, std::uint8_t part, const PixelRect& rect, const PixelRect& clip, Color color,
                        SDL_BlendMode blend) {
     const SDL_Color c = to_sdl(color);
+    if (blend == SDL_BLENDMODE_BLEND && c.a == 0) return;
     out_->push_back({nullptr, 0, truncated(rect), touched_pixels(clip), c, blend,
                      blend == SDL_BLENDMODE_NONE || c.a == 255, source, part});
 }

@@ -52,6 +52,20 @@ void put_sliced(SDL_Surface* src, int slice, SDL_Surface* dst, int border) {
                 {dst_x[col], dst_y[row], dst_x[col + 1] - dst_x[col], dst_y[row + 1] - dst_y[row]});
 }
 
+/// Multiplies every pixel by `tint`, channel by channel, as SDL modulates a copy.
+void apply_tint(SDL_Surface* s, SDL_Color tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return;
+    const Uint8 factor[] = {tint.r, tint.g, tint.b, tint.a};  // RGBA32 keeps its bytes in this order
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w * 4; ++x) row[x] = static_cast<Uint8>(row[x] * factor[x % 4] / 255);
+    }
+    SDL_UnlockSurface(s);
+}
+
+bool same_colour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 }  // namespace
 
 SizedSprites::SizedSprites(SDL_Renderer* renderer, SpriteLibrary& library, const FrameSettings& settings)
@@ -64,7 +78,8 @@ SizedSprites::SizedSprites(SDL_Renderer* renderer, SpriteLibrary& library, const
     }
 }
 
-const SizedSprite* SizedSprites::get(std::string_view name, int width, int height, float pixels_per_unit) {
+const SizedSprite* SizedSprites::get(std::string_view name, int width, int height, float pixels_per_unit,
+                                     SDL_Color tint) {
     if (width <= 0 || height <= 0 || width > max_side_ || height > max_side_) return nullptr;
     auto it = sources_.find(name);
     if (it == sources_.end()) it = sources_.emplace(std::string(name), Source{library_.get(name), {}}).first;
@@ -76,24 +91,25 @@ const SizedSprite* SizedSprites::get(std::string_view name, int width, int heigh
     const int inset =
         sprite.slice_pixels > 0 ? static_cast<int>(std::lround(std::min({border, width / 2.0f, height / 2.0f}))) : 0;
     auto sized = std::find_if(source.sizes.begin(), source.sizes.end(), [&](const Sized& s) {
-        return s.width == width && s.height == height && s.border == inset;
+        return s.width == width && s.height == height && s.border == inset && same_colour(s.tint, tint);
     });
     if (sized == source.sizes.end()) {
-        source.sizes.push_back(make(sprite, width, height, inset));
+        source.sizes.push_back(make(sprite, width, height, inset, tint));
         sized = source.sizes.end() - 1;
     }
     sized->last_used = frame_;
     return &sized->sprite;
 }
 
-SizedSprites::Sized SizedSprites::make(const Sprite& sprite, int width, int height, int border) {
+SizedSprites::Sized SizedSprites::make(const Sprite& sprite, int width, int height, int border, SDL_Color tint) {
     SDL_Surface* src = sprite.surface.get();
     SurfacePtr scaled = make_rgba_surface(width, height);
     if (sprite.slice_pixels > 0)
         put_sliced(src, sprite.slice_pixels, scaled.get(), border);
     else
         put(src, {0, 0, src->w, src->h}, scaled.get(), {0, 0, width, height});
-    Sized made{width, height, border, TexturePtr(SDL_CreateTextureFromSurface(renderer_, scaled.get())), {}, frame_};
+    apply_tint(scaled.get(), tint);
+    Sized made{width, height, border, tint, TexturePtr(SDL_CreateTextureFromSurface(renderer_, scaled.get())), {}, frame_};
     if (!made.texture) throw RenderError("cannot make a texture of an image");
     made.sprite = {made.texture.get(), new_picture_id(), fully_opaque(scaled.get())};
     return made;
