@@ -63,8 +63,12 @@ DrawList Painter::record(engine::Node* root, engine::Node* overlay, const Viewpo
 }
 
 void Painter::record_tree(engine::Node& root, const Viewport& viewport, const FrameState& state) {
-    engine::arrange(root);
-    engine::for_each_visible(root, [&](const engine::Placement& p) { record_node(p, viewport, state); });
+    // Hidden branches are neither drawn nor laid out: the walk places a container's
+    // children only after it has visited the container.
+    engine::for_each_visible(root, [&](const engine::Placement& p) {
+        engine::arrange_children(*p.node);
+        record_node(p, viewport, state);
+    });
 }
 
 void Painter::record_node(const engine::Placement& p, const Viewport& viewport, const FrameState& state) {

@@ -47,6 +47,7 @@ struct AnimationSettings {
     int pulse_frames = 16;
     std::string hit_sprite = "fx_hit";         ///< drawn by a struck effect layer
     std::string heal_sprite = "fx_heal";       ///< drawn by a healed effect layer
+    int rescan_frames = 30;  ///< frames between looks through the whole tree for animators set on nodes already in it
 };
 
 /// What the window draws with. Software is SDL's own renderer: it shows exactly what the
