@@ -29,9 +29,12 @@ OffscreenTarget::OffscreenTarget(Resources& resources, PixelSize size)
 
 const Damage& OffscreenTarget::draw(engine::Node& root, const FrameState& state) {
     DrawList frame = painter_.record(&root, nullptr, Viewport::fit(size_.width, size_.height), state);
-    const Damage& drawn = canvas_.update(renderer_.get(), std::move(frame), size_);
-    SDL_RenderPresent(renderer_.get());
-    return drawn;
+    const Damage& changed = canvas_.take(std::move(frame), size_);
+    if (!changed.empty()) {
+        canvas_.paint(renderer_.get());
+        SDL_RenderPresent(renderer_.get());
+    }
+    return changed;
 }
 
 const Damage& OffscreenTarget::redraw(engine::Node& root, const FrameState& state) {

@@ -49,6 +49,7 @@ Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, SpriteLibrary& spri
 
 DrawList Painter::record(engine::Node* root, engine::Node* overlay, const Viewport& viewport, const FrameState& state) {
     DrawList list;
+    list.reserve(recorded_last_);
     out_ = &list;
     caret_rect_.reset();
     const PixelRect output{0, 0, static_cast<float>(viewport.output_width()), static_cast<float>(viewport.output_height())};
@@ -59,6 +60,7 @@ DrawList Painter::record(engine::Node* root, engine::Node* overlay, const Viewpo
     texts_.end_frame();
     sprites_.end_frame();
     out_ = nullptr;
+    recorded_last_ = list.size();
     return list;
 }
 

@@ -70,6 +70,7 @@ private:
     TextCache texts_;
     std::optional<PixelRect> caret_rect_;
     DrawList* out_ = nullptr;  // the list being recorded
+    std::size_t recorded_last_ = 0;
 };
 
 }  // namespace pq::render

@@ -8,7 +8,7 @@ namespace pq::render {
 RetainedCanvas::RetainedCanvas(const FrameSettings& settings)
     : settings_(settings), damage_(settings.max_damage_rects) {}
 
-const Damage& RetainedCanvas::update(SDL_Renderer* renderer, DrawList next, PixelSize output) {
+const Damage& RetainedCanvas::take(DrawList next, PixelSize output) {
     const SDL_Rect everything{0, 0, output.width, output.height};
     damage_.clear();
     if (valid_ && output == size_) {
@@ -23,11 +23,14 @@ const Damage& RetainedCanvas::update(SDL_Renderer* renderer, DrawList next, Pixe
     } else {
         damage_.add(everything);
     }
-    for (const SDL_Rect& rect : damage_.rects()) paint(renderer, next, rect);
     shown_ = std::move(next);
     size_ = output;
     valid_ = true;
     return damage_;
+}
+
+void RetainedCanvas::paint(SDL_Renderer* renderer) const {
+    for (const SDL_Rect& rect : damage_.rects()) render::paint(renderer, shown_, rect);
 }
 
 }  // namespace pq::render

@@ -70,11 +70,13 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
         return events.handle(event, current_root(hooks));
     };
 
+    SDL_Event event;
+    bool queue_empty = false;  // the wait ended on its timeout: it had just taken every pending event
     while (true) {
         pacer.start_frame();
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (!take(event)) return;
+        if (!queue_empty)
+            while (SDL_PollEvent(&event))
+                if (!take(event)) return;
         if (quit_asked(hooks)) return;
 
         clock.step_fixed(stepper.advance(pacer.elapsed()));
@@ -86,8 +88,11 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
         window.draw(root, hooks.overlay ? hooks.overlay() : nullptr, FrameState{&animations, &input, clock.frame_count()});
 
         // Asleep until the next frame is due, woken at once by input so it is handled then.
-        for (int wait = pacer.wait_ms(); wait > 0; wait = pacer.wait_ms())
-            if (SDL_WaitEventTimeout(&event, wait) != 0 && !take(event)) return;
+        queue_empty = false;
+        for (int wait = pacer.wait_ms(); wait > 0; wait = pacer.wait_ms()) {
+            queue_empty = SDL_WaitEventTimeout(&event, wait) == 0;
+            if (!queue_empty && !take(event)) return;
+        }
     }
 }
 

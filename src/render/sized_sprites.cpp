@@ -117,6 +117,7 @@ SizedSprites::Sized SizedSprites::make(const Sprite& sprite, int width, int heig
 
 void SizedSprites::end_frame() {
     ++frame_;
+    if (frame_ % std::max(1, keep_frames_ / 10) != 0) return;
     const std::int64_t oldest = frame_ - keep_frames_;
     for (auto& [name, source] : sources_)
         std::erase_if(source.sizes, [&](const Sized& s) { return s.last_used < oldest; });

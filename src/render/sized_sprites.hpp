@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "render/sdl_handles.hpp"
@@ -20,7 +20,7 @@ struct SizedSprite {
 };
 
 /// The images of one renderer at the sizes frames draw them, made on first use and dropped
-/// once no frame has drawn them for a while.
+/// once no frame has drawn them for a while (looked for every tenth of that while).
 ///
 /// Scaling once, to the size on screen, makes every draw a copy at the texture's own size,
 /// which is both the cheapest copy and one that gives the same pixels when only part of it
@@ -65,7 +65,11 @@ private:
     SpriteLibrary& library_;
     int keep_frames_;
     int max_side_;
-    std::map<std::string, Source, std::less<>> sources_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, Source, NameHash, std::equal_to<>> sources_;
     std::int64_t frame_ = 0;
 };
 

@@ -13,8 +13,8 @@ namespace pq::render {
 
 namespace {
 
-std::string cache_key(std::string_view text, const TextStyle& s) {
-    std::string key(text);
+void make_key(std::string& key, std::string_view text, const TextStyle& s) {
+    key.assign(text);
     key.push_back('\0');
     const std::uint8_t rgba[] = {to_byte(s.color.r), to_byte(s.color.g), to_byte(s.color.b), to_byte(s.color.a)};
     key.append(reinterpret_cast<const char*>(rgba), sizeof rgba);
@@ -22,7 +22,6 @@ std::string cache_key(std::string_view text, const TextStyle& s) {
     key.append(reinterpret_cast<const char*>(&s.wrap_width), sizeof s.wrap_width);
     key.push_back(static_cast<char>(s.align));
     key.push_back(s.rich ? 'r' : 'p');
-    return key;
 }
 
 /// Straight-alpha "over": lays one rendered run onto the label without darkening its edges.
@@ -55,15 +54,16 @@ TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, const TextCache
 
 const RenderedText* TextCache::get(std::string_view text, const TextStyle& style) {
     if (text.empty()) return nullptr;
-    const std::string key = cache_key(text, style);
-    auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(key, render(text, style)).first;
+    make_key(key_, text, style);
+    auto it = entries_.find(key_);
+    if (it == entries_.end()) it = entries_.emplace(key_, render(text, style)).first;
     it->second.last_used = frame_;
     return it->second.drawable ? &it->second.rendered : nullptr;
 }
 
 void TextCache::end_frame() {
     ++frame_;
+    if (frame_ % std::max(1, settings_.keep_frames / 10) != 0) return;
     const std::int64_t oldest = frame_ - settings_.keep_frames;
     std::erase_if(entries_, [&](const auto& item) { return item.second.last_used < oldest; });
 }

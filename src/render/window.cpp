@@ -97,9 +97,12 @@ bool Window::draw(engine::Node* root, engine::Node* overlay, const FrameState& s
     const PixelSize output{v.output_width(), v.output_height()};
     DrawList frame = painter_->record(root, overlay, v, state);
     fit_canvas(output);
-    SDL_SetRenderTarget(renderer_.get(), canvas_texture_.get());
-    const bool changed = !canvas_.update(renderer_.get(), std::move(frame), output).empty();
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    const bool changed = !canvas_.take(std::move(frame), output).empty();
+    if (changed) {
+        SDL_SetRenderTarget(renderer_.get(), canvas_texture_.get());
+        canvas_.paint(renderer_.get());
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+    }
     if (!changed && !show_again_) return false;
     show_again_ = false;
     SDL_RenderCopy(renderer_.get(), canvas_texture_.get(), nullptr, nullptr);
