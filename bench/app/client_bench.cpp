@@ -153,6 +153,20 @@ void BM_DrawGameSceneWithTicker(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawGameSceneWithTicker)->Unit(benchmark::kMillisecond);
 
+// The game panel fading in: every frame its opacity changes, so all of it is drawn again
+// with its alpha scaled, SDL's slow path.
+void BM_DrawGameSceneFading(benchmark::State& state) {
+    GameScreen screen;
+    engine::CanvasGroup& group = screen.client.scene()->at(app::game_panel).canvas_group();
+    int frame = 0;
+    for (auto _ : state) {
+        group.opacity = 0.5f + static_cast<float>(++frame % 50) / 100.0f;
+        screen.target.draw(screen.root());
+    }
+    group.opacity = 1;
+}
+BENCHMARK(BM_DrawGameSceneFading)->Unit(benchmark::kMillisecond);
+
 // The whole screen drawn from nothing, as after the window is resized.
 void BM_RedrawGameScene(benchmark::State& state) {
     GameScreen screen;

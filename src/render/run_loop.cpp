@@ -31,12 +31,12 @@ public:
         return std::chrono::nanoseconds(static_cast<long long>(static_cast<double>(ticks) * 1e9 / static_cast<double>(rate_)));
     }
 
-    /// Starts a frame: the next one is due a period after this one was (never in the past,
-    /// so a slow frame does not make the following ones hurry).
+    /// Starts a frame: the next one is due a period after this one was, or a period from
+    /// now when this one is late, so the frames after a slow one do not hurry to catch up.
     void start_frame() {
         const Uint64 now = SDL_GetPerformanceCounter();
-        next_ = next_ + period_ > now ? next_ + period_ : now + period_;
-        if (period_ == 0) next_ = now;
+        next_ += period_;
+        if (next_ <= now) next_ = now + period_;
     }
 
     /// Milliseconds until the next frame is due, rounded up; 0 when it is due.

@@ -41,8 +41,6 @@ Window::Window(Resources& resources) : canvas_(resources.settings().frame) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw RenderError("cannot draw into the window");
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_StopTextInput();  // on while a field has the focus only
     painter_ = std::make_unique<Painter>(renderer_.get(), resources.fonts(), resources.sprites(), s);
 }

@@ -19,9 +19,6 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Whether presenting waits for the display.
-    bool vsync() const { return vsync_; }
-
     /// The canvas placement for the renderer's current output size.
     Viewport viewport() const;
     /// A point in window coordinates (mouse events) on the canvas; handles high-DPI outputs.
@@ -46,7 +43,6 @@ private:
 
     WindowPtr window_;
     RendererPtr renderer_;
-    bool vsync_ = false;
     std::unique_ptr<Painter> painter_;
     TexturePtr canvas_texture_;
     PixelSize canvas_size_;
