@@ -11,9 +11,10 @@ target_include_directories(pq_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_features(pq_options INTERFACE cxx_std_20)
 
 # Adds a test executable that links GoogleTest and registers its cases with CTest.
-# LABELS (optional) labels every case, e.g. "threads" for the ThreadSanitizer run.
+# LABELS (optional) labels every case, e.g. "threads" for the ThreadSanitizer run;
+# ENVIRONMENT (optional) sets variables for every case.
 function(pq_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main pq_options)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -23,6 +24,9 @@ function(pq_add_test name)
   set(properties TIMEOUT 120)
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

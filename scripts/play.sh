@@ -10,7 +10,8 @@
 #
 # Arguments are passed to the client (see build/release/apps/client/panelquest --help).
 # PQ_PORT picks another port, PQ_WAIT_SECONDS how long to wait for the server, PQ_JOBS
-# the build's parallel jobs.
+# the build's parallel jobs, PQ_LOG_MAX_BYTES the size past which the server's log (kept
+# across runs, one older log beside it) starts afresh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -18,6 +19,7 @@ host=127.0.0.1
 port=${PQ_PORT:-10005}   # the port of the shipped server table's entry for this build
 wait_seconds=${PQ_WAIT_SECONDS:-30}
 jobs=${PQ_JOBS:-$(nproc)}
+log_max_bytes=${PQ_LOG_MAX_BYTES:-1048576}
 build="$root/build/release"   # the client runs from the caller's folder, so its paths stay theirs
 
 headless=false
@@ -49,8 +51,12 @@ fi
 data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/panelquest"
 mkdir -p "$data_dir"
 server_log="$data_dir/server.log"
+# shellcheck source=server_log.sh
+source "$root/scripts/server_log.sh"
+keep_server_log "$server_log" "$log_max_bytes"
+log_start=$(server_log_size "$server_log")
 
-"$build/apps/server/panelquest-server" --host "$host" --port "$port" 2>"$server_log" &
+"$build/apps/server/panelquest-server" --host "$host" --port "$port" 2>>"$server_log" &
 server_pid=$!
 stop_server() {
   if kill -0 "$server_pid" 2>/dev/null; then
@@ -64,15 +70,16 @@ trap 'exit 143' TERM
 
 echo "play: starting the game server on $host:$port (log: $server_log)" >&2
 deadline=$((SECONDS + wait_seconds))
-until grep -q "listening on $host:$port" "$server_log" 2>/dev/null; do
+# Only this start's lines count: the log still holds those of earlier runs.
+until server_log_since "$server_log" "$log_start" | grep -q "listening on $host:$port"; do
   if ! kill -0 "$server_pid" 2>/dev/null; then
     echo "play: the game server stopped before it listened:" >&2
-    tail -n 20 "$server_log" >&2
+    server_log_since "$server_log" "$log_start" | tail -n 20 >&2
     exit 1
   fi
   if ((SECONDS >= deadline)); then
     echo "play: the game server did not listen on $host:$port within ${wait_seconds}s; its log:" >&2
-    tail -n 20 "$server_log" >&2
+    server_log_since "$server_log" "$log_start" | tail -n 20 >&2
     exit 1
   fi
   sleep 0.1

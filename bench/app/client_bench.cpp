@@ -1,96 +1,28 @@
 // The client's own screens drawn off-screen: the frame time of the whole game screen as a
-// signed-in player sees it (a steady frame, one where a label changes, and one drawn from
-// nothing), and the start-up from nothing to the first drawn frame (fonts and images, the
-// client, the game scene loaded, woken and started, one frame). They report the process's
-// peak memory. PQ_BENCH_PICTURE=file.png also writes the game screen drawn.
-#include <netinet/in.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+// signed-in player sees it (a steady frame, one where a label changes, one fading in, and one
+// drawn from nothing), and the start-up from nothing to the first drawn frame (fonts and
+// images, the client, the game scene loaded, woken and started, one frame). They report the
+// process's peak memory. PQ_BENCH_PICTURE=file.png also writes the game screen drawn.
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "app/client.hpp"
 #include "app/ids.hpp"
-#include "app/system_toast.hpp"
-#include "engine/credentials.hpp"
-#include "engine/platform.hpp"
-#include "engine/preferences.hpp"
+#include "bench_client.hpp"
 #include "headless/front_end_settings.hpp"
-#include "net/wire.hpp"
 #include "render/offscreen.hpp"
 #include "render/resources.hpp"
+#include "support/silent_listener.hpp"
 #include "ui/visibility.hpp"
 
 namespace {
 
 using namespace pq;
-
-double peak_rss_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-/// A loopback port that takes connections into its backlog and never answers, so the
-/// client connects (no failure overlay) and nothing changes the screen while it is drawn.
-class SilentListener {
-public:
-    SilentListener() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd_, 16);
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentListener() { ::close(fd_); }
-    std::uint16_t port() const { return port_; }
-
-private:
-    int fd_;
-    std::uint16_t port_ = 0;
-};
-
-/// A device on a fresh folder whose player accepted both consents, so the client opens
-/// on the game screen.
-struct BenchDevice {
-    std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pq-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    engine::Preferences preferences{folder};
-    engine::FileCredentialStore credentials{folder / "password"};
-    engine::RecordingPlatform platform;
-    app::RecordingToast toast;
-
-    BenchDevice() {
-        preferences.set_string("yinsi2", "1");
-        preferences.set_string("yinsi1", "1");
-    }
-    ~BenchDevice() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    app::Device device(const engine::SpriteCatalog& sprites) {
-        return {preferences, credentials, platform, sprites, toast, nullptr};
-    }
-};
-
-app::ClientOptions client_options(std::uint16_t port) {
-    app::ClientOptions options;
-    options.assets_dir = PQ_ASSET_DIR;
-    options.settings = app::Settings::load(PQ_ASSET_DIR, {});
-    options.server = app::ServerAddress{"127.0.0.1", net::render_int(port)};
-    return options;
-}
+using bench::BenchDevice;
+using bench::client_options;
+using bench::peak_rss_mib;
+using test::SilentListener;
 
 render::RenderSettings render_settings(const app::ClientOptions& options) {
     return headless::front_end_settings(options.settings, options.assets_dir);

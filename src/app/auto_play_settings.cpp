@@ -1,7 +1,6 @@
 #include "app/auto_play_settings.hpp"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include "app/denglu.hpp"
@@ -77,17 +76,29 @@ void AutoPlaySettings::op_shezhi() {
     preferences.save();
 }
 
-void AutoPlaySettings::sa_shezhi() {
+std::string AutoPlaySettings::not_a_number_notice(const engine::ControlId& setting) const {
+    // The caption names the field as the player reads it; its hint in brackets is not part
+    // of the name ("攻击特效保留等级(1-8)" is the field "攻击特效保留等级").
+    const engine::Text* caption = controller_.at(setting).text_in(0);
+    std::string_view name = caption ? std::string_view(caption->text) : std::string_view(setting.name);
+    for (const std::string_view bracket : {"(", "（"}) name = name.substr(0, name.find(bracket));
+    return std::string(name) + std::string(not_a_number);
+}
+
+bool AutoPlaySettings::sa_shezhi() {
     engine::Preferences& preferences = controller_.device.preferences;
     for (const Entry& entry : save_order) {
         const std::string& typed = controller_.input(*entry.field).text;
         int value = 0;
-        if (!net::parse_int(typed, value))
-            throw std::invalid_argument(std::string(entry.key) + ": \"" + typed + "\" is not a whole number");
+        if (!net::parse_int(typed, value)) {
+            controller_.text_dis_f(not_a_number_notice(*entry.field));
+            return false;
+        }
         controller_.globe.*entry.value = value;
         preferences.set_int(entry.key, value);
     }
     preferences.save();
+    return true;
 }
 
 void AutoPlaySettings::guanbi_ziddong() {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "engine/control_id.hpp"
+
 namespace pq::app {
 
 class denglu;
@@ -10,6 +15,8 @@ class AutoPlaySettings {
 public:
     static constexpr int default_threshold = 8;
     static constexpr int never = 10000;  ///< for the two countdowns: do not act by itself
+    /// Follows the field's name in the notice for a value that is not a whole number.
+    static constexpr std::string_view not_a_number = "必须是整数";
 
     explicit AutoPlaySettings(denglu& controller);
 
@@ -18,14 +25,18 @@ public:
     void op_shezhi();
 
     /// Saves the ten settings from their fields. A field that is not a whole number ends
-    /// it there with an error: the settings before it are already changed (in memory and
-    /// in the store), the rest keep their values and nothing is saved to disk.
-    void sa_shezhi();
+    /// it there with a notice naming the field, and false: the settings before it are
+    /// already changed (in memory and in the store), the rest keep their values and
+    /// nothing is saved to disk.
+    bool sa_shezhi();
 
     /// Turns the automatic opening and discarding off for this run only.
     void guanbi_ziddong();
 
 private:
+    /// "攻击特效保留等级必须是整数": the field named by its caption on the panel.
+    std::string not_a_number_notice(const engine::ControlId& setting) const;
+
     denglu& controller_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/client.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -65,6 +66,11 @@ GameScreenOptions Client::game_options() const {
     net::ServerTable& servers = game.controller.connection.servers;
     servers.set_hosts(options_.settings.server_hosts);
     if (options_.server) servers.override_all(options_.server->host, options_.server->port);
+    const Settings::Connection& connection = options_.settings.connection;
+    const auto ticks = [](int ms) { return std::max(1, ms * engine::Clock::fixed_ticks_per_second / 1000); };
+    game.controller.connection.retry = {ticks(connection.retry_first_delay_ms), ticks(connection.retry_max_delay_ms)};
+    game.controller.queue = {static_cast<std::size_t>(connection.max_queued_replies),
+                             static_cast<std::size_t>(connection.max_queued_reply_bytes)};
     const Settings::Advertising& ad = options_.settings.advertising;
     game.video.load_delay = std::chrono::milliseconds(ad.load_delay_ms);
     game.video.video_seconds = ad.video_seconds;

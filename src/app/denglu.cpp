@@ -1,5 +1,6 @@
 #include "app/denglu.hpp"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -19,6 +20,7 @@ denglu::denglu(engine::Scene& scene_, const Settings& settings_, Device device_,
     : scene(scene_),
       settings(settings_),
       device(device_),
+      message(controller.queue),
       connection(controller.connection, message, [this] { return xuanqu_int; },
                  [this] { return net::Credentials{globe.name, globe.password}; }),
       pump(message, dispatcher, connection, session(), std::cref(login), controller.pump),
@@ -26,7 +28,9 @@ denglu::denglu(engine::Scene& scene_, const Settings& settings_, Device device_,
       menu(scene_, device_.sprites),
       anniu(std::string(click_clip), false),
       zhuti(std::string(theme_clip), true),
-      qq_sz(settings_.region_links) {}
+      qq_sz(settings_.region_links) {
+    pump.set_retry([this] { connection.tick(); });
+}
 
 std::vector<engine::Node*>* denglu::row_list(std::string_view name) {
     const std::pair<std::string_view, std::vector<engine::Node*>*> lists[] = {
@@ -54,7 +58,8 @@ std::vector<engine::Node*>* denglu::row_list(std::string_view name) {
     };
     for (const auto& [list_name, list] : lists)
         if (list_name == name) return list;
-    return nullptr;
+    const auto named = named_rows_.find(name);
+    return named == named_rows_.end() ? nullptr : named->second;
 }
 
 void denglu::on_row_tap(const std::vector<engine::Node*>& list, RowAction action) {
@@ -70,6 +75,17 @@ void denglu::wire_row_taps(const std::vector<engine::Node*>& list, std::string_v
         if (!list[i]->button) continue;
         on_click(*list[i], std::string(name) + " row " + std::to_string(row), [action, row] { (*action)(row); },
                  Sound::silent);
+    }
+}
+
+void denglu::wire_row_buttons(const std::vector<engine::Node*>& list, std::string_view name, std::size_t button,
+                              RowAction action) {
+    auto shared = std::make_shared<RowAction>(std::move(action));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string where = std::string(name) + " row " + std::to_string(i) + " button " + std::to_string(button);
+        engine::Node* node = list[i]->button_node_in(button);
+        if (node == nullptr) throw std::logic_error(where + " does not exist");
+        on_click(*node, where, [shared, row = static_cast<int>(i)] { (*shared)(row); });
     }
 }
 

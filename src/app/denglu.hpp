@@ -32,6 +32,7 @@ class AutoPlaySettings;
 /// settings and the command line.
 struct ControllerSettings {
     net::ConnectionSettings connection;
+    net::QueueLimits queue;
     net::PumpSettings pump;
 };
 
@@ -101,6 +102,8 @@ public:
     /// A row list by its name ("list_button_juese", "list_button_rizhi", ...); null when
     /// there is none of that name.
     std::vector<engine::Node*>* row_list(std::string_view name);
+    /// Makes a feature's own row list (rebuilt on every redraw) known to `row_list`.
+    void name_row_list(std::string name, std::vector<engine::Node*>& list) { named_rows_[std::move(name)] = &list; }
 
     /// What a tap on a row of `list` does, given the row's index (the action plays its own
     /// click sound, if any). Start-up attaches it to every row of the list it builds;
@@ -110,6 +113,11 @@ public:
     /// Attaches the row action of `list`, if it has one, to each of its rows that has a
     /// button; `name` names the list in failure reports.
     void wire_row_taps(const std::vector<engine::Node*>& list, std::string_view name);
+    /// Attaches `action`, after the click sound, to button `button` inside each row of
+    /// `list` (button 0 is the row's own); for rows with several buttons, once the rows are
+    /// built. A row without that button is a broken template and throws std::logic_error.
+    void wire_row_buttons(const std::vector<engine::Node*>& list, std::string_view name, std::size_t button,
+                          RowAction action);
 
     // --- sending -----------------------------------------------------------------------------
     /// Sends a request line through the connection (which reconnects when it is closed).
@@ -120,7 +128,9 @@ public:
     void send_request(std::string_view command);
     net::SessionRef session() const { return {globe.sjs, globe.szzz}; }
 
-    void ConnectToServer() { connection.ConnectToServer(); }
+    /// Connects without signing in; a server that cannot be reached leaves the connection
+    /// lost and retrying (the banner says so), not a failure.
+    void ConnectToServer() { connection.connect_or_retry(); }
     void Disconnect() { connection.Disconnect(); }
 
     // --- replies, notices, controls -----------------------------------------------------------
@@ -155,6 +165,7 @@ public:
 
 private:
     std::map<const std::vector<engine::Node*>*, RowAction> row_actions_;
+    std::map<std::string, std::vector<engine::Node*>*, std::less<>> named_rows_;
 };
 
 }  // namespace pq::app

@@ -8,6 +8,14 @@ namespace pq::app {
 
 void ExceptionOverlay::subscribe() {
     subscription_ = engine::Log::subscribe([this](const engine::LogMessage& message) { handler(message); });
+    engine::Node* endbutton = controller_.scene.find_node(exception_overlay_name);
+    if (!endbutton) return;
+    if (engine::Node* button = endbutton->find(exception_overlay_close_name))
+        controller_.on_click(*button, std::string(exception_overlay_close_name), [this] { close(); });
+}
+
+void ExceptionOverlay::close() {
+    if (engine::Node* endbutton = controller_.scene.find_node(exception_overlay_name)) ui::Xianshi_dis(*endbutton, 0);
 }
 
 std::string ExceptionOverlay::overlay_text(const std::string& trace) const {

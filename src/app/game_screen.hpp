@@ -4,6 +4,7 @@
 
 #include "app/account_changes.hpp"
 #include "app/auto_play_settings.hpp"
+#include "app/connection_banner.hpp"
 #include "app/consent_dialog.hpp"
 #include "app/denglu.hpp"
 #include "app/help_and_exit.hpp"
@@ -15,6 +16,8 @@
 #include "app/sound_setting.hpp"
 #include "app/start_up.hpp"
 #include "app/store_sign_in.hpp"
+#include "economy/feature.hpp"
+#include "heroes/feature.hpp"
 
 namespace pq::app {
 
@@ -49,6 +52,7 @@ public:
 
     // The modules, in the order they are made (for tests and the headless driver).
     PlatformServices platform;
+    ConnectionBanner connection_banner;
     RememberedAccount remembered_account;
     SoundSetting sound;
     AutoPlaySettings auto_play;
@@ -58,6 +62,8 @@ public:
     AccountChanges account_changes;
     StoreSignIn store_sign_in;
     HelpAndExit help_and_exit;
+    heroes::Feature heroes;
+    economy::Feature economy;
     StartUp start_up;
 
 private:

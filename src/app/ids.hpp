@@ -16,7 +16,7 @@ using engine::Needs;
 using enum engine::ControlArray;
 
 inline constexpr Needs tab_needs{.texts = 1, .images = 1};          ///< painted chosen or not: image 0, label 0
-inline constexpr Needs setting_needs{.inputs = 1};                  ///< the value's input field
+inline constexpr Needs setting_needs{.texts = 1, .inputs = 1};     ///< caption (names the field); value
 inline constexpr Needs hero_row_needs{.texts = 5, .images = 2, .buttons = 3};  ///< name..line-up caption
 inline constexpr Needs fighter_needs{.texts = 1, .images = 7};      ///< name; figure, bar, effect layer
 
@@ -229,6 +229,10 @@ inline constexpr ControlId hero_rows{"hero_rows", {fuqinC_sz, 22}};  ///< 40 her
 inline constexpr ControlId star_candidate_rows{"star_candidate_rows", {fuqinC_sz, 23}};  ///< 40 star-up materials
 inline constexpr ControlId battle_slots{"battle_slots", {fuqinC_sz, 20}};  ///< the nine fighters, at fixed spots
 
+// --- over everything but the exception overlay -----------------------------------------------
+inline constexpr ControlId connection_banner{
+    "connection_banner", {arry_text, 88}, {.texts = 1}};  ///< says the server cannot be reached
+
 inline constexpr std::array all_app_controls{
     &game_panel, &sign_in_panel, &account_field, &password_field, &sign_in_button, &register_button,
     &store_quit_button, &region_0_button, &region_1_button, &region_2_button, &region_3_button, &region_4_button,
@@ -250,11 +254,13 @@ inline constexpr std::array all_app_controls{
     &field_button_template, &artifact_template, &mine_slot_template, &treasure_template, &skin_slot_template,
     &hero_row_template, &star_candidate_template, &battle_slot_template, &boss_slot_template, &room_tier_rows,
     &field_rows, &market_level_rows, &log_rows, &log_copy_rows, &backpack_rows, &market_item_rows, &artifact_rows,
-    &mine_rows, &treasure_rows, &skin_rows, &hero_rows, &star_candidate_rows, &battle_slots,
+    &mine_rows, &treasure_rows, &skin_rows, &hero_rows, &star_candidate_rows, &battle_slots, &connection_banner,
 };
 
 // --- controls found by name ---------------------------------------------------------------------
 inline constexpr std::string_view exception_overlay_name = "endbutton";  ///< the trace of a failure
+inline constexpr std::string_view exception_overlay_close_name =
+    "endbutton_continue";  ///< inside the overlay: "继续游戏" hides it
 inline constexpr std::string_view store_status_name = "tetx_loginff";    ///< the store sign-in status
 
 /// The home screen's controls, found by name.

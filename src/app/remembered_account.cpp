@@ -6,15 +6,17 @@
 
 namespace pq::app {
 
-namespace {
-
-bool store_region(int region) { return region > RememberedAccount::last_remembering_region && region <= 7; }
-
-}  // namespace
+bool RememberedAccount::store_account_applies() const {
+    const int region = controller_.xuanqu_int;
+    const bool store_region = region > last_remembering_region && region <= 7;
+    // Without the store sign-in nothing fills a read-only field, and the region would be
+    // one nobody can sign in to.
+    return store_region && controller_.settings.shiming && controller_.device.store != nullptr;
+}
 
 void RememberedAccount::zhanghao_change() {
     engine::InputField& field = controller_.input(account_field);
-    if (store_region(controller_.xuanqu_int)) {
+    if (store_account_applies()) {
         field.read_only = true;
         field.text = controller_.globe.storeid;
     } else {
@@ -49,7 +51,7 @@ std::string RememberedAccount::remembered_password() {
 
 void RememberedAccount::remember(const std::string& account, const std::string& password) {
     engine::Preferences& preferences = controller_.device.preferences;
-    if (controller_.xuanqu_int <= last_remembering_region) preferences.set_string(account_key, account);
+    if (!store_account_applies()) preferences.set_string(account_key, account);
     controller_.device.credentials.store(password);
     preferences.save();
 }

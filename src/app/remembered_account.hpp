@@ -7,9 +7,11 @@ namespace pq::app {
 
 class denglu;
 
-/// The account the device remembers: the name in the preference "zhanghao" (only in
-/// regions 0 to 4), the password in the protected credential store. Earlier versions
-/// kept the password in the plain preference "mima"; it is moved out once.
+/// The account the device remembers: the name in the preference "zhanghao", the password
+/// in the protected credential store. Regions 5 to 7 take the store's account instead, but
+/// only while the store sign-in runs (the setting `shiming` on and a store on the device);
+/// otherwise they behave like the others. Earlier versions kept the password in the plain
+/// preference "mima"; it is moved out once.
 class RememberedAccount {
 public:
     static constexpr std::string_view account_key = "zhanghao";
@@ -18,15 +20,19 @@ public:
 
     explicit RememberedAccount(denglu& controller) : controller_(controller) {}
 
-    /// The account field by region: the store account, read-only, in regions 5 to 7;
-    /// else editable with the remembered name (or empty).
+    /// Whether the account field holds the store's account, read-only: regions 5 to 7
+    /// while the store sign-in runs.
+    bool store_account_applies() const;
+
+    /// The account field by region: the store account, read-only, where it applies; else
+    /// editable with the remembered name (or empty).
     void zhanghao_change();
 
     /// Start-up: the remembered name and password into the two fields.
     void fill_fields();
 
-    /// A sign-in or register tap: the name (in regions 0 to 4) and the password are
-    /// remembered, and the preferences saved.
+    /// A sign-in or register tap: the name (unless the store's account applies) and the
+    /// password are remembered, and the preferences saved.
     void remember(const std::string& account, const std::string& password);
 
 private:

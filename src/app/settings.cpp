@@ -102,6 +102,17 @@ Settings Settings::load(const std::filesystem::path& assets_dir, const std::file
         s.advertising.custom_id = r.text(ad.at("custom_id"), "advertising.custom_id");
         s.advertising.load_delay_ms = r.integer(ad.at("load_delay_ms"), "advertising.load_delay_ms", 0, 60000);
         s.advertising.video_seconds = r.integer(ad.at("video_seconds"), "advertising.video_seconds", 1, 120);
+        const json& connection = merged.at("connection");
+        s.connection.retry_first_delay_ms =
+            r.integer(connection.at("retry_first_delay_ms"), "connection.retry_first_delay_ms", 20, 3'600'000);
+        s.connection.retry_max_delay_ms =
+            r.integer(connection.at("retry_max_delay_ms"), "connection.retry_max_delay_ms", 20, 3'600'000);
+        if (s.connection.retry_max_delay_ms < s.connection.retry_first_delay_ms)
+            r.fail("connection.retry_max_delay_ms", "must be at least connection.retry_first_delay_ms");
+        s.connection.max_queued_replies =
+            r.integer(connection.at("max_queued_replies"), "connection.max_queued_replies", 1, 100'000'000);
+        s.connection.max_queued_reply_bytes = r.integer(connection.at("max_queued_reply_bytes"),
+                                                        "connection.max_queued_reply_bytes", 1024, 1'000'000'000);
         const json& fe = merged.at("front_end");
         s.front_end.font = r.text(fe.at("font"), "front_end.font");
         const json& window = fe.at("window");

@@ -40,6 +40,14 @@ struct Settings {
         int video_seconds = 5;     ///< how long its video runs before it can complete
     } advertising;
 
+    /// The connection's limits: how a lost one tries again, and how much the reply queue holds.
+    struct Connection {
+        int retry_first_delay_ms = 1000;   ///< after the first failed attempt
+        int retry_max_delay_ms = 30000;    ///< each failure doubles the delay, up to this
+        int max_queued_replies = 20000;
+        int max_queued_reply_bytes = 16 * 1024 * 1024;
+    } connection;
+
     struct FrontEnd {
         std::string font;          ///< a font file; empty = found through fontconfig
         int window_width = 540;

@@ -27,9 +27,9 @@ struct StartUpModules {
 /// step, the generated rows and fighter slots, the region and the remembered account,
 /// the connection, and the signed-out screen with the sign-in panel.
 ///
-/// A step that fails ends the operation there, reported on the exception overlay: a
-/// scene without a control the step needs, or a server that cannot be reached (then the
-/// initial visibility and the menu bar reset are not done; the next request reconnects).
+/// A step that fails ends the operation there, reported on the exception overlay: a scene
+/// without a control the step needs. A server that cannot be reached is no such failure:
+/// the connection retries on its own, the banner says so, and start-up goes on.
 class StartUp {
 public:
     StartUp(denglu& controller, StartUpModules modules) : controller_(controller), modules_(modules) {}

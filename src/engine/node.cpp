@@ -148,6 +148,7 @@ InputField* Node::input_in(std::size_t k) { return kth(*this, k, &Node::input); 
 Toggle* Node::toggle_in(std::size_t k) { return kth(*this, k, &Node::toggle); }
 
 Node* Node::button_node_in(std::size_t k) { return kth_node(*this, k, &Node::button); }
+Node* Node::image_node_in(std::size_t k) { return kth_node(*this, k, &Node::image); }
 
 std::vector<Node*> Node::button_nodes() {
     std::vector<Node*> nodes;

@@ -100,6 +100,8 @@ public:
     Toggle* toggle_in(std::size_t k);
     /// The node holding the k-th button inside this node (for the buttons of a row).
     Node* button_node_in(std::size_t k);
+    /// The node holding the k-th image inside this node (to show or hide one picture).
+    Node* image_node_in(std::size_t k);
     /// Every node of the subtree that has a button, depth-first, this node included.
     std::vector<Node*> button_nodes();
 

@@ -43,11 +43,13 @@ struct Contents {
 
 }  // namespace
 
-json control_report(engine::Control control, engine::Node& node) {
+json control_report(engine::Control control, engine::Node& node) { return control_report(engine::to_string(control), node); }
+
+json control_report(std::string label, engine::Node& node) {
     Contents contents;
     contents.collect(node);
     json report = {
-        {"control", engine::to_string(control)},
+        {"control", std::move(label)},
         {"shown", ui::is_shown(node)},
         {"opacity", json_number(node.effective_opacity())},
         {"texts", std::move(contents.texts)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/controls.hpp"
 #include "engine/node.hpp"
@@ -19,5 +20,7 @@ namespace pq::headless {
 /// password field shows one dot a character, as many as on screen, and adds `"password":true`);
 /// one with a toggle adds its first toggle's `on`.
 nlohmann::ordered_json control_report(engine::Control control, engine::Node& node);
+/// The same for a node that is no array's entry (a generated row), named by `label`.
+nlohmann::ordered_json control_report(std::string label, engine::Node& node);
 
 }  // namespace pq::headless

@@ -67,6 +67,10 @@ Driver::Next Driver::run(const Command& command) {
     bool quit = false;
     std::visit(Overloaded{
                    [&](const Tap& c) { tap(scene().at(c.control)); },
+                   [&](const TapOutside& c) {
+                       tap_beside_content(scene(), scene().at(c.control), input_);
+                       settle();
+                   },
                    [&](const TapName& c) {
                        Node* node = scene().find_node(c.name);
                        if (!node) throw CommandError("the screen has no node named " + in_quotes(c.name));
@@ -81,12 +85,12 @@ Driver::Next Driver::run(const Command& command) {
                        tap(*child);
                    },
                    [&](const TapRow& c) {
-                       std::vector<Node*>* rows = game("tap-row").row_list(c.list);
-                       if (!rows) throw CommandError("there is no row list named " + in_quotes(c.list));
-                       if (static_cast<std::size_t>(c.k) >= rows->size())
-                           throw CommandError(c.list + " has " + std::to_string(rows->size()) + " rows, not row " +
-                                              std::to_string(c.k));
-                       tap(*(*rows)[static_cast<std::size_t>(c.k)]);
+                       Node& row = this->row(c.list, c.k, "tap-row");
+                       Node* button = row.button_node_in(static_cast<std::size_t>(c.button));
+                       if (!button)
+                           throw CommandError(c.list + " row " + std::to_string(c.k) + " has fewer than " +
+                                              std::to_string(c.button + 1) + " buttons");
+                       tap(*button);
                    },
                    [&](const TypeText& c) { type(c); },
                    [&](const SetToggle& c) { set_toggle(c); },
@@ -95,11 +99,22 @@ Driver::Next Driver::run(const Command& command) {
                    },
                    [&](const WaitReply& c) { wait_reply(c); },
                    [&](const Dump& c) { dump(c.control); },
+                   [&](const DumpRow& c) {
+                       out_.write(control_report(c.list + " " + std::to_string(c.k), row(c.list, c.k, "dump-row")));
+                   },
                    [&](const TakeScreenshot& c) { screenshot(c); },
                    [&](const Quit&) { quit = true; },
                },
                command.action);
     return quit || game_quit() ? Next::stop : Next::go_on;
+}
+
+engine::Node& Driver::row(const std::string& list, int k, std::string_view why) {
+    std::vector<Node*>* rows = game(why).row_list(list);
+    if (!rows) throw CommandError("there is no row list named " + in_quotes(list));
+    if (k < 0 || static_cast<std::size_t>(k) >= rows->size())
+        throw CommandError(list + " has " + std::to_string(rows->size()) + " rows, not row " + std::to_string(k));
+    return *(*rows)[static_cast<std::size_t>(k)];
 }
 
 engine::Scene& Driver::scene() const {

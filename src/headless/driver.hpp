@@ -72,6 +72,8 @@ private:
 
     engine::Scene& scene() const;
     app::denglu& game(std::string_view why) const;
+    /// Row `k` of the generated list `list`; `why` names the command in failures.
+    engine::Node& row(const std::string& list, int k, std::string_view why);
     /// After anything that may have changed the screen: loads a screen asked for, follows
     /// the new controller with the observers, reports the overlay.
     void settle();

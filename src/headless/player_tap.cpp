@@ -66,6 +66,28 @@ std::string describe(const engine::Scene& scene, const Node& node) {
     return name;
 }
 
+void tap_beside_content(engine::Scene& scene, Node& node, render::InputController& input) {
+    engine::Vec2 centre;
+    std::string why = obstacle(scene, node, centre);
+    // Only a cover of the panel's own content is expected; anything else still refuses.
+    if (!why.empty() && !why.starts_with("has ")) throw CommandError(describe(scene, node) + " " + why);
+    const engine::Placement placed = engine::place(node);
+    constexpr int steps = 32;
+    for (int row = 1; row < steps; ++row) {
+        for (int column = 1; column < steps; ++column) {
+            const engine::Vec2 point{
+                placed.box.left() + 2 * placed.box.half.x * static_cast<float>(column) / steps,
+                placed.box.bottom() + 2 * placed.box.half.y * static_cast<float>(row) / steps};
+            if (!placed.clip.contains(point)) continue;
+            if (engine::click_receiver(engine::hit_test(scene.root(), point)) != &node) continue;
+            input.pointer_down(scene.root(), point);
+            input.pointer_up(scene.root(), point);
+            return;
+        }
+    }
+    throw CommandError(describe(scene, node) + " has no place free of its content to tap");
+}
+
 void tap_as_player(engine::Scene& scene, Node& node, render::InputController& input) {
     engine::Vec2 centre;
     if (const std::string why = obstacle(scene, node, centre); !why.empty())

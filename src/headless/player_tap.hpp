@@ -24,6 +24,10 @@ public:
 /// Before pressing, it checks that the tap will land on `node` itself and throws
 /// CommandError saying why not, so a script fails at the line at fault instead of a
 /// tap silently reaching something else.
+/// A tap on the panel `node` at a point of it that none of its content covers, the way a
+/// player closes a panel by tapping beside its card. Throws CommandError when there is none.
+void tap_beside_content(engine::Scene& scene, engine::Node& node, render::InputController& input);
+
 void tap_as_player(engine::Scene& scene, engine::Node& node, render::InputController& input);
 
 /// "arry_button 50 \"consent_dialog\"" for a registered control, else the node's name.

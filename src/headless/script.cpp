@@ -82,6 +82,11 @@ Action parse_action(std::string_view name, Words& words) {
         words.end();
         return tap;
     }
+    if (name == "tap-outside") {
+        TapOutside tap{words.control()};
+        words.end();
+        return tap;
+    }
     if (name == "tap-name") {
         TapName tap{std::string(words.word("NAME"))};
         words.end();
@@ -96,8 +101,15 @@ Action parse_action(std::string_view name, Words& words) {
     if (name == "tap-row") {
         TapRow tap{std::string(words.word("LIST")), 0};
         tap.k = words.number("K");
+        if (const auto button = words.optional_word()) tap.button = words.to_number(*button, "B", 0);
         words.end();
         return tap;
+    }
+    if (name == "dump-row") {
+        DumpRow dump{std::string(words.word("LIST")), 0};
+        dump.k = words.number("K");
+        words.end();
+        return dump;
     }
     if (name == "type") {
         TypeText type{words.number("K"), {}};
@@ -166,14 +178,16 @@ std::vector<Command> parse_script(std::istream& in) {
 std::string_view script_help() {
     return "script commands, one a line (# starts a comment line):\n"
            "  tap ARRAY INDEX          a player's tap at the centre of that control\n"
+           "  tap-outside ARRAY INDEX  taps that panel beside its content (a panel that closes so)\n"
            "  tap-name NAME            the same for the first node of that name\n"
            "  tap-child ARRAY INDEX K  the K-th button inside that control (depth-first)\n"
-           "  tap-row LIST K           row K of a generated list, e.g. list_button_juese\n"
+           "  tap-row LIST K [B]       row K of a generated list, e.g. list_button_juese; B: its B-th button\n"
            "  type K TEXT              taps InputField K and types TEXT (the rest of the line) over its text\n"
            "  toggle K on|off          taps arry_toggle K when it is not already in that state\n"
            "  ticks N                  N fixed ticks; frames follow at 60 a second\n"
            "  wait-reply TYPE [MAX]    ticks until a reply of TYPE has been handled; fails after MAX ticks\n"
            "  dump ARRAY INDEX         prints the control's state as JSON\n"
+           "  dump-row LIST K          the same for row K of a generated list\n"
            "  screenshot FILE.png      draws the screen off-screen into FILE.png\n"
            "  quit                     ends the script\n";
 }

@@ -28,6 +28,9 @@ private:
 struct Tap {               ///< tap ARRAY INDEX
     engine::Control control;
 };
+struct TapOutside {        ///< tap-outside ARRAY INDEX
+    engine::Control control;
+};
 struct TapName {           ///< tap-name NAME
     std::string name;
 };
@@ -35,9 +38,10 @@ struct TapChild {          ///< tap-child ARRAY INDEX K
     engine::Control control;
     int k = 0;
 };
-struct TapRow {            ///< tap-row LIST K
+struct TapRow {            ///< tap-row LIST K [B]
     std::string list;
     int k = 0;
+    int button = 0;        ///< the B-th button inside the row (depth-first, the row's own first)
 };
 struct TypeText {          ///< type K TEXT (TEXT is the rest of the line, spaces included)
     int field = 0;
@@ -57,13 +61,17 @@ struct WaitReply {         ///< wait-reply TYPE [MAX_TICKS]
 struct Dump {              ///< dump ARRAY INDEX
     engine::Control control;
 };
+struct DumpRow {           ///< dump-row LIST K
+    std::string list;
+    int k = 0;
+};
 struct TakeScreenshot {    ///< screenshot FILE.png
     std::filesystem::path file;
 };
 struct Quit {};            ///< quit
 
-using Action = std::variant<Tap, TapName, TapChild, TapRow, TypeText, SetToggle, Ticks, WaitReply, Dump,
-                            TakeScreenshot, Quit>;
+using Action = std::variant<Tap, TapOutside, TapName, TapChild, TapRow, TypeText, SetToggle, Ticks, WaitReply, Dump,
+                            DumpRow, TakeScreenshot, Quit>;
 
 struct Command {
     int line = 0;       ///< 1-based, for messages

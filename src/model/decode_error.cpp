@@ -1,5 +1,6 @@
 #include "model/decode_error.hpp"
 
+#include "net/quote.hpp"
 #include "net/wire.hpp"
 
 namespace pq::model {
@@ -11,13 +12,13 @@ std::string describe(std::string_view record, std::string_view field, std::strin
     text.append(record).append(".").append(field);
     switch (problem) {
         case DecodeError::Problem::missing:
-            text.append(" is missing in \"").append(found).append("\"");
+            text.append(" is missing in \"").append(net::escape_controls(found)).append("\"");
             break;
         case DecodeError::Problem::not_integer:
-            text.append(": \"").append(found).append("\" is not a decimal integer");
+            text.append(": \"").append(net::escape_controls(found)).append("\" is not a decimal integer");
             break;
         case DecodeError::Problem::not_decimal:
-            text.append(": \"").append(found).append("\" is not a decimal number");
+            text.append(": \"").append(net::escape_controls(found)).append("\" is not a decimal number");
             break;
     }
     return text;

@@ -1,8 +1,10 @@
 #include "net/connection.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "engine/log.hpp"
 #include "net/request.hpp"
 #include "net/wire.hpp"
 
@@ -42,9 +44,56 @@ void ServerConnection::ConnectToServer2() {
     if (const auto line = login2_request(last_sign_in_())) send_line(*line);
 }
 
+void ServerConnection::connect_or_retry() { attempt(false); }
+
 void ServerConnection::SendMessage(std::string_view message) {
     if (send_line(message)) return;
-    ConnectToServer2();
+    if (link_ && link_->overflowed()) {
+        engine::Log::warning("the server sent more replies than the queue holds (" +
+                             std::to_string(message_.limits().max_lines) + " lines, " +
+                             std::to_string(message_.limits().max_bytes) + " bytes): connecting afresh");
+    }
+    if (lost_) {
+        // The request is dropped as on any closed connection; the retry signs in again.
+        retry_signs_in_ = true;
+        return;
+    }
+    attempt(true);
+}
+
+void ServerConnection::tick() {
+    if (!lost_ || --ticks_to_retry_ > 0) return;
+    attempt(retry_signs_in_);
+}
+
+void ServerConnection::attempt(bool sign_in) {
+    try {
+        if (sign_in) {
+            ConnectToServer2();
+        } else {
+            ConnectToServer();
+        }
+    } catch (const ConnectError& error) {
+        if (!lost_) {
+            engine::Log::warning(std::string(error.what()) + ": trying again");
+            retry_delay_ticks_ = settings_.retry.first_delay_ticks;
+        } else {
+            retry_delay_ticks_ = std::min(retry_delay_ticks_ * 2, settings_.retry.max_delay_ticks);
+        }
+        ticks_to_retry_ = retry_delay_ticks_;
+        retry_signs_in_ = retry_signs_in_ || sign_in;
+        set_lost(true);
+        return;
+    }
+    if (lost_) engine::Log::info("connected to the server again");
+    retry_signs_in_ = false;
+    set_lost(false);
+}
+
+void ServerConnection::set_lost(bool lost) {
+    if (lost == lost_) return;
+    lost_ = lost;
+    if (lost_observer_) lost_observer_(lost);
 }
 
 bool ServerConnection::send_line(std::string_view message) {

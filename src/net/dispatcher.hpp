@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "net/parts.hpp"
 
@@ -41,6 +42,9 @@ public:
     /// handler ran; an unknown type changes nothing. A handler's exception comes out as
     /// HandlerFailure.
     bool fenxi_get(std::string_view str);
+
+    /// Every reply type that has a handler, in order: what a fuzzer or a report walks.
+    std::vector<std::string> types() const;
 
     /// Told the type of each reply whose handler finished without failing.
     void set_handled_observer(HandledObserver observer) { handled_observer_ = std::move(observer); }

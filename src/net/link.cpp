@@ -47,7 +47,13 @@ void Link::ReceiveMessage() {
         }
         if (stopping_.load()) break;
         if (!lines.empty()) {
-            message_.push_all(std::move(lines));
+            // A server that floods us is one we no longer listen to: the link ends here
+            // and the next request connects afresh.
+            if (!message_.push_all(std::move(lines))) {
+                overflowed_.store(true);
+                socket_.shutdown();
+                break;
+            }
             lines.clear();
         }
     }

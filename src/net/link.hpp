@@ -30,8 +30,11 @@ public:
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
 
-    /// False once the server closed the connection, a read or a send failed, or stop ran.
+    /// False once the server closed the connection, a read or a send failed, the reply
+    /// queue was full, or stop ran.
     bool connected() const { return connected_.load(); }
+    /// Whether the link ended because the replies it read would not fit the queue.
+    bool overflowed() const { return overflowed_.load(); }
 
     /// Sends the bytes whole; on failure the link counts as closed and false is returned.
     bool send(std::string_view bytes);
@@ -48,6 +51,7 @@ private:
     ReceiveLimits limits_;
     std::atomic<bool> connected_{true};
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> overflowed_{false};
     std::thread thread_;  // last: it starts once everything above exists
 };
 

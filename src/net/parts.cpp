@@ -1,5 +1,6 @@
 #include "net/parts.hpp"
 
+#include "net/quote.hpp"
 #include "net/wire.hpp"
 
 namespace pq::net {
@@ -8,14 +9,6 @@ namespace {
 
 /// How much of an unreadable piece an error message quotes.
 constexpr std::size_t quoted_bytes = 40;
-
-/// The start of `text`, cut back to a character boundary.
-std::string quote(std::string_view text) {
-    if (text.size() <= quoted_bytes) return "\"" + std::string(text) + "\"";
-    std::size_t cut = quoted_bytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return "\"" + std::string(text.substr(0, cut)) + "...\"";
-}
 
 }  // namespace
 
@@ -44,7 +37,7 @@ float Parts::decimal(std::size_t index) const {
 
 void Parts::fail_unreadable(std::size_t index, std::string_view kind) const {
     throw ReplyError(std::string(what_) + " " + std::to_string(index) + " is not " + std::string(kind) + ": " +
-                     quote(pieces_[index]));
+                     quote_wire_text(pieces_[index], quoted_bytes));
 }
 
 }  // namespace pq::net

@@ -2,14 +2,22 @@
 
 namespace pq::net {
 
-void ReplyQueue::push(std::string line) {
-    std::lock_guard lock(mutex_);
-    lines_.push_back(std::move(line));
+ReplyQueue::ReplyQueue(QueueLimits limits) : limits_(limits) {}
+
+bool ReplyQueue::push(std::string line) {
+    std::vector<std::string> one;
+    one.push_back(std::move(line));
+    return push_all(std::move(one));
 }
 
-void ReplyQueue::push_all(std::vector<std::string>&& lines) {
+bool ReplyQueue::push_all(std::vector<std::string>&& lines) {
+    std::size_t added_bytes = 0;
+    for (const auto& line : lines) added_bytes += line.size();
     std::lock_guard lock(mutex_);
+    if (lines_.size() + lines.size() > limits_.max_lines || bytes_ + added_bytes > limits_.max_bytes) return false;
     for (auto& line : lines) lines_.push_back(std::move(line));
+    bytes_ += added_bytes;
+    return true;
 }
 
 std::optional<std::string> ReplyQueue::take() {
@@ -17,12 +25,18 @@ std::optional<std::string> ReplyQueue::take() {
     if (lines_.empty()) return std::nullopt;
     std::string line = std::move(lines_.front());
     lines_.pop_front();
+    bytes_ -= line.size();
     return line;
 }
 
 std::size_t ReplyQueue::size() const {
     std::lock_guard lock(mutex_);
     return lines_.size();
+}
+
+std::size_t ReplyQueue::bytes() const {
+    std::lock_guard lock(mutex_);
+    return bytes_;
 }
 
 }  // namespace pq::net

@@ -17,7 +17,7 @@ Request& Request::add_checked(std::string_view value, bool acceptable) {
 
 Request& Request::text(std::string_view value) { return add_checked(value, is_field_text(value)); }
 
-Request& Request::name(std::string_view value) { return add_checked(value, is_record_text(value)); }
+Request& Request::name(std::string_view value) { return add_checked(value, is_name_text(value)); }
 
 Request& Request::number(long long value) { return add_checked(render_int(value), true); }
 

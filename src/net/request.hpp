@@ -15,7 +15,7 @@ namespace pq::net {
 /// the next field or end the line early, so such a request is refused: the finishing
 /// call returns nothing and the caller sends nothing. Names that end up inside records
 /// other players decode (display, account, skin and city names) are added with `name`,
-/// which also refuses the record separators `[`, `]` and `^`.
+/// which also refuses the record separators `[`, `]` and `^` and control characters.
 ///
 ///     if (auto line = Request("change_name").name(typed).with_session(globe.sjs, globe.szzz))
 ///         sender.SendMessage(*line);

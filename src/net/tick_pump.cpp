@@ -44,6 +44,7 @@ void TickPump::tick() {
     if (!run_step(discard_countdown_, "the chest discard countdown")) return;
     if (!run_step(opening_countdown_, "the chest opening countdown")) return;
     if (!run_step(advertising_, "the advertising hand-off")) return;
+    if (!run_step(retry_, "the connection's retry")) return;
     if (!run_step([this] { heartbeat(); }, "the heartbeat")) return;
     handle_one_reply();
 }

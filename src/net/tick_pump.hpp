@@ -16,9 +16,9 @@ struct PumpSettings {
 };
 
 /// The controller's fixed-tick operation. Every tick, in this order: the chest discard
-/// countdown, the chest opening countdown, the advertising hand-off, the heartbeat, and
-/// at most one queued reply through `fenxi_get`, so a burst of replies is spread over
-/// as many ticks.
+/// countdown, the chest opening countdown, the advertising hand-off, the connection's
+/// retry while it is lost, the heartbeat, and at most one queued reply through
+/// `fenxi_get`, so a burst of replies is spread over as many ticks.
 ///
 /// A step that throws ends the tick there: the failure goes to the log as an exception,
 /// naming the step (and for a reply its type), and the next tick starts afresh. A reply
@@ -38,6 +38,8 @@ public:
     void set_chest_countdowns(Step discard_countdown, Step opening_countdown);
     /// Step 3, filled with the advertising hand-off.
     void set_advertising(Step advertising);
+    /// Before the heartbeat: a lost connection tries to reach its server again.
+    void set_retry(Step retry) { retry_ = std::move(retry); }
     /// Told each reply as it leaves the queue, before its handler runs.
     void set_received_observer(ReceivedObserver observer) { received_observer_ = std::move(observer); }
 
@@ -64,6 +66,7 @@ private:
     Step discard_countdown_;
     Step opening_countdown_;
     Step advertising_;
+    Step retry_;
     ReceivedObserver received_observer_;
 };
 

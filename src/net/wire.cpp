@@ -34,6 +34,15 @@ bool is_record_text(std::string_view typed) {
     return typed.find_first_of("|;[]^") == std::string_view::npos;
 }
 
+bool is_name_text(std::string_view typed) {
+    if (!is_record_text(typed)) return false;
+    for (const char c : typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return false;
+    }
+    return true;
+}
+
 std::string_view render_bool(bool value) { return value ? "True" : "False"; }
 
 std::string render_int(long long value) {

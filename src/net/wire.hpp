@@ -29,6 +29,10 @@ bool is_field_text(std::string_view typed);
 /// (display, account, skin and city names): no `|`, `;`, `[`, `]` or `^` either.
 bool is_record_text(std::string_view typed);
 
+/// True when typed text may become a name that other players see (display and account
+/// names): record text without control characters (below U+0020, and U+007F) either.
+bool is_name_text(std::string_view typed);
+
 /// "True" or "False", as the server parses truth values.
 std::string_view render_bool(bool value);
 

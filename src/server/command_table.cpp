@@ -18,4 +18,10 @@ const Command* CommandTable::find(std::string_view word) const {
     return found == commands_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string_view> CommandTable::words() const {
+    std::vector<std::string_view> words;
+    for (const auto& [word, command] : commands_) words.push_back(word);
+    return words;
+}
+
 }  // namespace pq::server

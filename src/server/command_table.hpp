@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/context.hpp"
 #include "server/ids.hpp"
@@ -40,6 +41,8 @@ public:
     /// Throws std::logic_error for a word added twice.
     void add(Command command);
     const Command* find(std::string_view word) const;
+    /// Every command word, in order: what a fuzzer or a help text walks.
+    std::vector<std::string_view> words() const;
 
 private:
     std::map<std::string, Command, std::less<>> commands_;

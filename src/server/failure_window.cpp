@@ -42,22 +42,4 @@ void FailureWindow::sweep(Clock::time_point now) {
     sweep_at_ = std::max<std::size_t>(1024, failures_.size() * 2);
 }
 
-SignInLimiter::SignInLimiter(int per_account, int per_address, FailureWindow::Clock::duration window)
-    : accounts_(per_account, window), addresses_(per_address, window) {}
-
-bool SignInLimiter::blocked(const std::string& account, const std::string& address,
-                            FailureWindow::Clock::time_point now) {
-    const bool account_blocked = accounts_.blocked(account, now);
-    const bool address_blocked = addresses_.blocked(address, now);
-    return account_blocked || address_blocked;
-}
-
-void SignInLimiter::failed(const std::string& account, const std::string& address,
-                           FailureWindow::Clock::time_point now) {
-    accounts_.record(account, now);
-    addresses_.record(address, now);
-}
-
-void SignInLimiter::succeeded(const std::string& account) { accounts_.forget(account); }
-
 }  // namespace pq::server

@@ -32,19 +32,4 @@ private:
     std::size_t sweep_at_ = 1024;
 };
 
-/// Sign-in failures limited per account name and per source address.
-class SignInLimiter {
-public:
-    SignInLimiter(int per_account, int per_address, FailureWindow::Clock::duration window);
-
-    bool blocked(const std::string& account, const std::string& address, FailureWindow::Clock::time_point now);
-    void failed(const std::string& account, const std::string& address, FailureWindow::Clock::time_point now);
-    /// A correct password clears the account's failures; the address keeps its count.
-    void succeeded(const std::string& account);
-
-private:
-    FailureWindow accounts_;
-    FailureWindow addresses_;
-};
-
 }  // namespace pq::server

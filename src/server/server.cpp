@@ -3,6 +3,7 @@
 #include <asio.hpp>
 #include <csignal>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -27,8 +28,9 @@ struct Server::Impl {
           hashing(static_cast<std::size_t>(settings.hash_threads)),
           acceptor(io),
           retry_timer(io),
-          host{services, dispatcher, hashing, [this](ConnectionId id) { sessions.erase(id); }} {
-        install_features(commands, services.on_sign_in);
+          host{services, dispatcher, hashing, [this](ConnectionId id) { forget(id); }} {
+        install_features(commands, services);
+        services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
         listen();
     }
 
@@ -62,19 +64,47 @@ struct Server::Impl {
                 });
                 return;
             }
+            std::error_code unknown;
+            const auto remote = socket.remote_endpoint(unknown);
+            const std::string address = unknown ? "unknown" : remote.address().to_string();
             if (sessions.size() >= static_cast<std::size_t>(settings.max_connections)) {
-                std::error_code ignored;
-                const auto remote = socket.remote_endpoint(ignored);
-                log.event(ignored ? "unknown" : endpoint_text(remote), "refused: too many connections");
-                socket.close(ignored);
+                refuse(socket, unknown ? "unknown" : endpoint_text(remote), "too many connections");
+            } else if (per_address[address] >= settings.max_connections_per_address) {
+                // One address must not take the slots of everybody else.
+                refuse(socket, unknown ? "unknown" : endpoint_text(remote), "too many connections from this address");
             } else {
                 const ConnectionId id = next_id++;
                 auto session = std::make_shared<Session>(std::move(socket), id, host);
-                sessions.emplace(id, session);
+                sessions.emplace(id, Accepted{session, address});
+                ++per_address[address];
                 session->start();
             }
+            if (per_address[address] == 0) per_address.erase(address);
             accept_next();
         });
+    }
+
+    /// A push to a player on whichever connection holds their sign-in.
+    void deliver(PlayerId player, const Reply& reply) {
+        const auto connection = services.sign_ins.connection_of(player);
+        if (!connection) return;
+        const auto accepted = sessions.find(*connection);
+        if (accepted != sessions.end()) accepted->second.session->send(reply);
+    }
+
+    void refuse(asio::ip::tcp::socket& socket, const std::string& peer, std::string_view why) {
+        log.event(peer, "refused: " + std::string(why));
+        std::error_code ignored;
+        socket.close(ignored);
+    }
+
+    /// A session has closed: its slot and its address's slot are free again.
+    void forget(ConnectionId id) {
+        const auto found = sessions.find(id);
+        if (found == sessions.end()) return;
+        const auto counted = per_address.find(found->second.address);
+        if (counted != per_address.end() && --counted->second == 0) per_address.erase(counted);
+        sessions.erase(found);
     }
 
     void shut_down() {
@@ -84,7 +114,7 @@ struct Server::Impl {
         if (signals) signals->cancel(ignored);
         // Closing erases from the map, so close from a copy.
         std::vector<std::shared_ptr<Session>> open;
-        for (auto& [id, session] : sessions) open.push_back(session);
+        for (auto& [id, accepted] : sessions) open.push_back(accepted.session);
         for (auto& session : open) session->close("server stopping");
         log.note("stopped");
     }
@@ -99,7 +129,12 @@ struct Server::Impl {
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry_timer;
     std::optional<asio::signal_set> signals;
-    std::unordered_map<ConnectionId, std::shared_ptr<Session>> sessions;
+    struct Accepted {
+        std::shared_ptr<Session> session;
+        std::string address;  ///< the key of its count in per_address
+    };
+    std::unordered_map<ConnectionId, Accepted> sessions;
+    std::unordered_map<std::string, int> per_address;  ///< open sessions of each address
     ConnectionId next_id = 1;
     SessionHost host;
 };

@@ -1,6 +1,9 @@
 #include "server/services.hpp"
 
+#include <sodium.h>
+
 #include <chrono>
+#include <string>
 
 namespace pq::server {
 
@@ -19,10 +22,32 @@ std::filesystem::path database_path(const ServerSettings& settings) {
     return settings.db.empty() ? default_database_path() : settings.db;
 }
 
+std::string hash_of_a_random_password(const PasswordHasher& hasher) {
+    unsigned char secret[32];
+    randombytes_buf(secret, sizeof secret);
+    std::string hash = hasher.hash(std::string_view(reinterpret_cast<const char*>(secret), sizeof secret));
+    sodium_memzero(secret, sizeof secret);
+    return hash;
+}
+
+ThrottleSettings throttle_settings(const ServerSettings& settings) {
+    return {.free_failures = settings.sign_in_free_failures,
+            .first_delay = std::chrono::milliseconds(settings.sign_in_first_delay_ms),
+            .max_delay = std::chrono::milliseconds(settings.sign_in_max_delay_ms),
+            .failures_per_address = settings.sign_in_failures_per_address,
+            .window = std::chrono::milliseconds(settings.sign_in_failure_window_ms)};
+}
+
 // Brings a component's tables up to date before its store prepares statements on them.
 Database& migrated(Database& db, const Schema& schema) {
     db.migrate(schema);
     return db;
+}
+
+Content content_of(const ServerSettings& settings) {
+    std::optional<std::filesystem::path> profile;
+    if (!settings.content_profile.empty()) profile = settings.content_profile;
+    return load_content(settings.content_dir, profile);
 }
 
 }  // namespace
@@ -31,13 +56,19 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
     : settings(settings_),
       log(log_),
       unix_time(std::move(clock)),
+      content(content_of(settings_)),
+      random(settings_.random_seed != 0 ? settings_.random_seed : fresh_seed()),
       db(database_path(settings_), database_options(settings_)),
       accounts(migrated(db, AccountStore::schema())),
       wallets(migrated(db, WalletStore::schema())),
       rewards(migrated(db, RewardStore::schema())),
+      progress(migrated(db, ProgressStore::schema())),
+      heroes(migrated(db, HeroStore::schema())),
+      equipment(migrated(db, EquipmentStore::schema())),
+      items(migrated(db, ItemStore::schema())),
       sign_ins(settings_.session_token_bytes),
-      sign_in_limiter(settings_.sign_in_failures_per_account, settings_.sign_in_failures_per_address,
-                      std::chrono::milliseconds(settings_.sign_in_failure_window_ms)),
-      hasher(settings_.argon2_opslimit, settings_.argon2_memlimit) {}
+      sign_in_throttle(throttle_settings(settings_)),
+      hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),
+      unknown_account_hash(hash_of_a_random_password(hasher)) {}
 
 }  // namespace pq::server

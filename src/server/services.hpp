@@ -4,14 +4,21 @@
 #include <functional>
 #include <vector>
 
+#include "server/content/content.hpp"
 #include "server/context.hpp"
-#include "server/failure_window.hpp"
+#include "server/game/events.hpp"
+#include "server/game/random.hpp"
 #include "server/password_hasher.hpp"
 #include "server/server_log.hpp"
 #include "server/settings.hpp"
+#include "server/sign_in_throttle.hpp"
 #include "server/sign_ins.hpp"
 #include "server/storage/account_store.hpp"
 #include "server/storage/database.hpp"
+#include "server/storage/equipment_store.hpp"
+#include "server/storage/hero_store.hpp"
+#include "server/storage/item_store.hpp"
+#include "server/storage/progress_store.hpp"
 #include "server/storage/reward_store.hpp"
 #include "server/storage/wallet_store.hpp"
 
@@ -21,20 +28,31 @@ namespace pq::server {
 using UnixClock = std::function<std::int64_t()>;
 std::int64_t system_unix_time();
 
-/// What features send right after a player signs in (balances, unlocks, ...), in the
-/// order they were added, after the `login` reply itself.
-class SignInHooks {
+/// Callbacks features add once at start and the server runs in the order added.
+template <class... Args>
+class Hooks {
 public:
-    using Hook = std::function<void(Context&, PlayerId)>;
+    using Hook = std::function<void(Args...)>;
 
     void add(Hook hook) { hooks_.push_back(std::move(hook)); }
-    void run(Context& context, PlayerId player) const {
-        for (const Hook& hook : hooks_) hook(context, player);
+    void run(Args... args) const {
+        for (const Hook& hook : hooks_) hook(args...);
     }
 
 private:
     std::vector<Hook> hooks_;
 };
+
+/// What features send right after a player signs in (balances, unlocks, ...), after the
+/// `login` reply itself.
+using SignInHooks = Hooks<Context&, PlayerId>;
+
+/// What each feature gives a new account, run inside the registration's transaction;
+/// each writes only its own feature's tables.
+using RegisterHooks = Hooks<Services&, PlayerId>;
+
+/// Sends a reply to a player wherever they are signed in; nothing when they are not.
+using Delivery = std::function<void(PlayerId, const Reply&)>;
 
 /// The game's state that handlers share: storage, sign-ins, limits and the clock. Lives
 /// on the event loop's thread; only `hasher` is also used by the hashing threads.
@@ -45,16 +63,29 @@ public:
     const ServerSettings& settings;
     ServerLog& log;
     UnixClock unix_time;
+    const Content content;
+    Random random;
+    GameEvents events;
 
     Database db;
     AccountStore accounts;
     WalletStore wallets;
     RewardStore rewards;
+    ProgressStore progress;
+    HeroStore heroes;
+    EquipmentStore equipment;
+    ItemStore items;
 
     SignIns sign_ins;
-    SignInLimiter sign_in_limiter;
+    SignInThrottle sign_in_throttle;
     const PasswordHasher hasher;
+    /// The hash of a random password no one knows, at the configured cost: what a sign-in
+    /// with an unknown account name is checked against.
+    const std::string unknown_account_hash;
     SignInHooks on_sign_in;
+    RegisterHooks on_register;
+    /// Set by the server once its sessions exist; until then pushes to others are dropped.
+    Delivery deliver = [](PlayerId, const Reply&) {};
 };
 
 }  // namespace pq::server

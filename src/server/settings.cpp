@@ -13,7 +13,9 @@
 namespace pq::server {
 
 ServerSettings::ServerSettings()
-    : argon2_opslimit(crypto_pwhash_OPSLIMIT_INTERACTIVE), argon2_memlimit(crypto_pwhash_MEMLIMIT_INTERACTIVE) {}
+    : argon2_opslimit(crypto_pwhash_OPSLIMIT_INTERACTIVE),
+      argon2_memlimit(crypto_pwhash_MEMLIMIT_INTERACTIVE),
+      content_dir(PQ_SERVER_CONTENT_DIR) {}
 
 namespace {
 
@@ -72,6 +74,7 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"port", integer(&ServerSettings::port, 0, 65535)},
         {"db", [](const Reader& r, const json& v, ServerSettings& s) { s.db = r.text(v); }},
         {"max_connections", integer(&ServerSettings::max_connections, 1, big)},
+        {"max_connections_per_address", integer(&ServerSettings::max_connections_per_address, 1, big)},
         {"max_line_bytes", integer(&ServerSettings::max_line_bytes, 16, big)},
         {"max_buffered_bytes", integer(&ServerSettings::max_buffered_bytes, 1024, big)},
         {"read_buffer_bytes", integer(&ServerSettings::read_buffer_bytes, 256, big)},
@@ -81,7 +84,9 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"max_account_name_chars", integer(&ServerSettings::max_account_name_chars, 1, 1024)},
         {"max_password_chars", integer(&ServerSettings::max_password_chars, 1, 1024)},
         {"max_display_name_chars", integer(&ServerSettings::max_display_name_chars, 1, 1024)},
-        {"sign_in_failures_per_account", integer(&ServerSettings::sign_in_failures_per_account, 1, big)},
+        {"sign_in_free_failures", integer(&ServerSettings::sign_in_free_failures, 0, big)},
+        {"sign_in_first_delay_ms", integer(&ServerSettings::sign_in_first_delay_ms, 1, big)},
+        {"sign_in_max_delay_ms", integer(&ServerSettings::sign_in_max_delay_ms, 1, big)},
         {"sign_in_failures_per_address", integer(&ServerSettings::sign_in_failures_per_address, 1, big)},
         {"sign_in_failure_window_ms", integer(&ServerSettings::sign_in_failure_window_ms, 1, big)},
         {"argon2_opslimit", integer(&ServerSettings::argon2_opslimit, crypto_pwhash_OPSLIMIT_MIN,
@@ -99,6 +104,9 @@ const std::map<std::string, Setter, std::less<>>& setters() {
              if (mode != "full" && mode != "normal") r.fail("must be \"full\" or \"normal\"");
              s.sqlite_synchronous = std::move(mode);
          }},
+        {"content_dir", [](const Reader& r, const json& v, ServerSettings& s) { s.content_dir = r.text(v); }},
+        {"content_profile", [](const Reader& r, const json& v, ServerSettings& s) { s.content_profile = r.text(v); }},
+        {"random_seed", integer(&ServerSettings::random_seed, 0, std::numeric_limits<long long>::max())},
         {"daily_bonus_gold", integer(&ServerSettings::daily_bonus_gold, 0, big)},
         {"daily_bonus_member_gold", integer(&ServerSettings::daily_bonus_member_gold, 0, big)},
         {"ad_views_per_day", integer(&ServerSettings::ad_views_per_day, 0, big)},
@@ -139,6 +147,9 @@ void load_settings(const std::filesystem::path& file, ServerSettings& into) {
 void check_settings(const ServerSettings& settings) {
     if (settings.max_reply_bytes > settings.max_buffered_bytes) {
         throw SettingsError("max_buffered_bytes must hold at least one reply of max_reply_bytes");
+    }
+    if (settings.sign_in_max_delay_ms < settings.sign_in_first_delay_ms) {
+        throw SettingsError("sign_in_max_delay_ms must be at least sign_in_first_delay_ms");
     }
     if (settings.client_version.empty() || settings.client_version.find_first_of("|;") != std::string::npos) {
         throw SettingsError("client_version must be a non-empty text without '|' or ';'");

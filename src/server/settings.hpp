@@ -17,6 +17,7 @@ struct ServerSettings {
     std::uint16_t port = 10005;  ///< the port of the server table entry the client's group selects
     std::filesystem::path db;    ///< empty: `default_database_path()`
     int max_connections = 4096;
+    int max_connections_per_address = 32;  ///< so one address cannot take every slot
 
     // Framing
     std::size_t max_line_bytes = 64 * 1024;
@@ -30,9 +31,13 @@ struct ServerSettings {
     int max_account_name_chars = 20;
     int max_password_chars = 32;
     int max_display_name_chars = 12;
-    int sign_in_failures_per_account = 5;
-    int sign_in_failures_per_address = 20;
-    int sign_in_failure_window_ms = 5 * 60'000;
+    // The sign-in throttle (docs/rules/accounts.md): one account from one address waits
+    // after its free failures, doubling up to the cap; one address has a budget in all.
+    int sign_in_free_failures = 3;
+    int sign_in_first_delay_ms = 1000;
+    int sign_in_max_delay_ms = 60'000;
+    int sign_in_failures_per_address = 100;
+    int sign_in_failure_window_ms = 15 * 60'000;  ///< failures older than this are forgotten
     std::uint64_t argon2_opslimit;  ///< defaults: libsodium's interactive cost
     std::size_t argon2_memlimit;
     int hash_threads = 2;
@@ -42,6 +47,11 @@ struct ServerSettings {
     // Storage
     int sqlite_busy_timeout_ms = 5000;
     std::string sqlite_synchronous = "full";  ///< "full" or "normal"
+
+    // Game content: the numbers of every rule
+    std::filesystem::path content_dir;      ///< the shipped content folder (assets/server)
+    std::filesystem::path content_profile;  ///< empty, or a folder whose files replace those of content_dir
+    std::uint64_t random_seed = 0;          ///< 0: seeded from the system; else every roll repeats
 
     // Daily bonus and advertisement allowance
     std::int64_t daily_bonus_gold = 1000;

@@ -17,6 +17,12 @@ bool SignIns::move_to(PlayerId player, ConnectionId connection) {
     return true;
 }
 
+std::optional<ConnectionId> SignIns::connection_of(PlayerId player) const {
+    const auto found = entries_.find(player);
+    if (found == entries_.end()) return std::nullopt;
+    return found->second.connection;
+}
+
 SignIns::Check SignIns::check(PlayerId player, ConnectionId connection, std::string_view sjs,
                               std::string_view szzz) const {
     const auto found = entries_.find(player);

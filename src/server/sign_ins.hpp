@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -24,6 +25,9 @@ public:
 
     /// Moves the player's current pair to `connection`; false when there is none.
     bool move_to(PlayerId player, ConnectionId connection);
+
+    /// The connection holding the player's pair, if they have one.
+    std::optional<ConnectionId> connection_of(PlayerId player) const;
 
     enum class Check { valid, elsewhere, wrong_pair };
 

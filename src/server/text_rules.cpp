@@ -30,7 +30,9 @@ const Wording& wording(TextKind kind) {
 std::optional<std::string_view> refusal(TextKind kind, std::string_view text, int max_chars) {
     const Wording& words = wording(kind);
     if (text.empty()) return words.empty;
-    if (!net::is_valid_utf8(text) || !net::is_record_text(text)) return words.bad_character;
+    // Names reach other players' screens, so control characters are no better than separators.
+    const bool safe = kind == TextKind::password ? net::is_record_text(text) : net::is_name_text(text);
+    if (!net::is_valid_utf8(text) || !safe) return words.bad_character;
     if (net::utf8_length(text) > static_cast<std::size_t>(max_chars)) return words.too_long;
     return std::nullopt;
 }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/ids.hpp"
+#include "economy/ids.hpp"
 #include "engine/control_id.hpp"
 #include "engine/layout.hpp"
 #include "engine/placement.hpp"
+#include "heroes/ids.hpp"
 #include "scene_fixture.hpp"
 
 namespace pq::app {
@@ -60,6 +62,9 @@ TEST_F(GameScene, EveryArrayRunsToItsHighestEntry) {
 TEST_F(GameScene, DeclaredControlsHaveWhatTheCodeReads) {
     for (const std::string& failure : engine::check_controls(scene, all_app_controls)) ADD_FAILURE() << failure;
     for (const std::string& failure : engine::check_controls(scene, ui::ids::all)) ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, heroes::all_heroes_controls)) ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, economy::all_economy_controls))
+        ADD_FAILURE() << failure;
 }
 
 TEST_F(GameScene, StartsSignedOutWithTheConsentDialogOnTop) {
@@ -79,8 +84,11 @@ TEST_F(GameScene, NoticesRiseAboveThePanelsAndTheOverlayCoversEverything) {
     EXPECT_EQ(overlay, scene.root().children().back().get());
     EXPECT_TRUE(hidden(*overlay));
     EXPECT_TRUE(overlay->button);
-    EXPECT_NE(overlay->text_in(0), nullptr);
-    EXPECT_EQ(overlay->text_in(1), nullptr) << "the overlay has one label";
+    ASSERT_NE(overlay->text_in(0), nullptr);
+    EXPECT_EQ(overlay->text_in(0)->text, "") << "label 0 is the trace";
+    Node* close = overlay->find(exception_overlay_close_name);
+    ASSERT_TRUE(close && close->button) << "the overlay has its close button";
+    EXPECT_EQ(overlay->text_in(1), close->text_in(0)) << "its caption comes after the trace";
 
     Node& notices = scene.at({ControlArray::fuqinC_sz, 0});
     EXPECT_GT(panel_index(scene, notices), panel_index(scene, scene.at(consent_dialog)));

@@ -27,12 +27,12 @@ protected:
     std::string& field(const engine::ControlId& setting) { return game.input(setting).text; }
 };
 
-TEST_F(SettingsPanelTest, SavingStopsAtTheFirstFieldThatIsNoNumber) {
+TEST_F(SettingsPanelTest, SavingStopsAtTheFirstFieldThatIsNoNumberWithANoticeNamingIt) {
     client.tap(settings_button);
     ASSERT_TRUE(shown(game.at(settings_panel)));
     field(sz_atk_setting) = "5";
     field(sz_sudu_setting) = "6";
-    field(sz_hp_setting) = "x7";  // third in the saving order
+    field(sz_hp_setting) = "abc";  // third in the saving order
     field(sz_mat_setting) = "4";
     client.tap(settings_save_button);
 
@@ -44,9 +44,28 @@ TEST_F(SettingsPanelTest, SavingStopsAtTheFirstFieldThatIsNoNumber) {
     // The two before the bad field are in the store, but the store was not saved.
     EXPECT_EQ(game.device.preferences.get_int("sz_sudu"), 6);
     EXPECT_EQ(device.stored().get_int("sz_sudu"), 8);
-    const auto overlay = client.overlay();
-    ASSERT_TRUE(overlay);
-    EXPECT_NE(overlay->find("sz_hp: \"x7\" is not a whole number"), std::string::npos) << *overlay;
+    EXPECT_THAT(client.notices(), ::testing::ElementsAre("血量特效保留等级必须是整数"));
+    EXPECT_FALSE(client.overlay()) << *client.overlay();
+}
+
+TEST_F(SettingsPanelTest, EachFieldIsNamedByItsCaption) {
+    const struct {
+        const engine::ControlId* setting;
+        const char* notice;
+    } fields[] = {
+        {&sz_atk_setting, "攻击特效保留等级必须是整数"},  {&sz_sudu_setting, "速度特效保留等级必须是整数"},
+        {&sz_hp_setting, "血量特效保留等级必须是整数"},   {&sz_mat_setting, "法伤特效保留等级必须是整数"},
+        {&sz_def_setting, "防御特效保留等级必须是整数"},  {&sz_mianshang_setting, "免伤特效保留等级必须是整数"},
+        {&sz_fabao_setting, "法爆特效保留等级必须是整数"}, {&sz_fanji_setting, "反击特效保留等级必须是整数"},
+        {&sz_bx_setting, "自动开箱间隔必须是整数"},       {&sz_fq_setting, "自动放弃等待必须是整数"},
+    };
+    for (const auto& [setting, notice] : fields) {
+        client.tap(settings_button);
+        field(*setting) = "1.5";
+        EXPECT_FALSE(game.auto_play->sa_shezhi()) << notice;
+        EXPECT_THAT(client.notices(), ::testing::Contains(notice));
+    }
+    EXPECT_FALSE(client.overlay());
 }
 
 TEST_F(SettingsPanelTest, SavedValuesPersistAndClosingWithoutSavingDropsEdits) {
@@ -103,7 +122,7 @@ TEST_F(SettingsPanelTest, ChoosingARegionRemembersItAndReconnects) {
     client.tap(region_5_button);
     EXPECT_EQ(game.xuanqu_int, 5);
     EXPECT_EQ(device.stored().get_int("xuanqu", -1), 5);
-    EXPECT_TRUE(game.input(account_field).read_only);
+    EXPECT_FALSE(game.input(account_field).read_only) << "no store sign-in runs";
     EXPECT_TRUE(game.connection.connected());
     EXPECT_EQ(game.list_xuanqu[5]->image_in(0)->color, ui::chosen_background);
     EXPECT_TRUE(client.sent().empty()) << "nothing is sent on a reconnect";

@@ -41,6 +41,8 @@ TEST_F(SettingsTest, ShippedDefaultsPointEverythingAtThisMachine) {
     const std::string assets = std::filesystem::absolute(PQ_ASSET_DIR).lexically_normal().string();
     EXPECT_EQ(s.privacy_policy_url, "file://" + assets + "/docs/privacy.html");
     EXPECT_EQ(s.region_links[7], "file://" + assets + "/docs/groups.html#region7");
+    EXPECT_EQ(s.connection.retry_first_delay_ms, 1000);
+    EXPECT_EQ(s.connection.retry_max_delay_ms, 30000);
 }
 
 TEST_F(SettingsTest, UserFileOverridesOnlyTheKeysItNames) {
@@ -63,6 +65,10 @@ TEST_F(SettingsTest, BadFilesAreRefusedNamingTheFileAndTheKey) {
         {R"({"shiming": "yes"})", "\"shiming\" must be true or false"},
         {R"({"server_hosts": ["127.0.0.1"]})", "\"server_hosts\" must be a list of 15 texts"},
         {R"({"advertising": {"load_delay_ms": -5}})", "\"advertising.load_delay_ms\" must be a whole number"},
+        {R"({"connection": {"retry_first_delay_ms": 0}})", "\"connection.retry_first_delay_ms\" must be a whole number"},
+        {R"({"connection": {"retry_first_delay_ms": 5000, "retry_max_delay_ms": 1000}})",
+         "\"connection.retry_max_delay_ms\" must be at least connection.retry_first_delay_ms"},
+        {R"({"connection": {"max_queued_replies": 0}})", "\"connection.max_queued_replies\" must be a whole number"},
         {R"([1, 2])", "must be an object"},
     };
     for (const auto& c : cases) {

@@ -12,6 +12,7 @@ namespace pq::app {
 namespace {
 
 using namespace test_support;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 class SignInTest : public ::testing::Test {
@@ -70,11 +71,11 @@ TEST_F(SignInTest, RememberedAccountAndPasswordFollowTheRegion) {
     EXPECT_FALSE(stored.has_key("mima"));
     EXPECT_EQ(device.credentials.load(), "pw1");
 
-    // In region 6 only the password is remembered.
+    // Without the store sign-in, region 6 remembers the name like the others.
     game.xuanqu_int = 6;
     fill("def", "pw2");
     client.tap(sign_in_button);
-    EXPECT_EQ(device.stored().get_string("zhanghao"), "abc");
+    EXPECT_EQ(device.stored().get_string("zhanghao"), "def");
     EXPECT_EQ(device.credentials.load(), "pw2");
 }
 
@@ -162,7 +163,19 @@ TEST_F(SignInTest, ReplyThatFailsShowsTheOverlayAndLaterRepliesStillRun) {
     const auto overlay = client.overlay();
     ASSERT_TRUE(overlay);
     EXPECT_NE(overlay->find("\"login\""), std::string::npos) << *overlay;
-    EXPECT_THAT(client.notices(), ElementsAre("后面的回复"));
+    // The server answers the follow-up requests of the made-up pair with refusals of its own.
+    EXPECT_THAT(client.notices(), Contains("后面的回复"));
+
+    // "继续游戏" hides the overlay; the next failure shows it again with its own trace.
+    engine::Node* close = game.scene.find_node(exception_overlay_close_name);
+    ASSERT_TRUE(close && close->button);
+    EXPECT_EQ(close->text_in(0)->text, "继续游戏");
+    close->button->click();
+    EXPECT_FALSE(client.overlay());
+    game.message.push("level|x");
+    client.settle();
+    ASSERT_TRUE(client.overlay());
+    EXPECT_NE(client.overlay()->find("\"level\""), std::string::npos) << *client.overlay();
 }
 
 TEST_F(SignInTest, AccountPanelOpensFromItsButtonAndClosesWhenTappedOutside) {

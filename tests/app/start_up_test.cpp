@@ -73,7 +73,7 @@ TEST_F(StartUpTest, SecondStartPlaysAtFullVolume) {
     EXPECT_EQ(second.game().at(sound_icon).image->sprite, "openS");
 }
 
-TEST_F(StartUpTest, StoredStoreRegionIsChosenAndLocksTheAccountField) {
+TEST_F(StartUpTest, StoredStoreRegionIsChosenAndWithoutTheStoreSignInKeepsTheAccountEditable) {
     device.preferences.set_int("xuanqu", 6);
     device.preferences.set_string("zhanghao", "abc");
     TestClient client(device, server.port());
@@ -85,8 +85,7 @@ TEST_F(StartUpTest, StoredStoreRegionIsChosenAndLocksTheAccountField) {
         const engine::Color expected = k == 6 ? ui::chosen_background : ui::not_chosen_background;
         EXPECT_EQ(game.list_xuanqu[k]->image_in(0)->color, expected) << "region " << k;
     }
-    EXPECT_TRUE(game.input(account_field).read_only);
-    // The remembered name still fills the read-only field afterwards.
+    EXPECT_FALSE(game.input(account_field).read_only);
     EXPECT_EQ(game.input(account_field).text, "abc");
 }
 
@@ -96,31 +95,34 @@ TEST_F(StartUpTest, ConsentAcceptedBeforeKeepsTheDialogHidden) {
     EXPECT_FALSE(shown(client.game().at(consent_dialog)));
 }
 
-TEST_F(StartUpTest, UnreachableServerShowsTheOverlayAndSkipsTheRest) {
-    engine::Clock clock;
-    engine::BehaviourFactory behaviours;
-    ui::add_behaviours(behaviours);
-    auto scene = engine::SceneLoader(std::string(PQ_ASSET_DIR) + "/scenes", behaviours).load("zhuye", clock);
-    // Shown by the steps after the connect, so it tells whether they ran.
-    ui::Xianshi_dis(scene->at(artifacts_menu_button), 0);
+TEST_F(StartUpTest, UnreachableServerAtStartIsRetriedUnderTheBannerAndStartUpGoesOn) {
+    const std::uint16_t port = closed_port();
+    Settings settings = test_settings();
+    settings.connection.retry_first_delay_ms = 200;  // 10 ticks, then 20, 40, ...
+    TestClient client(device, port, settings);
+    denglu& game = client.game();
 
-    const Settings settings = test_settings();
-    GameScreenOptions options;
-    options.controller.connection.servers.override_all("127.0.0.1", std::to_string(closed_port()));
-    GameScreen screen(std::move(scene), settings, device.device(), options);
-    screen.start();
+    EXPECT_TRUE(client.screen().started_cleanly()) << client.screen().start_up.current_step();
+    EXPECT_FALSE(client.overlay());
+    EXPECT_TRUE(shown(game.at(artifacts_menu_button))) << "the steps after the connect ran";
+    EXPECT_TRUE(game.connection.lost());
+    EXPECT_TRUE(shown(game.at(connection_banner)));
+    EXPECT_EQ(game.at(connection_banner).text_in(0)->text, "与服务器的连接已断开,正在重新连接…");
 
-    EXPECT_FALSE(screen.started_cleanly());
-    EXPECT_EQ(screen.start_up.current_step(), "ConnectToServer");
-    engine::Node* overlay = screen.scene().find_node(exception_overlay_name);
-    ASSERT_TRUE(overlay && shown(*overlay));
-    const std::string& text = overlay->text_in(0)->text;
-    EXPECT_NE(text.find("ConnectToServer"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("\n 兄弟出错了,烦请您截个图,向作者反馈一下.QQ000000")) << text;
-    EXPECT_FALSE(shown(screen.scene().at(artifacts_menu_button)));
-    // Everything before it ran: the rows exist and the sign-in panel is up.
-    EXPECT_EQ(screen.controller().list_button_juese.size(), 40u);
-    EXPECT_TRUE(shown(screen.scene().at(sign_in_panel)));
+    // The delay doubles with every attempt that fails.
+    client.client().step_fixed(10);
+    EXPECT_EQ(game.connection.ticks_to_retry(), 20);
+    client.client().step_fixed(20);
+    EXPECT_EQ(game.connection.ticks_to_retry(), 40);
+
+    // A server comes up on that port: the next attempt gets through and the banner goes.
+    server::ServerSettings server_settings = server::testing::test_settings(device.folder.path());
+    server_settings.port = port;
+    server::testing::RunningServer server(server_settings);
+    EXPECT_TRUE(client.tick_until([&] { return game.connection.connected(); }));
+    EXPECT_FALSE(game.connection.lost());
+    EXPECT_FALSE(shown(game.at(connection_banner)));
+    EXPECT_TRUE(client.sent().empty()) << "a plain connect signs nobody in";
 }
 
 /// At least as many labels, images and buttons inside `node` as `needs` asks for.
@@ -202,19 +204,20 @@ TEST_F(StartUpTest, BuildsEveryRowListFromTemplatesThatGiveTheRowsWhatTheyNeed) 
     EXPECT_EQ(game.menu.list_button_caidan.size(), 6u);
     EXPECT_EQ(game.menu.list_button_caidan_anniu.size(), 5u);
 
-    // Rows whose actions belong to later features stay unwired.
-    EXPECT_EQ(game.list_button_juese[0]->button->listener_count(), 0u);
+    // Rows whose actions belong to later features stay unwired; the heroes' rows are wired.
+    EXPECT_EQ(game.list_button_kuang[0]->button->listener_count(), 0u);
+    EXPECT_EQ(game.list_button_juese[0]->button->listener_count(), 1u);
 }
 
 TEST_F(StartUpTest, RowsHandTheirIndexToTheActionAFeatureGave) {
     TestClient client(device, server.port());
     denglu& game = client.game();
     std::vector<int> tapped;
-    game.on_row_tap(game.list_button_juese, [&tapped](int row) { tapped.push_back(row); });
-    game.wire_row_taps(game.list_button_juese, "list_button_juese");
-    game.list_button_juese[3]->button->click();
-    game.list_button_juese[39]->button->click();
-    EXPECT_EQ(tapped, (std::vector<int>{3, 39}));
+    game.on_row_tap(game.list_button_tian, [&tapped](int row) { tapped.push_back(row); });
+    game.wire_row_taps(game.list_button_tian, "list_button_tian");
+    game.list_button_tian[3]->button->click();
+    game.list_button_tian[79]->button->click();
+    EXPECT_EQ(tapped, (std::vector<int>{3, 79}));
 
     game.wire_row_taps(game.list_button_kuang, "list_button_kuang");  // no action given: nothing attached
     EXPECT_EQ(game.list_button_kuang[0]->button->listener_count(), 0u);

@@ -64,11 +64,19 @@ protected:
     StoreDouble store;
 };
 
-TEST_F(StoreSignInTest, OffAsShippedSoNothingRuns) {
+TEST_F(StoreSignInTest, OffAsShippedSoNothingRunsAndTheStoreRegionsTakeTypedAccounts) {
+    device.preferences.set_string("zhanghao", "abc");
     auto client = start(false);
+    denglu& game = *client->controller();
     EXPECT_TRUE(store.initialised_with.empty());
-    EXPECT_EQ(client->controller()->globe.storeid, "");
-    EXPECT_EQ(client->controller()->input(account_field).text, "");
+    EXPECT_EQ(game.globe.storeid, "");
+    // Region 6 behaves like the others: the remembered account, editable, and remembered anew.
+    EXPECT_FALSE(game.input(account_field).read_only);
+    EXPECT_EQ(game.input(account_field).text, "abc");
+    game.input(account_field).text = "def";
+    game.input(password_field).text = "pw";
+    game.button(sign_in_button).click();
+    EXPECT_EQ(device.stored().get_string("zhanghao"), "def");
 }
 
 TEST_F(StoreSignInTest, StoreAccountFillsTheLockedFieldAndTheAgeCheckLetsThePlayerIn) {
@@ -83,6 +91,11 @@ TEST_F(StoreSignInTest, StoreAccountFillsTheLockedFieldAndTheAgeCheckLetsThePlay
     EXPECT_EQ(status(*client), "玩家年龄:18");
     EXPECT_TRUE(game.input(account_field).read_only);
     EXPECT_EQ(game.input(account_field).text, "store-7");
+    // The store's account is not remembered as a typed one; the password is.
+    game.input(password_field).text = "pw";
+    game.button(sign_in_button).click();
+    EXPECT_FALSE(device.stored().has_key("zhanghao"));
+    EXPECT_EQ(device.credentials.load(), "pw");
 }
 
 TEST_F(StoreSignInTest, FailedStoreSignInShowsTheStoresWordsAndGoesOn) {

@@ -10,7 +10,8 @@
 #include "engine/layout.hpp"
 #include "engine/placement.hpp"
 #include "engine/scene_loader.hpp"
-#include "programs.hpp"
+#include "support/programs.hpp"
+#include "table.hpp"
 #include "render/settings.hpp"
 #include "render/viewport.hpp"
 #include "ui/behaviours.hpp"
@@ -20,36 +21,6 @@ namespace pq::e2e {
 namespace {
 
 using nlohmann::json;
-
-/// A temporary home with a server in it and the client's arguments for it.
-struct Table {
-    test::TempFolder folder;
-    ServerProcess server{folder.path()};
-    Environment environment{folder.path() / "home"};
-
-    std::vector<std::string> client_arguments(const std::filesystem::path& script) const {
-        return {"--headless", "--script", script.string(), "--server", server.address(),
-                "--prefs-dir", (folder.path() / "prefs").string(), "--log-wire"};
-    }
-};
-
-std::vector<json> with_key(const std::vector<json>& lines, std::string_view key) {
-    std::vector<json> found;
-    for (const json& line : lines)
-        if (line.contains(key)) found.push_back(line);
-    return found;
-}
-
-json dump_of(const std::vector<json>& lines, std::string_view control) {
-    for (const json& line : with_key(lines, "control"))
-        if (line["control"] == control) return line;
-    ADD_FAILURE() << "no dump of " << control;
-    return json::object();
-}
-
-bool has(const std::vector<json>& lines, const json& wanted) {
-    return std::find(lines.begin(), lines.end(), wanted) != lines.end();
-}
 
 TEST(Play, AFirstRunAgreesTwiceRegistersSignsInAndALaterRunOpensTheGameAtOnce) {
     Table table;

@@ -32,6 +32,13 @@ TEST(NodeLookups, CountDepthFirstWithTheNodesOwnComponentFirst) {
     EXPECT_EQ(left.text_in(1)->text, "left.inner");
     EXPECT_EQ(row.find("left.inner"), left.find("left.inner"));
     EXPECT_EQ(row.find("nobody"), nullptr);
+
+    // The node of the k-th image, so one picture of a control can be shown or hidden.
+    left.image.emplace();
+    row.find("right")->image.emplace();
+    EXPECT_EQ(row.image_node_in(0), &left);
+    EXPECT_EQ(row.image_node_in(1), row.find("right"));
+    EXPECT_EQ(row.image_node_in(2), nullptr);
 }
 
 TEST(NodeGroups, OpacityMultipliesAndFlagsAndDownTheTree) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/ids.hpp"
 #include "driver_fixture.hpp"
 #include "headless/program.hpp"
 #include "ui/visibility.hpp"
@@ -48,8 +49,8 @@ TEST(Driver, RefusesTapsAPlayerCouldNotMake) {
     h.expect_failure("dump arry_text 9999", "arry_text 9999");
     h.expect_failure("wait-reply nothing 3", "no \"nothing\" reply was handled in 3 ticks");
 
-    // A store region makes the account field read-only.
-    ASSERT_EQ(h.run("tap arry_button3 27"), script_done);
+    // A read-only field (the store's account, in a store region) takes no typing.
+    h.client().controller()->input(app::account_field).read_only = true;
     h.expect_failure("type 0 abc", "InputField 0 \"account_field\" is read-only");
 }
 
@@ -147,7 +148,9 @@ TEST(Driver, TogglesSwitchOnlyWhenTheirStateChanges) {
 }
 
 TEST(Driver, ReportsTheExceptionOverlayOnceWhenItAppears) {
-    DriverHarness h(closed_port(), FirstRun::game_screen);  // the connect at start-up fails
+    LoopbackServer server;
+    DriverHarness h(server.port(), FirstRun::game_screen);
+    h.client().controller()->message.push("level|not a number");
     ASSERT_EQ(h.run("ticks 10"), script_done);
     const std::vector<json> lines = h.lines();
     int overlays = 0;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "loopback_server.hpp"
+#include "support/log_capture.hpp"
 
 namespace pq::net {
 namespace {
@@ -32,7 +33,8 @@ std::vector<std::string> drain(ReplyQueue& queue) {
 }
 
 struct ConnectionTest : ::testing::Test {
-    explicit ConnectionTest(bool listening = true) : server(region_entry_port, listening) {}
+    explicit ConnectionTest(bool listening = true, QueueLimits limits = {})
+        : server(region_entry_port, listening), message(limits) {}
 
     LoopbackServer server;
     ReplyQueue message;
@@ -135,11 +137,37 @@ TEST_F(ConnectionTest, StopsItsReceiveThreadWhileRepliesPourIn) {
     EXPECT_EQ(message.size(), queued) << "nothing is appended once the connection is gone";
 }
 
-struct ServerDown : ConnectionTest {
-    ServerDown() : ConnectionTest(false) {}
+struct SmallQueue : ConnectionTest {
+    SmallQueue() : ConnectionTest(true, {.max_lines = 100, .max_bytes = 1 << 20}) {}
 };
 
-TEST_F(ServerDown, ConnectFailsClearlyAndTheNextSendReconnects) {
+TEST_F(SmallQueue, AServerThatFloodsTheQueueIsCutOffAndTheNextSendConnectsAfresh) {
+    test::LogCapture log;
+    connection->ConnectToServer();
+    std::string flood;
+    for (int i = 0; i < 20000; ++i) flood += "xinxi|" + std::to_string(i) + ";";
+    std::thread writer([&] { server.write(flood); });
+    ASSERT_TRUE(eventually([&] { return !connection->connected(); }));
+    writer.join();
+    EXPECT_LE(message.size(), 100u) << "the queue holds no more than its bound";
+
+    connection->SendMessage("get_wupin||");
+    EXPECT_TRUE(connection->connected());
+    EXPECT_EQ(server.wait_for_lines(1), std::vector<std::string>{"login2|abc|密码|1.3"});
+    ASSERT_EQ(log.count(engine::LogType::warning), 1);
+    EXPECT_NE(log.messages.back().text.find("more replies than the queue holds (100 lines"), std::string::npos)
+        << log.messages.back().text;
+}
+
+struct ServerDown : ConnectionTest {
+    ServerDown() : ConnectionTest(false) {
+        ConnectionSettings settings = every_entry_on(server.host());
+        settings.retry = {.first_delay_ticks = 2, .max_delay_ticks = 5};
+        connection.emplace(std::move(settings), message, [this] { return xuanqu_int; }, [this] { return last_sign_in; });
+    }
+};
+
+TEST_F(ServerDown, ConnectFailsClearlyButTheGameRetriesWithAGrowingDelay) {
     try {
         connection->ConnectToServer();
         FAIL() << "the connect did not fail";
@@ -148,13 +176,39 @@ TEST_F(ServerDown, ConnectFailsClearlyAndTheNextSendReconnects) {
         EXPECT_EQ(error.code(), std::errc::connection_refused);
     }
     EXPECT_FALSE(connection->connected());
-    EXPECT_THROW(connection->SendMessage("get_wupin||"), ConnectError);
+
+    // A send that finds no connection drops its line and reconnects; when that fails too
+    // the connection is lost, not failing, and tries again: 2 ticks later, then 4, then 5.
+    std::vector<bool> told;
+    connection->set_lost_observer([&](bool lost) { told.push_back(lost); });
+    connection->SendMessage("get_wupin||");
+    EXPECT_TRUE(connection->lost());
+    connection->SendMessage("get_beibao||");  // lost already: dropped, no attempt
+    std::vector<int> countdown;
+    for (int tick = 0; tick < 11; ++tick) {
+        connection->tick();
+        countdown.push_back(connection->ticks_to_retry());
+    }
+    EXPECT_EQ(countdown, (std::vector<int>{1, 4, 3, 2, 1, 5, 4, 3, 2, 1, 5}));
+    EXPECT_EQ(told, std::vector<bool>{true}) << "told once, not at every attempt";
 
     server.listen();
-    connection->SendMessage("get_wupin||");
+    for (int tick = 0; tick < 5 && connection->lost(); ++tick) connection->tick();
+    EXPECT_FALSE(connection->lost());
     EXPECT_TRUE(connection->connected());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
     connection->SendMessage("get_renwu_zx||");
     EXPECT_EQ(server.wait_for_lines(2), (std::vector<std::string>{"login2|abc|密码|1.3", "get_renwu_zx||"}));
+}
+
+TEST_F(ServerDown, AGameConnectThatFailsRetriesWithoutSigningIn) {
+    connection->connect_or_retry();
+    EXPECT_TRUE(connection->lost());
+    server.listen();
+    for (int tick = 0; tick < 2; ++tick) connection->tick();
+    EXPECT_TRUE(connection->connected());
+    connection->SendMessage("get_renwu_zx||");
+    EXPECT_EQ(server.wait_for_lines(1), std::vector<std::string>{"get_renwu_zx||"});
 }
 
 TEST(ConnectionSettings, AHostThatIsNotIpv4TextFailsTheConnect) {

@@ -59,22 +59,26 @@ TEST_F(TickPumpTest, UnreadableReplyIsReportedAndTheNextOneStillRuns) {
         level = parts.integer(1);
     });
     struct Case {
-        const char* line;
-        const char* message;
+        std::string_view line;
+        std::string_view message;
     };
+    using namespace std::string_view_literals;
     const Case cases[] = {
         {"level|abc", "part 1 is not an integer: \"abc\""},
         {"level|", "part 1 is not an integer: \"\""},
         {"level", "part 1 missing (there are 1)"},
+        // Control bytes are written out, so nothing after a NUL is lost on the way.
+        {"level|3\0"sv, R"(part 1 is not an integer: "3\x00")"},
+        {"level|\x1B[2J9"sv, R"(part 1 is not an integer: "\x1B[2J9")"},
     };
     for (const auto& c : cases) {
         LogCapture log;
-        message.push(c.line);
+        message.push(std::string(c.line));
         message.push("a|next");
         pump.tick();
 
         const auto exceptions = log.exceptions();
-        ASSERT_EQ(exceptions.size(), 1u) << c.line;
+        ASSERT_EQ(exceptions.size(), 1u) << c.message;
         EXPECT_EQ(exceptions[0].text, c.message);
         EXPECT_NE(exceptions[0].trace.find(c.message), std::string::npos) << exceptions[0].trace;
         EXPECT_NE(exceptions[0].trace.find("at fenxi_get: reply \"level\""), std::string::npos);
@@ -83,7 +87,7 @@ TEST_F(TickPumpTest, UnreadableReplyIsReportedAndTheNextOneStillRuns) {
         pump.tick();
         EXPECT_EQ(handled.back(), "next");
     }
-    EXPECT_EQ(before_failure.size(), 3u) << "what ran before the failure stays done";
+    EXPECT_EQ(before_failure.size(), std::size(cases)) << "what ran before the failure stays done";
     EXPECT_EQ(level, 0);
 }
 

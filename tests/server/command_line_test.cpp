@@ -41,6 +41,9 @@ TEST(Settings, AppliesKnownKeysAndRefusesAnythingElseWithoutChangingSettings) {
         }
     }
     EXPECT_EQ(settings.idle_timeout_ms, 250);  // the refused files changed nothing
+
+    apply_settings_json(R"({"sign_in_first_delay_ms": 5000, "sign_in_max_delay_ms": 1000})", "test.json", settings);
+    EXPECT_THROW(check_settings(settings), SettingsError) << "the wait could never reach its first step";
 }
 
 TEST(CommandLine, OptionsOverrideTheSettingsFileWhateverTheirOrder) {

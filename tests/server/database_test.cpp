@@ -42,6 +42,26 @@ TEST(Database, MigratesEachComponentOnceAndRefusesANewerFile) {
     EXPECT_THROW(db.migrate(notes_v1), DatabaseError);
 }
 
+TEST(Database, WhatItCreatesIsReadableByItsOwnerOnly) {
+    TempFolder folder;
+    const auto file = folder.path() / "data" / "game" / "db.sqlite3";
+    Database db(file, {});
+    db.migrate(notes_v1);
+    db.prepare("INSERT INTO notes (text) VALUES (?1)").execute({"a hash"});  // the journal files exist now
+
+    const auto mode = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    using std::filesystem::perms;
+    EXPECT_EQ(mode(folder.path() / "data"), perms::owner_all);
+    EXPECT_EQ(mode(file.parent_path()), perms::owner_all);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path made = file.string() + suffix;
+        ASSERT_TRUE(std::filesystem::exists(made)) << made;
+        EXPECT_EQ(mode(made), perms::owner_read | perms::owner_write) << made;
+    }
+}
+
 TEST(Database, AFailedStepOrCommandRollsBackWhole) {
     TempFolder folder;
     Database db(folder.path() / "db.sqlite3", {});

@@ -11,11 +11,20 @@
 
 namespace pq::server::testing {
 
-LineClient::LineClient(std::uint16_t port, int receive_buffer_bytes) {
+LineClient::LineClient(std::uint16_t port, int receive_buffer_bytes) : LineClient(port, "127.0.0.1", receive_buffer_bytes) {}
+
+LineClient::LineClient(std::uint16_t port, const std::string& from, int receive_buffer_bytes) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd_ < 0) throw std::runtime_error("socket");
     if (receive_buffer_bytes > 0) {
         ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer_bytes, sizeof receive_buffer_bytes);
+    }
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    if (::inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1 ||
+        ::bind(fd_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+        ::close(fd_);
+        throw std::runtime_error("bind " + from);
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;

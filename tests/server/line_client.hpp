@@ -15,6 +15,9 @@ public:
     static constexpr auto wait = std::chrono::seconds(5);
 
     explicit LineClient(std::uint16_t port, int receive_buffer_bytes = 0);
+    /// Connects from the loopback address `from` (127.0.0.0/8 is all this machine), so a
+    /// test can be several addresses.
+    LineClient(std::uint16_t port, const std::string& from, int receive_buffer_bytes = 0);
     ~LineClient();
     LineClient(const LineClient&) = delete;
     LineClient& operator=(const LineClient&) = delete;

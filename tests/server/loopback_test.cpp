@@ -53,10 +53,11 @@ Pair sign_in(LineClient& client, std::string_view name, std::string_view passwor
         return {};
     }
     EXPECT_EQ(parts[3], expected_display_name.empty() ? name : expected_display_name);
-    const auto level = client.next();
-    EXPECT_TRUE(level && level->starts_with("level|")) << level.value_or("(none)");
-    const auto gold = client.next();
-    EXPECT_TRUE(gold && gold->starts_with("jb|")) << gold.value_or("(none)");
+    // What every feature sends at sign-in, in the order the features are installed.
+    for (const std::string_view type : {"level|", "jb_b|", "get_ggt|", "now_jy|", "get_beibao|"}) {
+        const auto reply = client.next();
+        EXPECT_TRUE(reply && reply->starts_with(type)) << type << ": " << reply.value_or("(none)");
+    }
     return {parts[1], parts[2]};
 }
 
@@ -98,7 +99,7 @@ TEST_F(LoopbackTest, RegistersSignsInAndRefusesDuplicatesAndWrongPasswords) {
     EXPECT_NE(sjs, szzz);
     EXPECT_EQ(sjs.find_first_not_of("0123456789abcdef"), std::string::npos);
     expect_reply(player, "level|1");
-    expect_reply(player, "jb|0");
+    expect_reply(player, "jb_b|5000");  // what a new account starts with
 
     // Neither the password nor the tokens reach the log.
     const std::string log = server->stop();
@@ -118,6 +119,9 @@ TEST_F(LoopbackTest, RefusesBadNamesAndMalformedRequests) {
         {"zhuce|a[b|pw|1.3", "xinxi|账号不能含有特殊符号"},
         {"zhuce|a]b|pw|1.3", "xinxi|账号不能含有特殊符号"},
         {"zhuce|a^b|pw|1.3", "xinxi|账号不能含有特殊符号"},
+        {std::string("zhuce|a\0b|pw|1.3", 16), "xinxi|账号不能含有特殊符号"},
+        {"zhuce|a\tb|pw|1.3", "xinxi|账号不能含有特殊符号"},
+        {"zhuce|a\x7F|pw|1.3", "xinxi|账号不能含有特殊符号"},
         {"zhuce|五个汉字啊|pw|1.3", "xinxi|账号太长了"},
         {"zhuce|四个汉字||1.3", "xinxi|密码不能为空"},
         {"zhuce|abc|p[w|1.3", "xinxi|密码不能含有特殊符号"},
@@ -231,31 +235,64 @@ TEST_F(LoopbackTest, AccountsSurviveARestartAndNoPasswordIsStoredInClear) {
     sign_in(player, "keeper", password);
 }
 
-TEST_F(LoopbackTest, SignInFailuresAreLimitedPerAccountAndPerAddress) {
-    settings.sign_in_failures_per_account = 2;
+TEST_F(LoopbackTest, GuessesFromOneAddressWaitWithoutLockingTheOwnerOut) {
+    settings.sign_in_free_failures = 1;
+    settings.sign_in_first_delay_ms = 400;
     settings.sign_in_failures_per_address = 3;
     server.reset();
     start();
+    LineClient owner = client();
+    register_account(owner, "abc", "pw");
+    register_account(owner, "other", "pw");
+
+    LineClient guesser(server->port(), "127.0.0.2");
+    guesser.send("login|abc|bad|1.3");
+    expect_reply(guesser, "xinxi|账号或密码错误");
+    guesser.send("login|abc|bad|1.3");
+    expect_reply(guesser, "xinxi|账号或密码错误");
+    // That account waits from that address: even the right password is not checked now.
+    guesser.send("login|abc|pw|1.3");
+    expect_reply(guesser, "xinxi|登录失败次数太多,请稍后再试");
+    // The owner, elsewhere, signs in at once.
+    sign_in(owner, "abc", "pw");
+
+    std::this_thread::sleep_for(450ms);
+    guesser.send("login|abc|bad|1.3");
+    expect_reply(guesser, "xinxi|账号或密码错误");
+
+    // A third failure of the address in all spends its budget: every account waits there.
+    guesser.send("login|other|pw|1.3");
+    expect_reply(guesser, "xinxi|登录失败次数太多,请稍后再试");
+    guesser.send("login2|other|pw|1.3");
+    expect_reply(guesser, "xinxi|登录失败次数太多,请稍后再试");
+    LineClient third(server->port(), "127.0.0.3");
+    sign_in(third, "other", "pw");
+    EXPECT_NE(server->stop().find("sign-in throttled"), std::string::npos);
+}
+
+TEST_F(LoopbackTest, AnUnknownAccountIsRefusedNoFasterThanAWrongPassword) {
+    settings.argon2_opslimit = 2;
+    settings.argon2_memlimit = 32 << 20;
+    settings.sign_in_free_failures = 100;
+    server.reset();
+    start();
     LineClient player = client();
-    register_account(player, "abc", "pw");
-    register_account(player, "other", "pw");
-
-    player.send("login|abc|bad|1.3");
-    expect_reply(player, "xinxi|账号或密码错误");
-    player.send("login|abc|bad|1.3");
-    expect_reply(player, "xinxi|账号或密码错误");
-    // The account is blocked: even the right password is not checked.
-    player.send("login|abc|pw|1.3");
-    expect_reply(player, "xinxi|登录失败次数太多,请稍后再试");
-
-    // A third failure from this address, on another account, blocks the address.
-    player.send("login|other|bad|1.3");
-    expect_reply(player, "xinxi|账号或密码错误");
-    player.send("login|other|pw|1.3");
-    expect_reply(player, "xinxi|登录失败次数太多,请稍后再试");
-    player.send("login2|other|pw|1.3");
-    expect_reply(player, "xinxi|登录失败次数太多,请稍后再试");
-    EXPECT_NE(server->stop().find("sign-in rate limited"), std::string::npos);
+    register_account(player, "known", "pw");
+    const auto fastest_refusal = [&](std::string_view name) {
+        auto fastest = std::chrono::steady_clock::duration::max();
+        for (int i = 0; i < 3; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            player.send("login|" + std::string(name) + "|wrong|1.3");
+            expect_reply(player, "xinxi|账号或密码错误");
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - begin);
+        }
+        return fastest;
+    };
+    const auto known = fastest_refusal("known");
+    const auto unknown = fastest_refusal("nobody-has-this-name");
+    // Without the stand-in hash an unknown name came back hundreds of times faster.
+    EXPECT_GT(unknown * 2, known) << "known " << std::chrono::duration<double, std::milli>(known).count() << " ms, unknown "
+                                  << std::chrono::duration<double, std::milli>(unknown).count() << " ms";
 }
 
 TEST_F(LoopbackTest, ChangesNamePasswordAndAccountName) {
@@ -267,6 +304,9 @@ TEST_F(LoopbackTest, ChangesNamePasswordAndAccountName) {
     const std::vector<std::pair<std::string, std::string>> refusals = {
         {"change_name|", "xinxi|名字不能为空"},
         {"change_name|a^b", "xinxi|名字不能含有特殊符号"},
+        {std::string("change_name|\0", 13), "xinxi|名字不能含有特殊符号"},
+        {"change_name|\x1B[2J", "xinxi|名字不能含有特殊符号"},
+        {"change_zhanghao|a\x01", "xinxi|账号不能含有特殊符号"},
         {"change_name|十三个字的名字真的是太长了", "xinxi|名字太长了"},
         {"change_mima|", "xinxi|密码不能为空"},
         {"change_zhanghao|x]y", "xinxi|账号不能含有特殊符号"},
@@ -302,8 +342,8 @@ TEST_F(LoopbackTest, DailyBonusOncePerDayAndMoreForMembers) {
 
     player.send(with_pair("ad_send", pair));
     expect_reply(player, "xinxi|签到成功,获得1000金币");
-    expect_reply(player, "jb|1000");
     expect_reply(player, "get_ggt|9|-1");
+    expect_reply(player, "jb_b|6000");  // 5000 to start with
     player.send(with_pair("ad_send", pair));
     expect_reply(player, "xinxi|今天已经签到过了");
 
@@ -319,8 +359,8 @@ TEST_F(LoopbackTest, DailyBonusOncePerDayAndMoreForMembers) {
     }
     player.send(with_pair("ad_send", pair));
     expect_reply(player, "xinxi|签到成功,获得2000金币");
-    expect_reply(player, "jb|3000");
     expect_reply(player, "get_ggt|10|3");  // a member's claim uses no view
+    expect_reply(player, "jb_b|8000");
 
     LineClient again = client();
     sign_in(again, "abc", "pw");  // the sign-in replies carry the balance
@@ -340,6 +380,28 @@ TEST_F(LoopbackTest, ClosesSilentConnectionsAndKeepsOnesThatBeat) {
     beating.send("zhuce||pw|1.3");
     expect_reply(beating, "xinxi|账号不能为空");
     EXPECT_NE(server->stop().find("closed: idle timeout"), std::string::npos);
+}
+
+TEST_F(LoopbackTest, OneAddressCannotTakeEveryConnection) {
+    settings.max_connections_per_address = 2;
+    server.reset();
+    start();
+    std::optional<LineClient> first(std::in_place, server->port());
+    LineClient second = client();
+    LineClient third = client();
+    EXPECT_TRUE(third.closed_within(2s));
+    LineClient elsewhere(server->port(), "127.0.0.2");  // another address still gets in
+    register_account(elsewhere, "abc", "pw");
+
+    first.reset();  // a slot of the address is free again once its connection closed
+    std::optional<std::string> reply;
+    for (int attempt = 0; attempt < 50 && !reply; ++attempt) {
+        LineClient again = client();
+        again.send("zhuce||pw|1.3");
+        reply = again.next(100ms);
+    }
+    EXPECT_EQ(reply, "xinxi|账号不能为空");
+    EXPECT_NE(server->stop().find("refused: too many connections from this address"), std::string::npos);
 }
 
 TEST_F(LoopbackTest, ClosesAClientThatDoesNotReadItsReplies) {

@@ -11,8 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <random>
+#include <thread>
+
 #include "line_client.hpp"
+#include "server/storage/database.hpp"
 #include "support/running_server.hpp"
+#include "test_player.hpp"
 
 extern char** environ;
 
@@ -120,6 +125,104 @@ TEST(ServerProgram, AKilledServerLosesNoAccountAndATerminatedOneStopsCleanly) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(player.closed_within());
+}
+
+TEST(ServerProgram, ABrokenContentFileStopsItWithTheFileAndTheEntry) {
+    TempFolder folder;
+    write_profile_file(folder / "profile", "heroes.json", [](nlohmann::json& heroes) { heroes["roster_cap"] = 0; });
+    const auto config = folder.write("settings.json", R"({"content_profile": ")" + (folder / "profile").string() + "\"}");
+    ServerProcess server(config, folder.path() / "server.sqlite3");
+    const auto line = server.await("heroes.json");
+    ASSERT_TRUE(line);
+    EXPECT_NE(line->find("roster_cap: must lie between 1 and 40"), std::string::npos) << *line;
+    const int status = server.exit_status();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// Star-ups and sales sent in a burst, the server killed at a random moment of it, ten
+// times: each one happened whole or not at all, and every one answered is kept.
+TEST(ServerProgram, AKillDuringStarUpsAndSalesLeavesEachWholeOrUndone) {
+    TempFolder folder;
+    write_profile_file(folder / "profile", "starter.json", [](nlohmann::json& starter) {
+        starter["heroes"] = nlohmann::json::array();
+        for (int i = 0; i < 12; ++i) starter["heroes"].push_back({{"kind", 0}, {"grade", 0}, {"formation", 0}});
+        for (int i = 0; i < 12; ++i) starter["heroes"].push_back({{"kind", 4}, {"grade", 0}, {"formation", 0}});
+        starter["equipment"] = nlohmann::json::array();
+        for (int i = 0; i < 30; ++i) starter["equipment"].push_back({{"level", 1}, {"quality", 0}, {"kind", 0}, {"worn", 0}});
+    });
+    const auto config = folder.write("settings.json", R"({"argon2_opslimit": 1, "argon2_memlimit": 8192, "content_profile": ")" +
+                                                          (folder / "profile").string() + "\"}");
+    const auto db_file = folder.path() / "server.sqlite3";
+    constexpr std::int64_t start_gold = 5000, piece_price = 15, star_up_price = 500;
+    std::mt19937 random(77);
+    int answered_sales = 0, answered_star_ups = 0;
+
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        std::vector<std::int64_t> kind0, kind4, pieces;
+        {
+            Database db(db_file, {});
+            if (cycle > 0) {
+                Statement check = db.prepare("PRAGMA integrity_check");
+                Rows rows = check.query();
+                ASSERT_TRUE(rows.next());
+                EXPECT_EQ(rows.text(0), "ok");
+            }
+            if (cycle > 0) {
+                // Whatever was cut short: gold, heroes and pieces still tell one story.
+                Statement sums = db.prepare(
+                    "SELECT (SELECT gold FROM wallets), (SELECT COUNT(*) FROM heroes), (SELECT COALESCE(SUM(grade), 0)"
+                    " FROM heroes), (SELECT COUNT(*) FROM equipment)");
+                Rows rows = sums.query();
+                ASSERT_TRUE(rows.next());
+                const std::int64_t gold = rows.integer(0), heroes = rows.integer(1), steps = rows.integer(2),
+                                   left = rows.integer(3);
+                EXPECT_EQ(heroes, 24 - 2 * steps);
+                EXPECT_EQ(gold, start_gold + piece_price * (30 - left) - star_up_price * steps);
+                EXPECT_GE(30 - left, answered_sales);
+                EXPECT_GE(steps, answered_star_ups);
+            }
+            if (cycle > 0) {
+                Statement heroes = db.prepare("SELECT id, kind FROM heroes WHERE grade = 0 ORDER BY id");
+                Rows rows = heroes.query();
+                while (rows.next()) (rows.integer(1) == 0 ? kind0 : kind4).push_back(rows.integer(0));
+                Statement equipment = db.prepare("SELECT id FROM equipment ORDER BY id");
+                Rows listed = equipment.query();
+                while (listed.next()) pieces.push_back(listed.integer(0));
+            }
+        }
+        ServerProcess server(config, db_file);
+        const std::uint16_t port = server.port();
+        TestPlayer player(port, "keeper", cycle == 0 ? TestPlayer::Account::register_first : TestPlayer::Account::existing);
+        if (cycle == 0) {
+            for (std::int64_t id = 1; id <= 12; ++id) kind0.push_back(id);
+            for (std::int64_t id = 13; id <= 24; ++id) kind4.push_back(id);
+            for (std::int64_t id = 1; id <= 30; ++id) pieces.push_back(id);
+        }
+        // A burst of one star-up and three sales per round, as far as the materials go.
+        std::string burst;
+        const auto with_pair = [&](const std::string& request) { return request + "|" + player.sjs() + "|" + player.szzz() + ";"; };
+        for (std::size_t round = 0; round < 3; ++round) {
+            if (kind0.size() >= 2 && !kind4.empty()) {
+                burst += with_pair("shengxing_send|" + std::to_string(kind0.back()) + "|" +
+                                   std::to_string(kind0[kind0.size() - 2]) + "|" + std::to_string(kind4.back()));
+                kind0.resize(kind0.size() - 2);
+                kind4.pop_back();
+            }
+            for (int sale = 0; sale < 3 && !pieces.empty(); ++sale) {
+                burst += with_pair("chushou|" + std::to_string(pieces.back()));
+                pieces.pop_back();
+            }
+        }
+        player.line().send_raw(burst);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+        server.end_with(SIGKILL);
+        while (const auto reply = player.line().next(std::chrono::milliseconds(200))) {
+            if (*reply == "chushou") ++answered_sales;
+            if (*reply == "shengxing_send") ++answered_star_ups;
+        }
+    }
 }
 
 TEST(ServerProgram, RefusesAnUnknownSetting) {

@@ -5,6 +5,7 @@
 
 #include "server/failure_window.hpp"
 #include "server/features/reward_rules.hpp"
+#include "server/sign_in_throttle.hpp"
 #include "server/sign_ins.hpp"
 #include "server/text_rules.hpp"
 
@@ -61,6 +62,58 @@ TEST(FailureWindow, ForgetsExpiredKeysSoManyAddressesDoNotPileUp) {
     const auto t0 = FailureWindow::Clock::time_point{} + 1h;
     for (int i = 0; i < 5000; ++i) window.record("key" + std::to_string(i), t0 + std::chrono::milliseconds(i));
     EXPECT_LT(window.tracked(), 3000u);
+}
+
+class Throttle : public ::testing::Test {
+protected:
+    using Clock = SignInThrottle::Clock;
+    static constexpr auto s = std::chrono::seconds(1);
+
+    SignInThrottle throttle{{.free_failures = 2,
+                             .first_delay = std::chrono::seconds(1),
+                             .max_delay = std::chrono::seconds(8),
+                             .failures_per_address = 10,
+                             .window = std::chrono::minutes(15)}};
+    const Clock::time_point t0 = Clock::time_point{} + std::chrono::hours(1);
+
+    Clock::duration wait(const char* account, const char* address, Clock::duration at) {
+        return throttle.wait(account, address, t0 + at);
+    }
+};
+
+TEST_F(Throttle, WaitsDoubleForOneAccountFromOneAddressAfterTheFreeFailures) {
+    std::vector<Clock::duration> waits;
+    for (int i = 0; i < 7; ++i) {
+        const auto at = std::chrono::minutes(i);  // each try once the previous wait is over
+        throttle.failed("victim", "10.0.0.9", t0 + at);
+        waits.push_back(wait("victim", "10.0.0.9", at));
+    }
+    EXPECT_EQ(waits, (std::vector<Clock::duration>{0 * s, 0 * s, 1 * s, 2 * s, 4 * s, 8 * s, 8 * s}));
+    EXPECT_EQ(wait("victim", "10.0.0.9", std::chrono::minutes(6) + 3 * s), 5 * s);
+
+    // The owner from their own address is not slowed, and the right password starts afresh.
+    EXPECT_EQ(wait("victim", "10.0.0.1", std::chrono::minutes(6)), 0 * s);
+    EXPECT_EQ(wait("other", "10.0.0.9", std::chrono::minutes(6)), 0 * s);
+    throttle.succeeded("victim", "10.0.0.9");
+    EXPECT_EQ(wait("victim", "10.0.0.9", std::chrono::minutes(6)), 0 * s);
+}
+
+TEST_F(Throttle, FailuresAreForgottenAfterTheWindow) {
+    for (int i = 0; i < 4; ++i) throttle.failed("abc", "10.0.0.9", t0);
+    EXPECT_GT(wait("abc", "10.0.0.9", 1 * s), 0 * s);
+    EXPECT_EQ(wait("abc", "10.0.0.9", std::chrono::minutes(15)), 0 * s);
+    throttle.failed("abc", "10.0.0.9", t0 + std::chrono::minutes(15));
+    EXPECT_EQ(wait("abc", "10.0.0.9", std::chrono::minutes(15)), 0 * s) << "counting starts again";
+
+    for (int i = 0; i < 5000; ++i) throttle.failed("guess" + std::to_string(i), "10.0.0.9", t0 + std::chrono::minutes(16 + i));
+    EXPECT_LT(throttle.tracked(), 3000u) << "forgotten pairs do not pile up";
+}
+
+TEST_F(Throttle, OneAddressHasABudgetOverAllAccounts) {
+    for (int i = 0; i < 10; ++i) throttle.failed("account" + std::to_string(i), "10.0.0.9", t0);
+    EXPECT_GT(wait("fresh", "10.0.0.9", 1 * s), 0 * s);
+    EXPECT_EQ(wait("fresh", "10.0.0.8", 1 * s), 0 * s);
+    EXPECT_EQ(wait("fresh", "10.0.0.9", std::chrono::minutes(15)), 0 * s);
 }
 
 TEST(SignIns, ANewSignInReplacesThePairAndMovingKeepsIt) {

@@ -1,9 +1,6 @@
 #include "support/running_server.hpp"
 
-#include <netinet/in.h>
 #include <sodium.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace pq::server::testing {
 
@@ -32,19 +29,6 @@ std::string RunningServer::stop() {
         thread_.join();
     }
     return log_.str();
-}
-
-std::uint16_t closed_port() {
-    // Bind a port, learn it and let it go: nothing listens there afterwards.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 }  // namespace pq::server::testing

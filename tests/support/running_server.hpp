@@ -10,6 +10,7 @@
 
 #include "server/server.hpp"
 #include "server/settings.hpp"
+#include "support/closed_port.hpp"
 #include "support/temp_folder.hpp"
 
 namespace pq::server::testing {
@@ -52,7 +53,6 @@ private:
     RunningServer server_;
 };
 
-/// A port on loopback that nobody listens on.
-std::uint16_t closed_port();
+using pq::test::closed_port;
 
 }  // namespace pq::server::testing

@@ -53,6 +53,8 @@ void zhuce(Context& context, const Request& request) {
                 after.send(notice(duplicate_account));
                 return;
             }
+            // What every feature gives a new player lands with the account or not at all.
+            s.on_register.run(s, *id);
             transaction.commit();
             s.log.event(after.peer(), "registered player " + std::to_string(*id));
             after.send(Reply("zhuce"));
@@ -61,7 +63,7 @@ void zhuce(Context& context, const Request& request) {
 
 void refuse_sign_in(Context& context, const std::string& name) {
     Services& services = context.services();
-    services.sign_in_limiter.failed(name, context.address(), steady_now());
+    services.sign_in_throttle.failed(name, context.address(), steady_now());
     services.log.event(context.peer(), "sign-in failed");
     context.send(notice(wrong_credentials));
 }
@@ -93,9 +95,9 @@ void sign_in(Context& context, const Request& request, bool keep_pair) {
     std::string name(request.fields[0]);
     std::string password(request.fields[1]);
 
-    // A limited attempt is not checked at all, so guessing costs no hashing either.
-    if (services.sign_in_limiter.blocked(name, context.address(), steady_now())) {
-        services.log.event(context.peer(), "sign-in rate limited");
+    // An attempt that has to wait is not checked at all, so guessing costs no hashing either.
+    if (services.sign_in_throttle.wait(name, context.address(), steady_now()) > std::chrono::steady_clock::duration::zero()) {
+        services.log.event(context.peer(), "sign-in throttled");
         context.send(notice(too_many_failures));
         return;
     }
@@ -105,23 +107,20 @@ void sign_in(Context& context, const Request& request, bool keep_pair) {
         context.send(notice(wrong_credentials));
         return;
     }
+    // An unknown name is checked against a stand-in hash of the same cost, so the answer
+    // takes as long as for an account that exists and does not tell which names are taken.
     const auto account = services.accounts.find_by_name(name);
-    if (!account) {
-        refuse_sign_in(context, name);
-        return;
-    }
-
     auto correct = std::make_shared<bool>(false);
     context.defer(
-        [&hasher = services.hasher, stored = account->password_hash, password = std::move(password), correct] {
-            *correct = hasher.verify(stored, password);
-        },
-        [correct, player = account->id, name = std::move(name), keep_pair](Context& after) {
-            if (!*correct) {
+        [&hasher = services.hasher, stored = account ? account->password_hash : services.unknown_account_hash,
+         password = std::move(password), correct] { *correct = hasher.verify(stored, password); },
+        [correct, player = account ? account->id : PlayerId{0}, known = account.has_value(), name = std::move(name),
+         keep_pair](Context& after) {
+            if (!known || !*correct) {
                 refuse_sign_in(after, name);
                 return;
             }
-            after.services().sign_in_limiter.succeeded(name);
+            after.services().sign_in_throttle.succeeded(name, after.address());
             complete_sign_in(after, player, keep_pair);
         });
 }
@@ -167,7 +166,7 @@ void change_zhanghao(Context& context, const Request& request) {
 
 }  // namespace
 
-void add_account_commands(CommandTable& commands, SignInHooks&) {
+void add_account_commands(CommandTable& commands, GameHooks&) {
     commands.add({"zhuce", 2, 2, Access::sign_in, zhuce});
     commands.add({"login", 2, 2, Access::sign_in,
                   [](Context& context, const Request& request) { sign_in(context, request, false); }});

@@ -2,9 +2,14 @@
 
 namespace pq::server {
 
-void install_features(CommandTable& commands, SignInHooks& on_sign_in) {
-    add_account_commands(commands, on_sign_in);
-    add_reward_commands(commands, on_sign_in);
+void install_features(CommandTable& commands, Services& services) {
+    GameHooks hooks{services.on_sign_in, services.on_register};
+    add_account_commands(commands, hooks);
+    add_reward_commands(commands, hooks);
+    add_attribute_commands(commands, hooks);
+    add_hero_commands(commands, hooks);
+    add_equipment_commands(commands, hooks);
+    add_backpack_commands(commands, hooks);
 }
 
 }  // namespace pq::server

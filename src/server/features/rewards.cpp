@@ -1,5 +1,6 @@
 // The daily sign-in bonus ("qiandao", paid for by an advertisement unless the player is
-// a member) and the advertisement allowance readout.
+// a member), the advertisement allowance readout, and the gold a player starts with and
+// sees at sign-in.
 //
 // A player may claim the bonus once per game day. A non-member's claim uses one of the
 // day's advertisement views; a member's uses none and pays more. The allowance reply
@@ -9,7 +10,8 @@
 
 #include "server/features/features.hpp"
 #include "server/features/reward_rules.hpp"
-#include "server/storage/database.hpp"
+#include "server/game/ledger.hpp"
+#include "server/game/pushes.hpp"
 
 namespace pq::server {
 
@@ -18,7 +20,6 @@ namespace {
 constexpr std::string_view already_claimed = "今天已经签到过了";
 constexpr std::string_view no_views_left = "今天的广告次数已经用完了";
 
-Reply balance_reply(std::int64_t gold) { return Reply("jb").field(gold); }
 
 Reply allowance_reply(Services& services, PlayerId player, std::int64_t now) {
     const std::int64_t day = game_day(now, services.settings.day_start_utc_offset_minutes);
@@ -38,7 +39,7 @@ void ad_send(Context& context, const Request& request) {
     const std::int64_t now = services.unix_time();
     const std::int64_t day = game_day(now, settings.day_start_utc_offset_minutes);
 
-    Transaction transaction(services.db);
+    Ledger ledger(context);
     const DailyClaims claims = services.rewards.claims(request.player, day);
     if (claims.bonus_claimed) {
         context.send(notice(already_claimed));
@@ -51,21 +52,25 @@ void ad_send(Context& context, const Request& request) {
     }
     const std::int64_t gold = member ? settings.daily_bonus_member_gold : settings.daily_bonus_gold;
     services.rewards.claim_bonus(request.player, day, member ? 0 : 1);
-    const std::int64_t balance = services.wallets.add_gold(request.player, gold);
-    transaction.commit();
-
-    context.send(notice("签到成功,获得" + std::to_string(gold) + "金币"));
-    context.send(balance_reply(balance));
-    context.send(allowance_reply(services, request.player, now));
+    ledger.grant_gold(request.player, gold);
+    ledger.reply(notice("签到成功,获得" + std::to_string(gold) + "金币"));
+    ledger.reply(allowance_reply(services, request.player, now));
+    ledger.commit();
 }
 
 }  // namespace
 
-void add_reward_commands(CommandTable& commands, SignInHooks& on_sign_in) {
+void add_reward_commands(CommandTable& commands, GameHooks& hooks) {
     commands.add({"ad_send", 0, 0, Access::player, ad_send});
     commands.add({"get_ggt", 0, 0, Access::player, get_ggt});
-    on_sign_in.add(
-        [](Context& context, PlayerId player) { context.send(balance_reply(context.services().wallets.gold(player))); });
+    hooks.on_sign_in.add([](Context& context, PlayerId player) {
+        Services& services = context.services();
+        context.send(pushes::gold(services, player));
+        context.send(allowance_reply(services, player, services.unix_time()));
+    });
+    hooks.on_register.add([](Services& services, PlayerId player) {
+        if (services.content.starter.gold > 0) services.wallets.add_gold(player, services.content.starter.gold);
+    });
 }
 
 }  // namespace pq::server

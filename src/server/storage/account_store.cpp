@@ -29,6 +29,7 @@ AccountStore::AccountStore(Database& db)
           "INSERT INTO accounts (name, password_hash, display_name, level, created_at)"
           " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (name) DO NOTHING RETURNING id")),
       update_display_name_(db.prepare("UPDATE accounts SET display_name = ?2 WHERE id = ?1")),
+      update_level_(db.prepare("UPDATE accounts SET level = ?2 WHERE id = ?1")),
       update_password_hash_(db.prepare("UPDATE accounts SET password_hash = ?2 WHERE id = ?1")),
       update_name_(db.prepare("UPDATE OR IGNORE accounts SET name = ?2 WHERE id = ?1")) {}
 
@@ -57,6 +58,8 @@ std::optional<PlayerId> AccountStore::create(std::string_view name, std::string_
 void AccountStore::set_display_name(PlayerId id, std::string_view display_name) {
     update_display_name_.execute({id, display_name});
 }
+
+void AccountStore::set_level(PlayerId id, int level) { update_level_.execute({id, std::int64_t{level}}); }
 
 void AccountStore::set_password_hash(PlayerId id, std::string_view password_hash) {
     update_password_hash_.execute({id, password_hash});

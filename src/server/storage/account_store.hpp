@@ -34,6 +34,7 @@ public:
                                    std::string_view display_name, int level, std::int64_t created_at);
 
     void set_display_name(PlayerId id, std::string_view display_name);
+    void set_level(PlayerId id, int level);
     void set_password_hash(PlayerId id, std::string_view password_hash);
     /// False when another account has the name.
     bool set_name(PlayerId id, std::string_view name);
@@ -45,6 +46,7 @@ private:
     Statement select_by_name_;
     Statement insert_;
     Statement update_display_name_;
+    Statement update_level_;
     Statement update_password_hash_;
     Statement update_name_;
 };

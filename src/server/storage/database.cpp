@@ -1,10 +1,33 @@
 #include "server/storage/database.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace pq::server {
 
 namespace {
+
+/// Creates the missing folders of `folder`, each readable by its owner only: they hold
+/// the password hashes. Folders that exist already are left as their owner made them.
+void create_private_folders(const std::filesystem::path& folder) {
+    if (folder.empty() || std::filesystem::exists(folder)) return;
+    create_private_folders(folder.parent_path());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw DatabaseError("create " + folder.string() + ": " + std::strerror(errno));
+}
+
+/// Creates the database file, if it is missing, readable and writable by its owner only.
+/// SQLite gives its journal and shared-memory files the mode of the database file.
+void create_private_file(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) throw DatabaseError("open " + file.string() + ": " + std::strerror(errno));
+    ::close(fd);
+}
 
 [[noreturn]] void fail(sqlite3* db, int code, std::string_view doing) {
     std::string message(doing);
@@ -81,13 +104,24 @@ int Statement::execute(std::initializer_list<Value> values) {
     return sqlite3_changes(sqlite3_db_handle(statement_));
 }
 
+std::optional<std::int64_t> Statement::first_integer(std::initializer_list<Value> values) {
+    bind(values);
+    Rows rows(statement_);
+    if (!rows.next()) return std::nullopt;
+    const std::int64_t first = rows.integer(0);
+    while (rows.next()) {
+    }
+    return first;
+}
+
 // Database
 
 Database::Database(const std::filesystem::path& file, const Options& options) {
     if (options.synchronous != "full" && options.synchronous != "normal") {
         throw DatabaseError("synchronous must be \"full\" or \"normal\"");
     }
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    create_private_folders(file.parent_path());
+    create_private_file(file);
 
     const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                      nullptr);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ public:
     Rows query(std::initializer_list<Value> values = {}) && = delete;
     /// Binds, runs to completion and returns the number of rows changed.
     int execute(std::initializer_list<Value> values = {});
+    /// Binds, runs to completion and returns the first column of the first row (a count,
+    /// an id from RETURNING), or nothing when there is no row.
+    std::optional<std::int64_t> first_integer(std::initializer_list<Value> values = {});
 
 private:
     void bind(std::initializer_list<Value> values);
@@ -93,7 +97,8 @@ public:
         std::string synchronous = "full";  ///< "full" or "normal"
     };
 
-    /// Opens (creating if need be) the file and its parent folder.
+    /// Opens (creating if need be) the file and its parent folders. What it creates is
+    /// its owner's alone: folders 0700, the file 0600, and so its journal files.
     Database(const std::filesystem::path& file, const Options& options);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

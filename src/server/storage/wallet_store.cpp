@@ -18,7 +18,8 @@ WalletStore::WalletStore(Database& db)
     : select_(db.prepare("SELECT gold FROM wallets WHERE player_id = ?1")),
       add_(db.prepare(
           "INSERT INTO wallets (player_id, gold) VALUES (?1, ?2)"
-          " ON CONFLICT (player_id) DO UPDATE SET gold = gold + excluded.gold RETURNING gold")) {}
+          " ON CONFLICT (player_id) DO UPDATE SET gold = gold + excluded.gold RETURNING gold")),
+      take_(db.prepare("UPDATE wallets SET gold = gold - ?2 WHERE player_id = ?1 AND gold >= ?2")) {}
 
 std::int64_t WalletStore::gold(PlayerId player) {
     Rows rows = select_.query({player});
@@ -26,12 +27,11 @@ std::int64_t WalletStore::gold(PlayerId player) {
 }
 
 std::int64_t WalletStore::add_gold(PlayerId player, std::int64_t amount) {
-    Rows rows = add_.query({player, amount});
-    if (!rows.next()) throw DatabaseError("wallet update returned no balance");
-    const std::int64_t balance = rows.integer(0);
-    while (rows.next()) {
-    }
-    return balance;
+    const auto balance = add_.first_integer({player, amount});
+    if (!balance) throw DatabaseError("wallet update returned no balance");
+    return *balance;
 }
+
+bool WalletStore::take_gold(PlayerId player, std::int64_t amount) { return take_.execute({player, amount}) == 1; }
 
 }  // namespace pq::server

@@ -15,13 +15,15 @@ public:
     explicit WalletStore(Database& db);
 
     std::int64_t gold(PlayerId player);
-    /// Adds `amount` (which may be negative) and returns the new balance; a balance below
-    /// zero is refused with ConstraintViolation.
+    /// Adds `amount` (not negative) and returns the new balance.
     std::int64_t add_gold(PlayerId player, std::int64_t amount);
+    /// Takes `amount` (not negative); false, taking nothing, when the player has less.
+    bool take_gold(PlayerId player, std::int64_t amount);
 
 private:
     Statement select_;
     Statement add_;
+    Statement take_;
 };
 
 }  // namespace pq::server

@@ -1,0 +1,54 @@
+#include "fuzz_input.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pq::fuzz {
+
+std::vector<std::string_view> reads(std::span<const std::uint8_t> data) {
+    const std::string_view all(reinterpret_cast<const char*>(data.data()), data.size());
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = all.find(read_separator); at != std::string_view::npos; at = all.find(read_separator, start)) {
+        pieces.push_back(all.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.push_back(all.substr(start));
+    return pieces;
+}
+
+bool table_reference(std::string_view line, std::span<const std::string> table, std::string& word,
+                     std::string_view& rest) {
+    if (table.empty() || !line.starts_with('#')) return false;
+    std::size_t end = 1;
+    std::size_t index = 0;
+    while (end < line.size() && end < 5 && line[end] >= '0' && line[end] <= '9') index = index * 10 + (line[end++] - '0');
+    if (end == 1) return false;
+    word = table[index % table.size()];
+    rest = line.substr(end);
+    return true;
+}
+
+std::string replace_all(std::string text, std::string_view token, std::string_view by) {
+    for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
+        text.replace(at, token.size(), by);
+    return text;
+}
+
+Reach::Reach(std::string what, std::vector<std::string> table)
+    : what_(std::move(what)), table_(std::move(table)), seen_(table_.size(), false) {}
+
+void Reach::saw(std::string_view name) {
+    const auto found = std::lower_bound(table_.begin(), table_.end(), name);
+    if (found != table_.end() && *found == name) seen_[static_cast<std::size_t>(found - table_.begin())] = true;
+}
+
+bool Reach::report() const {
+    const auto reached = std::count(seen_.begin(), seen_.end(), true);
+    std::fprintf(stderr, "reached %zu of %zu %s\n", static_cast<std::size_t>(reached), table_.size(), what_.c_str());
+    for (std::size_t i = 0; i < table_.size(); ++i)
+        if (!seen_[i]) std::fprintf(stderr, "  not reached: %s\n", table_[i].c_str());
+    return static_cast<std::size_t>(reached) == table_.size();
+}
+
+}  // namespace pq::fuzz

@@ -1,0 +1,201 @@
+// Fuzzes the server's request path as hostile clients would drive it: two connections,
+// the bytes of each read through the line codec into the dispatcher with every command
+// of the table, over a real SQLite file, each input on a fresh copy of one database that
+// holds two signed-in players. Whatever arrives, the server must neither crash nor send a
+// reply that would break the client's framing.
+//
+// In a line, "#N" at the start names the Nth command of the table ("#N*" the whole
+// request: its fewest fields, then the client version or this connection's session
+// pair), "$P" stands for this connection's session pair and "$Q" for the other's, so
+// signed-in commands are reached, those of later features too, without this file
+// knowing their words.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "fuzz_input.hpp"
+#include "net/utf8.hpp"
+#include "net/wire.hpp"
+#include "server/command_table.hpp"
+#include "server/dispatcher.hpp"
+#include "server/features/features.hpp"
+#include "server/line_codec.hpp"
+#include "server/services.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+using namespace pq;
+using namespace pq::server;
+
+constexpr std::int64_t fixed_time = 1'700'000'000;
+
+/// One connection as a handler sees it; deferred work runs at once, in order.
+class Connection final : public Context {
+public:
+    Connection(Services& services, ConnectionId id, std::string address)
+        : codec(services.settings.max_line_bytes),
+          services_(services),
+          id_(id),
+          address_(std::move(address)),
+          peer_(address_ + ":40000") {}
+
+    Services& services() override { return services_; }
+    const std::string& peer() const override { return peer_; }
+    const std::string& address() const override { return address_; }
+    ConnectionId connection() const override { return id_; }
+    std::optional<PlayerId> player() const override { return player_; }
+    void set_player(PlayerId player) override { player_ = player; }
+
+    void send(const Reply& reply) override {
+        // As the session writes it: a reply too long for one client read fails its handler.
+        const std::string line = reply.framed(services_.settings.max_reply_bytes);
+        const std::string_view text(line.data(), line.size() - 1);
+        // What the client relies on: one terminator, at the end; UTF-8; a type in part 0.
+        if (line.back() != net::terminator || text.find(net::terminator) != std::string_view::npos ||
+            !net::is_valid_utf8(text) || text.substr(0, text.find('|')).empty())
+            std::abort();
+        if (text.starts_with("login|")) {
+            const auto parts = net::split(text, '|');
+            if (parts.size() >= 3) pair = std::string(parts[1]) + "|" + std::string(parts[2]);
+        }
+    }
+
+    void defer(std::function<void()> work, std::function<void(Context&)> then) override {
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        run_guarded(*this, running_word, [&] {
+            if (failure) std::rethrow_exception(failure);
+            then(*this);
+        });
+    }
+
+    std::string pair;  ///< "sjs|szzz" of the latest sign-in on this connection
+    std::string running_word;
+    LineCodec codec;
+
+private:
+    Services& services_;
+    ConnectionId id_;
+    std::string address_;
+    std::string peer_;
+    std::optional<PlayerId> player_;
+};
+
+/// What every input starts from: a database made once with two registered players.
+struct World {
+    test::TempFolder folder;
+    std::ofstream log_sink{"/dev/null"};
+    ServerLog log{log_sink};
+    ServerSettings settings;
+    std::filesystem::path template_db = folder.path() / "template.sqlite3";
+    std::filesystem::path work_db = folder.path() / "work.sqlite3";
+    std::vector<std::string> words;
+    std::optional<fuzz::Reach> reach;
+
+    World() {
+        settings.argon2_opslimit = 1;
+        settings.argon2_memlimit = 8192;
+        settings.sqlite_synchronous = "normal";  // a crash of the fuzzer needs no durable file
+        settings.db = template_db;
+        {
+            Services services(settings, log, [] { return fixed_time; });
+            Transaction transaction(services.db);
+            for (const char* name : {"fuzz0", "fuzz1"})
+                services.accounts.create(name, services.hasher.hash("pw"), name, 1, fixed_time);
+            transaction.commit();
+        }
+        settings.db = work_db;
+        CommandTable commands;
+        SignInHooks hooks;
+        install_features(commands, hooks);
+        for (const std::string_view word : commands.words()) words.emplace_back(word);
+        reach.emplace("commands", words);
+    }
+};
+
+World& world() {
+    static World instance;
+    return instance;
+}
+
+/// The line as the dispatcher gets it, with the placeholders filled in.
+std::string expand(std::string line, const CommandTable& commands, const Connection& self, const Connection& other) {
+    const World& w = world();
+    std::string word;
+    std::string_view rest;
+    if (fuzz::table_reference(line, w.words, word, rest)) {
+        if (rest.starts_with('*')) {
+            const Command& command = *commands.find(word);
+            std::string whole = word;
+            for (int i = 0; i < command.min_fields; ++i) whole += "|x";
+            whole += command.access == Access::sign_in ? "|" + w.settings.client_version : "|$P";
+            line = whole + std::string(rest.substr(1));
+        } else {
+            line = word + std::string(rest);
+        }
+    }
+    return fuzz::replace_all(fuzz::replace_all(std::move(line), "$P", self.pair), "$Q", other.pair);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    world();
+    if (std::getenv("PQ_FUZZ_REACH"))
+        std::atexit([] {
+            if (!world().reach->report()) std::_Exit(3);
+        });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    World& w = world();
+    std::filesystem::copy_file(w.template_db, w.work_db, std::filesystem::copy_options::overwrite_existing);
+    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(w.work_db.string() + journal);
+
+    Services services(w.settings, w.log, [] { return fixed_time; });
+    CommandTable installed;
+    install_features(installed, services.on_sign_in);
+    // The same commands, each telling the reach report when its handler runs.
+    CommandTable commands;
+    for (const std::string_view word : installed.words()) {
+        Command command = *installed.find(word);
+        command.handler = [handler = command.handler, word = std::string(word)](Context& context, const Request& request) {
+            world().reach->saw(word);
+            handler(context, request);
+        };
+        commands.add(std::move(command));
+    }
+    const Dispatcher dispatcher(commands);
+
+    Connection connections[2] = {{services, 1, "127.0.0.1"}, {services, 2, "127.0.0.2"}};
+    for (PlayerId player = 1; player <= 2; ++player) {
+        Connection& connection = connections[player - 1];
+        const SessionPair& pair = services.sign_ins.sign_in(player, connection.connection());
+        connection.set_player(player);
+        connection.pair = pair.sjs + "|" + pair.szzz;
+    }
+
+    // Reads go to the two connections in turn; a line may straddle two reads of one.
+    std::size_t turn = 0;
+    for (const std::string_view read : fuzz::reads({data, size})) {
+        Connection& self = connections[turn % 2];
+        const Connection& other = connections[(turn + 1) % 2];
+        ++turn;
+        for (LineCodec::Event& event : self.codec.feed(read)) {
+            if (event.kind != LineCodec::Kind::line) continue;
+            const std::string line = expand(std::move(event.text), commands, self, other);
+            self.running_word = line.substr(0, line.find('|'));
+            dispatcher.dispatch(self, line);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (the `fuzz` preset, Clang) and runs each for SECONDS
+# (default 60) on its corpus from fuzz/corpus with its dictionary; a crash, a leak, a
+# sanitizer report or an input that runs too long fails the script, and the input that
+# did it is kept in build/fuzz/artifacts. Afterwards each target runs its seed corpus once
+# more and must have reached every command (server) and every reply type (client) of its
+# table.
+#
+#   scripts/fuzz.sh          # a minute each
+#   scripts/fuzz.sh 600      # ten minutes each
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+seconds=${1:-60}
+jobs=${PQ_JOBS:-$(nproc)}
+build="$root/build/fuzz"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+
+mkdir -p "$build/artifacts"
+# The server target copies a SQLite file for every input: on a memory file system that
+# costs no disk writes.
+[[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
+for pair in "fuzz_client_replies client" "fuzz_server_requests server"; do
+  read -r target name <<<"$pair"
+  program="$build/fuzz/$target"
+  # Inputs found on earlier runs are kept beside the build; the seeds come from the repository.
+  corpus="$build/corpus/$name"
+  mkdir -p "$corpus"
+  echo "fuzz: $target for ${seconds}s"
+  (cd "$build" && "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+      -dict="$root/fuzz/$name.dict" -artifact_prefix="$build/artifacts/$target-" \
+      "$corpus" "$root/fuzz/corpus/$name" 2>"$build/$target.log") || {
+    tail -n 60 "$build/$target.log" >&2
+    echo "fuzz: $target failed; the input is in $build/artifacts" >&2
+    exit 1
+  }
+  grep -E "DONE +cov|^stat::number_of_executed_units|^stat::peak_rss_mb" "$build/$target.log" | sed "s/^/fuzz: $target: /"
+  (cd "$build" && PQ_FUZZ_REACH=1 "$program" -runs=0 "$root/fuzz/corpus/$name" 2>&1 | grep -A200 "^reached" | sed "s/^/fuzz: $target: /") ||
+    { echo "fuzz: $target does not reach its whole table from its seeds" >&2; exit 1; }
+done
+echo "fuzz: 2 passed, 0 failed"

@@ -1,0 +1,220 @@
+#include "server/game/ledger.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "server/game/pushes.hpp"
+#include "server/game/records.hpp"
+#include "server/services.hpp"
+
+namespace pq::server {
+
+namespace {
+
+// What the player reads when something could not be kept whole.
+std::string auto_sold_text(std::string_view name, std::int64_t gold) {
+    return "背包已满," + std::string(name) + "已自动出售,获得" + std::to_string(gold) + "金币";
+}
+
+}  // namespace
+
+Ledger::Ledger(Context& context) : services_(context.services()), context_(&context), transaction_(services_.db) {}
+
+Ledger::Ledger(Services& services) : services_(services), context_(nullptr), transaction_(services.db) {}
+
+// --- gold ---------------------------------------------------------------------------------------
+
+std::int64_t Ledger::gold(PlayerId player) { return services_.wallets.gold(player); }
+
+bool Ledger::pay_gold(PlayerId player, std::int64_t amount) {
+    if (amount < 0) throw std::logic_error("pay_gold with a negative amount");
+    if (amount == 0) return true;
+    if (!services_.wallets.take_gold(player, amount)) return false;
+    gold_.insert(player);
+    return true;
+}
+
+void Ledger::grant_gold(PlayerId player, std::int64_t amount) {
+    if (amount < 0) throw std::logic_error("grant_gold with a negative amount");
+    if (amount == 0) return;
+    services_.wallets.add_gold(player, amount);
+    gold_.insert(player);
+    announce({player, EventKind::gold_gained, amount});
+}
+
+// --- items --------------------------------------------------------------------------------------
+
+std::int64_t Ledger::items_held(PlayerId player, int kind) { return services_.items.held(player, kind); }
+
+void Ledger::note_stack(PlayerId player, int kind, bool bound, std::int64_t before, bool made) {
+    // Only the first touch of a stack in this change records where it started.
+    const StackKey key{player, kind, bound};
+    for (const auto& [touched, change] : stacks_)
+        if (touched == key) return;
+    stacks_.emplace_back(key, StackChange{before, made});
+}
+
+bool Ledger::spend_items(PlayerId player, int kind, std::int64_t count) {
+    if (count < 0) throw std::logic_error("spend_items with a negative count");
+    if (count == 0) return true;
+    if (items_held(player, kind) < count) return false;
+    for (const bool bound : {true, false}) {
+        const auto stack = services_.items.stack(player, kind, bound);
+        if (!stack || stack->count == 0) continue;
+        const std::int64_t taken = std::min(count, stack->count);
+        note_stack(player, kind, bound, stack->count, false);
+        services_.items.set_count(player, kind, bound, stack->count - taken);
+        count -= taken;
+        if (count == 0) break;
+    }
+    return true;
+}
+
+void Ledger::grant_items(PlayerId player, int kind, std::int64_t count, bool bound) {
+    if (count < 0) throw std::logic_error("grant_items with a negative count");
+    if (count == 0 || !services_.content.items.is_kind(kind)) return;
+    const bool made = services_.items.ensure_stack(player, kind, bound);
+    const std::int64_t before = services_.items.stack(player, kind, bound)->count;
+    note_stack(player, kind, bound, before, made);
+    const std::int64_t cap = services_.content.items.max_stack;
+    const std::int64_t after = std::min(cap, before + count);
+    services_.items.set_count(player, kind, bound, after);
+    if (after - before < count) {
+        push(player, notice(services_.content.items.names[static_cast<std::size_t>(kind)] + "已经满了"));
+    }
+    announce({player, EventKind::item_gained, count, kind});
+}
+
+// --- fruits -------------------------------------------------------------------------------------
+
+std::int64_t Ledger::fruits(PlayerId player, int kind) {
+    return services_.items.fruits(player)[static_cast<std::size_t>(kind)];
+}
+
+bool Ledger::spend_fruits(PlayerId player, int kind, std::int64_t count) {
+    const std::int64_t held = fruits(player, kind);
+    if (count < 0 || held < count) return false;
+    services_.items.set_fruits(player, kind, held - count);
+    fruits_.insert(player);
+    return true;
+}
+
+void Ledger::grant_fruits(PlayerId player, int kind, std::int64_t count) {
+    if (count <= 0) return;
+    const std::int64_t held = fruits(player, kind);
+    services_.items.set_fruits(player, kind, std::min(services_.content.items.max_stack, held + count));
+    fruits_.insert(player);
+}
+
+// --- equipment and heroes -----------------------------------------------------------------------
+
+std::optional<PieceId> Ledger::grant_piece(PlayerId player, Piece piece) {
+    const auto& rules = services_.content.equipment;
+    if (services_.equipment.count(player) >= rules.bag_capacity) {
+        const std::int64_t price = rules.sell_price(piece.level, piece.quality, piece.enhancement);
+        grant_gold(player, price);
+        const std::string name = rules.qualities[static_cast<std::size_t>(piece.quality)].name +
+                                 rules.kinds[static_cast<std::size_t>(piece.kind)].name;
+        push(player, notice(auto_sold_text(name, price)));
+        return std::nullopt;
+    }
+    piece.worn = 0;
+    piece.id = services_.equipment.add(player, piece);
+    push(player, Reply("wuqi_add").field(records::wuqi(piece)));
+    equipment_changed(player);
+    announce({player, EventKind::piece_gained, piece.level, piece.quality});
+    return piece.id;
+}
+
+std::optional<HeroId> Ledger::grant_hero(PlayerId player, int kind, int grade) {
+    const auto& rules = services_.content.heroes;
+    if (services_.heroes.count(player) >= rules.roster_cap) {
+        // A full roster keeps the hero's worth: what raising one to its grade costs.
+        const std::int64_t worth = grade > 0 ? rules.star_up_gold[static_cast<std::size_t>(grade - 1)] : 200;
+        grant_gold(player, worth);
+        push(player, notice("角色已满,新角色换成了" + std::to_string(worth) + "金币"));
+        return std::nullopt;
+    }
+    const HeroId id = services_.heroes.add(player, kind, grade, 0);
+    roster_changed(player);
+    announce({player, EventKind::hero_gained, 1, kind});
+    return id;
+}
+
+// --- experience ---------------------------------------------------------------------------------
+
+void Ledger::grant_experience(PlayerId player, std::int64_t amount) {
+    if (amount <= 0) return;
+    const auto account = services_.accounts.find(player);
+    if (!account) return;
+    const auto& progression = services_.content.progression;
+    levels_before_.try_emplace(player, account->level);
+    int level = account->level;
+    std::int64_t experience = services_.progress.progress(player).experience + amount;
+    while (level < progression.max_level && experience >= progression.experience_to_next(level)) {
+        experience -= progression.experience_to_next(level);
+        ++level;
+    }
+    // At the top the bar stays full rather than counting on.
+    if (level >= progression.max_level) experience = 0;
+    services_.progress.set_experience(player, experience);
+    if (level != account->level) services_.accounts.set_level(player, level);
+}
+
+// --- replies ------------------------------------------------------------------------------------
+
+void Ledger::reply(Reply reply) { messages_.push_back({std::nullopt, std::move(reply)}); }
+
+void Ledger::push(PlayerId player, Reply reply) { messages_.push_back({player, std::move(reply)}); }
+
+void Ledger::announce(GameEvent event) { events_.push_back(std::move(event)); }
+
+void Ledger::queue_balances(std::vector<Message>& out) {
+    for (const PlayerId player : gold_) out.push_back({player, pushes::gold(services_, player)});
+    for (const auto& [key, change] : stacks_) {
+        const auto& [player, kind, bound] = key;
+        const auto stack = services_.items.stack(player, kind, bound);
+        if (!stack) continue;
+        if (change.made) {
+            out.push_back({player, Reply("wupin_add").field(records::wupin(*stack))});
+        } else {
+            // A count that fell also refreshes the chest count the client shows.
+            const char* type = stack->count < change.before ? "wupin_jian" : "wupin_add2";
+            out.push_back({player, Reply(type).field(kind).field(bound ? 1 : 0).field(stack->count)});
+        }
+    }
+    for (const PlayerId player : fruits_) out.push_back({player, pushes::fruit_panel(services_, player)});
+    for (const PlayerId player : equipment_) out.push_back({player, pushes::equipment_count(services_, player)});
+    for (const PlayerId player : roster_) out.push_back({player, pushes::roster(services_, player)});
+    for (const auto& [player, before] : levels_before_) {
+        out.push_back({player, pushes::experience_bar(services_, player)});
+        out.push_back({player, pushes::experience_line(services_, player)});
+        const int level = services_.accounts.find(player)->level;
+        if (level != before) {
+            out.push_back({player, pushes::level(services_, player)});
+            announce({player, EventKind::level_reached, level});
+        }
+    }
+}
+
+void Ledger::send(const Message& message) {
+    const bool to_asker = !message.player || (context_ && context_->player() == message.player);
+    if (to_asker && context_) {
+        context_->send(message.reply);
+    } else if (message.player) {
+        services_.deliver(*message.player, message.reply);
+    }
+}
+
+void Ledger::commit() {
+    if (committed_) throw std::logic_error("ledger committed twice");
+    std::vector<Message> balances;
+    queue_balances(balances);
+    transaction_.commit();
+    committed_ = true;
+    for (const Message& message : messages_) send(message);
+    for (const Message& message : balances) send(message);
+    for (const GameEvent& event : events_) services_.events.publish(event);
+}
+
+}  // namespace pq::server

@@ -1,0 +1,75 @@
+#include "server/game/pushes.hpp"
+
+#include "server/game/records.hpp"
+#include "server/services.hpp"
+
+namespace pq::server::pushes {
+
+namespace {
+
+int level_of(Services& services, PlayerId player) {
+    const auto account = services.accounts.find(player);
+    return account ? account->level : 1;
+}
+
+}  // namespace
+
+Reply gold(Services& services, PlayerId player) { return Reply("jb_b").field(services.wallets.gold(player)); }
+
+Reply experience_bar(Services& services, PlayerId player) {
+    const int level = level_of(services, player);
+    return Reply("now_jy")
+        .field(level)
+        .field(services.content.progression.experience_to_next(level))
+        .field(services.progress.progress(player).experience);
+}
+
+Reply experience_line(Services& services, PlayerId player) {
+    const int level = level_of(services, player);
+    return Reply("jy").field(std::to_string(services.progress.progress(player).experience) + "/" +
+                             std::to_string(services.content.progression.experience_to_next(level)));
+}
+
+Reply level(Services& services, PlayerId player) { return Reply("level").field(level_of(services, player)); }
+
+Reply fruit_panel(Services& services, PlayerId player) {
+    constexpr int strength = 0;
+    const FighterProgress character = services.progress.fighter(player, Fighter::character);
+    const std::int64_t raises = character.fruit_raises[strength];
+    const std::int64_t value =
+        character.points[strength] + raises * services.content.items.fruit_attribute_per_raise;
+    // Fruits on the market are the market's to count; none can be listed yet.
+    constexpr std::int64_t listed = 0;
+    return Reply("get_beibao")
+        .field(services.items.fruits(player)[strength])
+        .field(listed)
+        .field(services.content.items.fruit_suggested_price)
+        .field(value)
+        .field(raises);
+}
+
+Reply roster(Services& services, PlayerId player) {
+    Reply reply("get_juese");
+    for (const Hero& hero : services.heroes.roster(player)) reply.field(records::juese(hero));
+    return reply;
+}
+
+Reply equipment(Services& services, PlayerId player) {
+    Reply reply("getwuqi");
+    const auto pieces = services.equipment.pieces(player);
+    for (const Piece& piece : pieces) reply.field(records::wuqi(piece));
+    // The listing's last part is never read as a record.
+    return reply.field(static_cast<long long>(pieces.size()));
+}
+
+Reply equipment_count(Services& services, PlayerId player) {
+    return Reply("wq_sl").field(services.equipment.count(player));
+}
+
+Reply backpack(Services& services, PlayerId player) {
+    Reply reply("get_wupin");
+    for (const ItemStack& stack : services.items.stacks(player)) reply.field(records::wupin(stack));
+    return reply;
+}
+
+}  // namespace pq::server::pushes

@@ -1,0 +1,67 @@
+// The shipped content loads, and a broken file stops the server naming the file, the
+// entry and the reason.
+#include <gtest/gtest.h>
+
+#include "server/content/content.hpp"
+#include "server/settings.hpp"
+#include "support/temp_folder.hpp"
+#include "test_player.hpp"
+
+namespace pq::server {
+namespace {
+
+using pq::test::TempFolder;
+using nlohmann::json;
+
+const std::filesystem::path shipped = ServerSettings().content_dir;
+
+TEST(Content, TheShippedFilesLoadAndMatchTheClientsTables) {
+    const Content content = load_content(shipped);
+    EXPECT_EQ(content.items.kind_count(), 17);  // the client names 17 item kinds
+    EXPECT_EQ(content.items.names[10], "宝箱");
+    EXPECT_EQ(content.equipment.kinds[0].name, "武器");
+    EXPECT_EQ(content.equipment.dismantle_yield(25), 3);  // the client's "level / 10 + 1"
+    EXPECT_EQ(content.progression.experience_to_next(1), 60);
+    EXPECT_LT(content.progression.experience_to_next(content.progression.max_level - 1), 2'000'000'000);
+    EXPECT_EQ(content.progression.experience_to_next(content.progression.max_level), 0);
+}
+
+TEST(Content, ABrokenFileNamesItsFileEntryAndReason) {
+    const struct {
+        const char* file;
+        std::function<void(json&)> change;
+        const char* message;
+    } cases[] = {
+        {"progression.json", [](json& j) { j.erase("max_level"); }, "progression.json: needs \"max_level\""},
+        {"heroes.json", [](json& j) { j["conversion"]["success_percent"] = 101; },
+         "heroes.json: conversion.success_percent: must lie between 0 and 100"},
+        {"equipment.json", [](json& j) { j["colour"] = "red"; }, "equipment.json: unknown entry \"colour\""},
+        {"starter.json", [](json& j) { j["gold"] = "lots"; }, "starter.json: gold: must be a whole number"},
+        {"items.json", [](json& j) { j["kinds"] = "建造石"; }, "items.json: kinds: must be a list"},
+        {"heroes.json", [](json& j) { j["skills"].back()["kinds"].erase(15); }, "heroes.json: skills: gives kind 27 no skill"},
+        {"progression.json", [](json& j) { j["experience_to_next"]["power"] = 6; },
+         "progression.json: experience_to_next: gives more than 2000000000 at the top level"},
+        {"starter.json", [](json& j) { j["heroes"][1]["formation"] = 1; },
+         "starter.json: heroes[1]: puts a second hero into one formation"},
+        {"equipment.json", [](json& j) { j["enhance"]["material"] = 17; },
+         "equipment.json: enhance.material: must lie between 0 and 16"},
+        {"equipment.json", [](json& j) { j["qualities"].erase(4); }, "equipment.json: qualities: must hold 5 entries"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempFolder profile;
+        server::testing::write_profile_file(profile.path(), c.file, c.change);
+        try {
+            load_content(shipped, profile.path());
+            ADD_FAILURE() << "loaded";
+        } catch (const content::ContentError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+    TempFolder not_json;
+    not_json.write("items.json", "{ \"kinds\": [");
+    EXPECT_THROW(load_content(shipped, not_json.path()), content::ContentError);
+}
+
+}  // namespace
+}  // namespace pq::server

@@ -1,0 +1,84 @@
+#pragma once
+
+// The operations the crash test runs against a server that may be killed at any moment,
+// each with what it must find in the database afterwards. A feature whose commands change
+// stored data adds its operation here: what it sends, which answer acknowledges it, what
+// an acknowledged (or unanswered) change leaves in the tables.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "line_client.hpp"
+
+struct sqlite3;
+
+namespace pq::server::testing {
+
+/// What the test believes of one player: the changes the server acknowledged, and the one
+/// it was asked for when the answer never came (it may or may not have been made).
+struct Player {
+    std::string name;
+    std::string password;                     ///< the acknowledged one
+    std::optional<std::string> new_password;  ///< asked for, not acknowledged
+    bool registered = false;
+    bool registration_unanswered = false;
+    bool bonus_claimed = false;
+    bool bonus_unanswered = false;
+    int password_changes = 0;  ///< asked for so far, to make each new password differ
+};
+
+/// How an operation went.
+enum class Outcome { acknowledged, refused, server_gone };
+
+/// One client's connection, signed in as at most one player at a time.
+class CrashClient {
+public:
+    explicit CrashClient(std::uint16_t port) : line_(port) {}
+
+    /// Sends `request` and returns the first reply, or nothing when the server is gone.
+    std::optional<std::string> ask(const std::string& request);
+    /// The next reply, or nothing when the server is gone.
+    std::optional<std::string> next() { return line_.next(); }
+
+    /// Reads replies up to the first one that starts with `prefix`; false when the
+    /// server is gone first.
+    bool read_until(std::string_view prefix);
+
+    /// Signs in as `player` (its acknowledged password, else the unanswered new one, which
+    /// is then the acknowledged one), unless it is signed in as that player already.
+    Outcome sign_in_as(Player& player);
+    /// "|sjs|szzz" of the current sign-in.
+    const std::string& pair() const { return pair_; }
+    const Player* signed_in() const { return signed_in_; }
+
+private:
+    LineClient line_;
+    std::string pair_;
+    const Player* signed_in_ = nullptr;
+};
+
+/// An operation: how often it is picked, which players it can act on, how it runs, and
+/// what the database must hold for a player afterwards.
+struct Operation {
+    std::string_view name;
+    int weight;
+    /// Whether it can act on `player` (registration acts on a new one and ignores it).
+    bool (*ready)(const Player& player);
+    Outcome (*run)(CrashClient& client, Player& player);
+    /// Called after the server was killed, with the database at rest: checks what the
+    /// player's acknowledged changes must have left and settles unanswered ones by what
+    /// is there. Returns a description of each fault.
+    std::vector<std::string> (*check)(sqlite3* db, Player& player);
+};
+
+/// Registering, changing the password and claiming the daily bonus.
+std::span<const Operation> crash_operations();
+
+/// The operation that makes the player it is given (registration).
+const Operation& making_operation();
+
+}  // namespace pq::server::testing

@@ -1,0 +1,137 @@
+// The ledger on a real database: what it writes, what it tells, and that a change it does
+// not commit leaves nothing behind and tells nobody.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "server/game/ledger.hpp"
+#include "server/services.hpp"
+#include "support/running_server.hpp"
+
+namespace pq::server {
+namespace {
+
+using pq::test::TempFolder;
+
+/// A connection that keeps what it is sent.
+class RecordingContext final : public Context {
+public:
+    RecordingContext(Services& services, PlayerId player) : services_(services), player_(player) {}
+    Services& services() override { return services_; }
+    const std::string& peer() const override { return peer_; }
+    const std::string& address() const override { return peer_; }
+    ConnectionId connection() const override { return 1; }
+    std::optional<PlayerId> player() const override { return player_; }
+    void set_player(PlayerId player) override { player_ = player; }
+    void send(const Reply& reply) override {
+        std::string line = reply.framed(1 << 20);
+        line.pop_back();
+        sent.push_back(line);
+    }
+    void defer(std::function<void()> work, std::function<void(Context&)> then) override {
+        work();
+        then(*this);
+    }
+
+    std::vector<std::string> sent;
+
+private:
+    Services& services_;
+    std::string peer_ = "test";
+    PlayerId player_;
+};
+
+class LedgerTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    ServerSettings settings = [this] {
+        ServerSettings s = testing::test_settings(folder.path());
+        s.random_seed = 7;
+        return s;
+    }();
+    std::ostringstream log_text;
+    ServerLog log{log_text};
+    Services services{settings, log, [] { return std::int64_t{1'700'000'000}; }};
+    PlayerId player = [this] {
+        Transaction transaction(services.db);
+        const PlayerId id = *services.accounts.create("甲", "hash", "甲", 1, 0);
+        services.on_register.run(services, id);  // nothing is installed: an empty account
+        transaction.commit();
+        return id;
+    }();
+    RecordingContext context{services, player};
+};
+
+TEST_F(LedgerTest, TellsEachChangeOnceAfterTheCommit) {
+    {
+        Ledger ledger(context);
+        ledger.grant_gold(player, 300);
+        EXPECT_FALSE(ledger.pay_gold(player, 301));
+        EXPECT_TRUE(ledger.pay_gold(player, 100));
+        ledger.grant_items(player, 7, 5, true);
+        ledger.grant_items(player, 7, 3, false);
+        ledger.grant_items(player, 7, 2, true);
+        ledger.reply(Reply("done"));
+        EXPECT_TRUE(context.sent.empty());  // nothing before the commit
+        ledger.commit();
+    }
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"done", "jb_b|200", "wupin_add|1[7[7[1[0[0", "wupin_add|2[7[3[0[0[0"}));
+    context.sent.clear();
+
+    {
+        Ledger ledger(context);
+        EXPECT_FALSE(ledger.spend_items(player, 7, 11));
+        EXPECT_TRUE(ledger.spend_items(player, 7, 8));  // the seven bound ones first
+        ledger.commit();
+    }
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"wupin_jian|7|1|0", "wupin_jian|7|0|2"}));
+}
+
+TEST_F(LedgerTest, AChangeThatIsNotCommittedLeavesNothingAndTellsNobody) {
+    try {
+        Ledger ledger(context);
+        ledger.grant_gold(player, 500);
+        ledger.grant_items(player, 3, 1, false);
+        ledger.grant_experience(player, 1000);
+        ledger.reply(Reply("never"));
+        throw std::runtime_error("the command failed half way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(context.sent.empty());
+    EXPECT_EQ(services.wallets.gold(player), 0);
+    EXPECT_TRUE(services.items.stacks(player).empty());
+    EXPECT_EQ(services.accounts.find(player)->level, 1);
+}
+
+TEST_F(LedgerTest, ExperienceRaisesTheLevelAsOftenAsItFills) {
+    Ledger ledger(context);
+    // The first levels take 60 each: round(0.00124 × L^5.3) + 60.
+    ledger.grant_experience(player, 60 + 60 + 10);
+    ledger.commit();
+    EXPECT_EQ(services.accounts.find(player)->level, 3);
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"now_jy|3|60|10", "jy|10/60", "level|3"}));
+}
+
+TEST_F(LedgerTest, WhatDoesNotFitIsTurnedIntoGoldAndSaid) {
+    const auto& rules = services.content.equipment;
+    {
+        Transaction fill(services.db);
+        for (int i = 0; i < rules.bag_capacity; ++i) services.equipment.add(player, Piece{});
+        for (int i = 0; i < services.content.heroes.roster_cap; ++i) services.heroes.add(player, 0, 0, 0);
+        fill.commit();
+    }
+    Ledger ledger(context);
+    Piece red;
+    red.level = 1;
+    red.quality = 4;
+    EXPECT_FALSE(ledger.grant_piece(player, red));
+    EXPECT_FALSE(ledger.grant_hero(player, 3, 0));
+    ledger.commit();
+    EXPECT_EQ(services.equipment.count(player), rules.bag_capacity);
+    EXPECT_EQ(services.wallets.gold(player), 240 + 200);
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"xinxi|背包已满,红色武器已自动出售,获得240金币",
+                                                      "xinxi|角色已满,新角色换成了200金币", "jb_b|440"}));
+}
+
+}  // namespace
+}  // namespace pq::server
