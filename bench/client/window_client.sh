@@ -13,8 +13,8 @@
 # (first_present_probe.c) and timed from just before the program is started. The sign-in
 # is a click on the sign-in button of an account a headless run registered first.
 # PQ_RUNS (5) starts each, PQ_IDLE_SECONDS (20) of idle measured after PQ_SETTLE_SECONDS
-# (5) of quiet, PQ_JOBS (4) build jobs. Installs Xvfb, pidstat (sysstat) and xdotool when
-# they are missing (with sudo when not root).
+# (5) of quiet, PQ_JOBS (4) build jobs. Installs Xvfb, pidstat and xdotool when they are
+# missing (scripts/setup.sh bench/packages.txt).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build/release"
@@ -26,15 +26,7 @@ jobs=${PQ_JOBS:-4}
 window_size=(540 960)  # the client's default window, and the minimal program's
 export LC_ALL=C
 
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v pidstat >/dev/null || need+=(sysstat)
-command -v xdotool >/dev/null || need+=(xdotool)
-if ((${#need[@]})); then
-  sudo=""
-  [[ $(id -u) -ne 0 ]] && sudo=sudo
-  $sudo apt-get install -y "${need[@]}" >&2
-fi
+"$root/scripts/setup.sh" "$root/bench/packages.txt" >&2
 
 (cd "$root" && cmake --preset release >/dev/null &&
   cmake --build --preset release -j "$jobs" --target panelquest panelquest-server \

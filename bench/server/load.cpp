@@ -1,6 +1,7 @@
 // panelquest-load: opens N connections to a server, registers and signs in each, then
 // keeps every one sending a light request and heartbeats for S seconds, and prints the
-// requests per second with their p50 and p99 latency.
+// requests per second with their p50 and p99 latency. With --key-value it sends inline
+// PING to a key-value server instead, the same way, so both are measured by one generator.
 #include <asio.hpp>
 #include <cstdio>
 #include <iostream>
@@ -18,11 +19,16 @@ struct Options {
     int port = 10005;
     int connections = 100;
     int seconds = 10;
+    pq::load::Target target = pq::load::Target::panelquest;
 };
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--key-value") {
+            options.target = pq::load::Target::key_value;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string_view value = argv[++i];
         int number = 0;
@@ -56,12 +62,13 @@ std::string run_prefix() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S]\n";
+        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--key-value]\n";
         return 2;
     }
 
     asio::io_context io;
     pq::load::Run run;
+    run.target = options.target;
     try {
         asio::ip::tcp::resolver resolver(io);
         run.server = *resolver.resolve(options.host, std::to_string(options.port)).begin();

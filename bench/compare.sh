@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Our server beside an in-memory key-value server, measured by one generator
+# (panelquest-load): signed-in players sending `get_ggt` to ours, inline PING to the
+# other, each answered before the next is sent. For each count of connections, both run
+# one after the other PQ_ROUNDS (3) times; the script prints every round, then the median
+# throughput of each, their ratio, and the p99 latencies.
+#
+#   bench/compare.sh                      # 50 and 1000 connections, 10 s a run
+#   PQ_CONNECTIONS="50 200" PQ_SECONDS=5 bench/compare.sh
+#
+# The server runs with the settings of one machine (its release build, a SQLite file in a
+# temporary folder, the cheap password cost of the tests so signing in 1000 players is
+# quick); PQ_SERVER_SETTINGS adds settings of your own ('"hash_threads": 4', say). Installs the key-value server
+# when it is missing (scripts/setup.sh bench/packages.txt); PQ_JOBS (4) build jobs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/release"
+rounds=${PQ_ROUNDS:-3}
+seconds=${PQ_SECONDS:-10}
+connections=(${PQ_CONNECTIONS:-50 1000})
+jobs=${PQ_JOBS:-4}
+export LC_ALL=C
+
+"$root/scripts/setup.sh" "$root/bench/packages.txt" >&2
+(cd "$root" && cmake --preset release >/dev/null &&
+  cmake --build --preset release -j "$jobs" --target panelquest-server panelquest-load) >&2
+server="$build/apps/server/panelquest-server"
+load="$build/bench/server/panelquest-load"
+
+# More connections than the usual limit of open files.
+ulimit -n "$(ulimit -Hn)"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- both servers, each on a port the system chose -------------------------------------
+settings='"argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000'
+[[ -n "${PQ_SERVER_SETTINGS:-}" ]] && settings+=", $PQ_SERVER_SETTINGS"
+echo "{$settings}" >"$work/server.json"
+"$server" --host 127.0.0.1 --port 0 --db "$work/server.sqlite3" --config "$work/server.json" 2>"$work/server.log" &
+pids+=($!)
+for _ in $(seq 200); do grep -q "listening on" "$work/server.log" && break; sleep 0.05; done
+ours=$(grep -o "listening on [0-9.]*:[0-9]*" "$work/server.log" | sed 's/.*://')
+[[ -n "$ours" ]] || { echo "our server did not start:" >&2; cat "$work/server.log" >&2; exit 1; }
+
+# A port free now, for the key-value server, which cannot be asked to choose one.
+theirs=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+redis-server --port "$theirs" --bind 127.0.0.1 --save "" --appendonly no --maxclients 20000 \
+  --logfile "$work/key-value.log" --dir "$work" &
+pids+=($!)
+for _ in $(seq 200); do grep -q "Ready to accept" "$work/key-value.log" 2>/dev/null && break; sleep 0.05; done
+
+# --- the rounds ------------------------------------------------------------------------
+# One run of the generator; prints "requests_per_second p50_ms p99_ms".
+measure() {
+  local out
+  out=$("$load" --port "$1" --connections "$2" --seconds "$seconds" "${@:3}" 2>>"$work/load.err") ||
+    { echo "panelquest-load failed:" >&2; tail -5 "$work/load.err" >&2; echo "$out" >&2; exit 1; }
+  echo "$out" | sed -n 's/.*: \([0-9]*\) requests\/s, p50 \([0-9.]*\) ms, p99 \([0-9.]*\) ms.*/\1 \2 \3/p'
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "our server (get_ggt, signed in) beside a key-value server (inline PING), one generator, ${seconds} s a run"
+summary=()
+for count in "${connections[@]}"; do
+  ours_rates=() theirs_rates=() ours_p99=() theirs_p99=()
+  for round in $(seq "$rounds"); do
+    read -r rate p50 p99 < <(measure "$ours" "$count")
+    ours_rates+=("$rate") ours_p99+=("$p99")
+    printf '  %4d connections, round %d: ours %7d requests/s, p50 %.2f ms, p99 %.2f ms\n' "$count" "$round" "$rate" "$p50" "$p99"
+    read -r rate p50 p99 < <(measure "$theirs" "$count" --key-value)
+    theirs_rates+=("$rate") theirs_p99+=("$p99")
+    printf '  %4d connections, round %d: key-value %7d requests/s, p50 %.2f ms, p99 %.2f ms\n' "$count" "$round" "$rate" "$p50" "$p99"
+  done
+  o=$(printf '%s\n' "${ours_rates[@]}" | median)
+  t=$(printf '%s\n' "${theirs_rates[@]}" | median)
+  op=$(printf '%s\n' "${ours_p99[@]}" | median)
+  tp=$(printf '%s\n' "${theirs_p99[@]}" | median)
+  summary+=("$(awk -v c="$count" -v o="$o" -v t="$t" -v op="$op" -v tp="$tp" 'BEGIN {
+    printf "  %4d connections: ours %.0f/s, key-value %.0f/s, ratio %.2f (goal: at least 1.0); p99 ours %.2f ms, key-value %.2f ms", c, o, t, o / t, op, tp
+    if (c == 50) printf " (goal: at most 1 ms)"
+  }')")
+done
+echo "medians of $rounds rounds:"
+printf '%s\n' "${summary[@]}"
