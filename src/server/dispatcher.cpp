@@ -82,14 +82,9 @@ void Dispatcher::dispatch(Context& context, std::string_view line) const {
     run_guarded(context, command->word, [&] { command->handler(context, request); });
 }
 
-void run_guarded(Context& context, std::string_view word, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        context.services().log.event(context.peer(),
-                                     "command \"" + std::string(word) + "\" failed: " + error.what());
-        refuse(context, gate_notice::server_fault);
-    }
+void report_failure(Context& context, std::string_view word, const std::exception& error) {
+    context.services().log.event(context.peer(), "command \"" + std::string(word) + "\" failed: " + error.what());
+    refuse(context, gate_notice::server_fault);
 }
 
 }  // namespace pq::server

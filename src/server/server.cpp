@@ -1,9 +1,11 @@
 #include "server/server.hpp"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <csignal>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +19,12 @@ namespace pq::server {
 namespace {
 // After a failed accept (out of descriptors, say) wait before the next, not spin.
 constexpr auto accept_retry_delay = std::chrono::milliseconds(100);
+
+// Hashing is the slow part of a sign-in; one thread per core lets many run at once.
+std::size_t hashing_threads(const ServerSettings& settings) {
+    if (settings.hash_threads > 0) return static_cast<std::size_t>(settings.hash_threads);
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 }  // namespace
 
 struct Server::Impl {
@@ -25,7 +33,7 @@ struct Server::Impl {
           log(log_sink),
           services(settings, log, std::move(clock)),
           dispatcher(commands),
-          hashing(static_cast<std::size_t>(settings.hash_threads)),
+          hashing(hashing_threads(settings)),
           acceptor(io),
           retry_timer(io),
           host{services, dispatcher, hashing, [this](ConnectionId id) { forget(id); }} {

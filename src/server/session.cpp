@@ -20,6 +20,14 @@ void describe(const asio::ip::tcp::socket& socket, std::string& peer, std::strin
 
 std::string_view word_of(std::string_view line) { return line.substr(0, line.find(net::field_separator)); }
 
+// Reply buffers larger than this are given back once written, so a connection that was
+// sent one long list does not keep its size.
+constexpr std::size_t kept_reply_capacity = 4 * 1024;
+
+void give_back_if_large(std::string& buffer) {
+    if (buffer.capacity() > kept_reply_capacity) std::string().swap(buffer);
+}
+
 }  // namespace
 
 std::string endpoint_text(const asio::ip::tcp::endpoint& endpoint) {
@@ -33,7 +41,7 @@ Session::Session(asio::ip::tcp::socket socket, ConnectionId id, SessionHost& hos
       id_(id),
       host_(host),
       codec_(host.services.settings.max_line_bytes),
-      read_buffer_(host.services.settings.read_buffer_bytes) {
+      read_buffer_(host.services.settings.read_buffer_start_bytes) {
     describe(socket_, peer_, address_);
 }
 
@@ -41,6 +49,9 @@ Services& Session::services() { return host_.services; }
 
 void Session::start() {
     host_.services.log.event(peer_, "accepted");
+    // Replies are whole lines written at once: send each without waiting to fill a packet.
+    std::error_code ignored;
+    socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
     last_heard_ = std::chrono::steady_clock::now();
     watch_idle();
     read_more();
@@ -54,7 +65,7 @@ void Session::close(std::string_view reason) {
     socket_.close(ignored);
     idle_timer_.cancel();
     pending_.clear();
-    // The replies stay: a write still in flight reads the first until its handler runs.
+    // The replies stay: a write still in flight reads `in_flight_` until its handler runs.
     host_.services.log.event(peer_, "closed: " + std::string(reason));
     host_.closed(id_);
 }
@@ -75,11 +86,25 @@ void Session::on_read(const std::error_code& error, std::size_t bytes) {
         return;
     }
     last_heard_ = std::chrono::steady_clock::now();
-    for (auto& event : codec_.feed(std::string_view(read_buffer_.data(), bytes))) pending_.push_back(std::move(event));
+    codec_.feed(std::string_view(read_buffer_.data(), bytes), pending_);
+    fit_read_buffer(bytes);
     run_pending();
 }
 
+// A read that filled the buffer doubles it, up to the largest size, so a long line or a
+// burst takes few reads; the first read that does not gives the memory back.
+void Session::fit_read_buffer(std::size_t bytes) {
+    const ServerSettings& settings = host_.services.settings;
+    const std::size_t size = read_buffer_.size();
+    if (bytes == size && size < settings.read_buffer_bytes) {
+        read_buffer_ = std::vector<char>(std::min(size * 2, settings.read_buffer_bytes));
+    } else if (bytes < size && size > settings.read_buffer_start_bytes) {
+        read_buffer_ = std::vector<char>(settings.read_buffer_start_bytes);
+    }
+}
+
 void Session::run_pending() {
+    holding_ = true;
     while (!closed_ && !waiting_ && !pending_.empty()) {
         const LineCodec::Event event = std::move(pending_.front());
         pending_.pop_front();
@@ -100,35 +125,39 @@ void Session::run_pending() {
                 break;
         }
     }
+    holding_ = false;
+    flush();
     if (!closed_ && !waiting_ && !reading_) read_more();
 }
 
 void Session::send(const Reply& reply) {
     if (closed_) return;
-    std::string line = reply.framed(host_.services.settings.max_reply_bytes);
-    if (outgoing_bytes_ + line.size() > host_.services.settings.max_buffered_bytes) {
+    reply.append_framed(queued_, host_.services.settings.max_reply_bytes);
+    if (in_flight_.size() + queued_.size() > host_.services.settings.max_buffered_bytes) {
         close("the client does not read its replies");
         return;
     }
-    outgoing_bytes_ += line.size();
-    outgoing_.push_back(std::move(line));
-    if (!writing_) write_next();
+    if (!holding_) flush();
 }
 
-void Session::write_next() {
+void Session::flush() {
+    if (closed_ || writing_ || queued_.empty()) return;
     writing_ = true;
-    asio::async_write(socket_, asio::buffer(outgoing_.front()),
-                      [self = shared_from_this()](const std::error_code& error, std::size_t) {
-                          self->writing_ = false;
-                          if (self->closed_) return;
-                          if (error) {
-                              self->close("write failed: " + error.message());
-                              return;
-                          }
-                          self->outgoing_bytes_ -= self->outgoing_.front().size();
-                          self->outgoing_.pop_front();
-                          if (!self->outgoing_.empty()) self->write_next();
-                      });
+    in_flight_.swap(queued_);
+    asio::async_write(socket_, asio::buffer(in_flight_),
+                      [self = shared_from_this()](const std::error_code& error, std::size_t) { self->on_written(error); });
+}
+
+void Session::on_written(const std::error_code& error) {
+    writing_ = false;
+    if (closed_) return;
+    if (error) {
+        close("write failed: " + error.message());
+        return;
+    }
+    in_flight_.clear();
+    give_back_if_large(in_flight_);
+    flush();
 }
 
 void Session::defer(std::function<void()> work, std::function<void(Context&)> then) {
@@ -150,6 +179,7 @@ void Session::defer(std::function<void()> work, std::function<void(Context&)> th
 void Session::resume(std::exception_ptr failure, const std::function<void(Context&)>& then) {
     waiting_ = false;
     if (closed_) return;
+    holding_ = true;
     run_guarded(*this, running_word_, [&] {
         if (failure) std::rethrow_exception(failure);
         then(*this);

@@ -31,6 +31,8 @@ struct SessionHost {
 ///
 /// Reading pauses while a request waits for deferred work, so the bytes held per
 /// connection stay within one read, one unfinished line and the bounded reply queue.
+/// The read buffer starts small and grows while reads fill it; the replies of every
+/// request of one read go out in one write.
 class Session final : public Context, public std::enable_shared_from_this<Session> {
 public:
     Session(asio::ip::tcp::socket socket, ConnectionId id, SessionHost& host);
@@ -52,9 +54,11 @@ public:
 private:
     void read_more();
     void on_read(const std::error_code& error, std::size_t bytes);
+    void fit_read_buffer(std::size_t bytes);
     void run_pending();
     void resume(std::exception_ptr failure, const std::function<void(Context&)>& then);
-    void write_next();
+    void flush();
+    void on_written(const std::error_code& error);
     void watch_idle();
 
     asio::ip::tcp::socket socket_;
@@ -69,13 +73,14 @@ private:
     std::deque<LineCodec::Event> pending_;
     std::string running_word_;  ///< the command word of the request being run, for log lines
 
-    std::deque<std::string> outgoing_;
-    std::size_t outgoing_bytes_ = 0;
+    std::string queued_;     ///< replies not yet handed to a write
+    std::string in_flight_;  ///< the replies the write under way is sending
 
     std::chrono::steady_clock::time_point last_heard_;
     std::optional<PlayerId> player_;
     bool reading_ = false;
     bool writing_ = false;
+    bool holding_ = false;  ///< requests are being run: their replies wait to go out together
     bool waiting_ = false;  ///< a request's deferred work has not come back yet
     bool closed_ = false;
 };

@@ -22,7 +22,8 @@ struct ServerSettings {
     // Framing
     std::size_t max_line_bytes = 64 * 1024;
     std::size_t max_buffered_bytes = 1024 * 1024;  ///< replies waiting to be written, per connection
-    std::size_t read_buffer_bytes = 16 * 1024;
+    std::size_t read_buffer_start_bytes = 512;  ///< each connection's first read buffer
+    std::size_t read_buffer_bytes = 16 * 1024;       ///< the most it grows to while reads fill it
     std::size_t max_reply_bytes = 102400;  ///< one read of the client, terminator included
     int idle_timeout_ms = 60'000;
 
@@ -40,7 +41,7 @@ struct ServerSettings {
     int sign_in_failure_window_ms = 15 * 60'000;  ///< failures older than this are forgotten
     std::uint64_t argon2_opslimit;  ///< defaults: libsodium's interactive cost
     std::size_t argon2_memlimit;
-    int hash_threads = 2;
+    int hash_threads = 0;  ///< 0: one per core
     int session_token_bytes = 16;
     int starting_level = 1;
 

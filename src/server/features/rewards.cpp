@@ -20,12 +20,11 @@ namespace {
 constexpr std::string_view already_claimed = "今天已经签到过了";
 constexpr std::string_view no_views_left = "今天的广告次数已经用完了";
 
-
 Reply allowance_reply(Services& services, PlayerId player, std::int64_t now) {
     const std::int64_t day = game_day(now, services.settings.day_start_utc_offset_minutes);
-    const int used = services.rewards.claims(player, day).ad_views_used;
-    const int left = std::max(0, services.settings.ad_views_per_day - used);
-    return Reply("get_ggt").field(left).field(member_state(services.rewards.member_until(player), now));
+    const Allowance allowance = services.rewards.allowance(player, day);
+    const int left = std::max(0, services.settings.ad_views_per_day - allowance.ad_views_used);
+    return Reply("get_ggt").field(left).field(member_state(allowance.member_until, now));
 }
 
 void get_ggt(Context& context, const Request& request) {
