@@ -2,11 +2,14 @@
 // keeps every one sending a light request and heartbeats for S seconds, and prints the
 // requests per second with their p50 and p99 latency. With --key-value it sends inline
 // PING to a key-value server instead, the same way, so both are measured by one generator.
+// --threads spreads the players over several threads, so the generator is not the limit.
 #include <asio.hpp>
+#include <atomic>
 #include <cstdio>
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "load_client.hpp"
@@ -19,6 +22,7 @@ struct Options {
     int port = 10005;
     int connections = 100;
     int seconds = 10;
+    int threads = 1;
     pq::load::Target target = pq::load::Target::panelquest;
 };
 
@@ -42,6 +46,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.connections = number;
         } else if (option == "--seconds") {
             options.seconds = number;
+        } else if (option == "--threads" && number <= 256) {
+            options.threads = number;
         } else {
             return false;
         }
@@ -62,44 +68,80 @@ std::string run_prefix() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--key-value]\n";
+        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T] [--key-value]\n";
         return 2;
     }
 
-    asio::io_context io;
-    pq::load::Run run;
-    run.target = options.target;
+    pq::load::Run shared;
+    shared.target = options.target;
     try {
+        asio::io_context io;
         asio::ip::tcp::resolver resolver(io);
-        run.server = *resolver.resolve(options.host, std::to_string(options.port)).begin();
+        shared.server = *resolver.resolve(options.host, std::to_string(options.port)).begin();
     } catch (const std::exception& error) {
         std::cerr << "panelquest-load: " << error.what() << '\n';
         return 1;
     }
 
-    std::vector<std::shared_ptr<pq::load::LoadClient>> clients;
-    int waiting = options.connections;
-    int signed_in = 0;
+    // Each thread drives its share of the players on a loop of its own, with its own
+    // figures, summed at the end.
+    struct Worker {
+        asio::io_context io{1};
+        // Its players wait idle for the others to sign in: the loop must not end then.
+        asio::executor_work_guard<asio::io_context::executor_type> until_go = asio::make_work_guard(io);
+        pq::load::Run run;
+        std::vector<std::shared_ptr<pq::load::LoadClient>> clients;
+    };
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int i = 0; i < options.threads; ++i) {
+        workers.push_back(std::make_unique<Worker>());
+        workers.back()->run = shared;
+    }
+
+    std::atomic<int> waiting = options.connections;
+    std::atomic<int> signed_in = 0;
     const auto sign_in_started = std::chrono::steady_clock::now();
     std::chrono::steady_clock::duration sign_in_took{};
+    // Everybody is in: the measured phase starts for all at once.
+    auto start_phase = [&] {
+        sign_in_took = std::chrono::steady_clock::now() - sign_in_started;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+        for (auto& worker : workers) {
+            asio::post(worker->io, [&worker = *worker, deadline] {
+                worker.run.deadline = deadline;
+                for (auto& client : worker.clients) client->go();
+                worker.until_go.reset();
+            });
+        }
+    };
     const std::string prefix = run_prefix();
     for (int i = 0; i < options.connections; ++i) {
-        auto client = std::make_shared<pq::load::LoadClient>(io, run, prefix + "_" + std::to_string(i), [&](bool ok) {
-            signed_in += ok ? 1 : 0;
-            if (--waiting > 0) return;
-            // Everybody is in: the measured phase starts for all at once.
-            sign_in_took = std::chrono::steady_clock::now() - sign_in_started;
-            run.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
-            for (auto& each : clients) each->go();
-        });
-        clients.push_back(client);
-        client->start();
+        Worker& worker = *workers[static_cast<std::size_t>(i % options.threads)];
+        worker.clients.push_back(std::make_shared<pq::load::LoadClient>(
+            worker.io, worker.run, prefix + "_" + std::to_string(i), [&](bool ok) {
+                signed_in += ok ? 1 : 0;
+                if (--waiting == 0) start_phase();
+            }));
     }
-    io.run();
+    std::vector<std::thread> threads;
+    for (auto& worker : workers) {
+        threads.emplace_back([&worker = *worker] {
+            for (auto& client : worker.clients) client->start();
+            worker.io.run();
+        });
+    }
+    for (auto& thread : threads) thread.join();
 
+    pq::load::Run run;
+    for (auto& worker : workers) {
+        run.sign_in.merge(worker->run.sign_in);
+        run.requests.merge(worker->run.requests);
+        run.heartbeats += worker->run.heartbeats;
+        run.failures += worker->run.failures;
+    }
     const double sign_in_seconds = std::chrono::duration<double>(sign_in_took).count();
-    std::printf("connections %d, signed in %d in %.2f s (p50 %.1f ms, p99 %.1f ms)\n", options.connections, signed_in,
-                sign_in_seconds, run.sign_in.percentile_ms(0.50), run.sign_in.percentile_ms(0.99));
+    std::printf("connections %d, signed in %d in %.2f s (p50 %.1f ms, p99 %.1f ms)\n", options.connections,
+                signed_in.load(), sign_in_seconds, run.sign_in.percentile_ms(0.50), run.sign_in.percentile_ms(0.99));
     std::printf("requests %zu in %d s: %.0f requests/s, p50 %.2f ms, p99 %.2f ms; heartbeats %zu, failures %zu\n",
                 run.requests.count(), options.seconds,
                 static_cast<double>(run.requests.count()) / options.seconds, run.requests.percentile_ms(0.50),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <asio.hpp>
+#include <malloc.h>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -20,10 +21,15 @@ namespace {
 // After a failed accept (out of descriptors, say) wait before the next, not spin.
 constexpr auto accept_retry_delay = std::chrono::milliseconds(100);
 
+std::size_t cores() { return std::max(1u, std::thread::hardware_concurrency()); }
+
 // Hashing is the slow part of a sign-in; one thread per core lets many run at once.
 std::size_t hashing_threads(const ServerSettings& settings) {
-    if (settings.hash_threads > 0) return static_cast<std::size_t>(settings.hash_threads);
-    return std::max(1u, std::thread::hardware_concurrency());
+    return settings.hash_threads > 0 ? static_cast<std::size_t>(settings.hash_threads) : cores();
+}
+
+std::size_t socket_loop_count(const ServerSettings& settings) {
+    return settings.event_loops > 0 ? static_cast<std::size_t>(settings.event_loops) : cores();
 }
 }  // namespace
 
@@ -36,7 +42,12 @@ struct Server::Impl {
           hashing(hashing_threads(settings)),
           acceptor(io),
           retry_timer(io),
-          host{services, dispatcher, hashing, [this](ConnectionId id) { forget(id); }} {
+          host{services, dispatcher, hashing, io.get_executor(), [this](ConnectionId id) { forget(id); }} {
+        // One loop carries the connections and runs the game; with more, the game's loop
+        // runs requests only and the others read and write.
+        if (const std::size_t count = socket_loop_count(settings); count > 1) {
+            for (std::size_t i = 0; i < count; ++i) socket_loops.push_back(std::make_unique<SocketLoop>());
+        }
         install_features(commands, services);
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
         listen();
@@ -61,8 +72,14 @@ struct Server::Impl {
         accept_next();
     }
 
+    /// The loop the next connection's socket goes on, in turn.
+    asio::io_context& next_socket_loop() {
+        if (socket_loops.empty()) return io;
+        return socket_loops[next_id % socket_loops.size()]->io;
+    }
+
     void accept_next() {
-        acceptor.async_accept([this](const std::error_code& error, asio::ip::tcp::socket socket) {
+        acceptor.async_accept(next_socket_loop(), [this](const std::error_code& error, asio::ip::tcp::socket socket) {
             if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
             if (error) {
                 log.note("accept failed: " + error.message());
@@ -85,6 +102,7 @@ struct Server::Impl {
                 auto session = std::make_shared<Session>(std::move(socket), id, host);
                 sessions.emplace(id, Accepted{session, address});
                 ++per_address[address];
+                peak_sessions = std::max(peak_sessions, sessions.size());
                 session->start();
             }
             if (per_address[address] == 0) per_address.erase(address);
@@ -113,6 +131,30 @@ struct Server::Impl {
         const auto counted = per_address.find(found->second.address);
         if (counted != per_address.end() && --counted->second == 0) per_address.erase(counted);
         sessions.erase(found);
+        give_back_memory();
+    }
+
+    /// Freed memory stays with the process for reuse; once most of a crowd of
+    /// connections has gone, it goes back to the system.
+    void give_back_memory() {
+        constexpr std::size_t crowd = 1024;
+        if (peak_sessions < crowd || sessions.size() * 2 > peak_sessions) return;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        peak_sessions = sessions.size();
+    }
+
+    /// Runs the socket loops, each on a thread of its own, until `stop_socket_loops`.
+    void start_socket_loops() {
+        for (auto& loop : socket_loops) loop->thread = std::thread([&loop = *loop] { loop.io.run(); });
+    }
+
+    /// Lets the socket loops end once their sessions have closed, and waits for them.
+    void stop_socket_loops() {
+        for (auto& loop : socket_loops) loop->busy.reset();
+        for (auto& loop : socket_loops)
+            if (loop->thread.joinable()) loop->thread.join();
     }
 
     void shut_down() {
@@ -134,6 +176,14 @@ struct Server::Impl {
     Dispatcher dispatcher;
     asio::thread_pool hashing;
     asio::io_context io;
+    /// A loop that only reads and writes the sockets put on it.
+    struct SocketLoop {
+        asio::io_context io{1};
+        asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
+        std::thread thread;
+    };
+    /// Empty: the game's loop carries the sockets. Before the sessions, which close on them.
+    std::vector<std::unique_ptr<SocketLoop>> socket_loops;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry_timer;
     std::optional<asio::signal_set> signals;
@@ -143,6 +193,7 @@ struct Server::Impl {
     };
     std::unordered_map<ConnectionId, Accepted> sessions;
     std::unordered_map<std::string, int> per_address;  ///< open sessions of each address
+    std::size_t peak_sessions = 0;                      ///< the most open since memory was last given back
     ConnectionId next_id = 1;
     SessionHost host;
 };
@@ -153,6 +204,7 @@ Server::Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock
 }
 
 Server::~Server() {
+    impl_->stop_socket_loops();
     // Deferred work still running must not outlive the sessions it returns to.
     impl_->hashing.join();
 }
@@ -160,8 +212,11 @@ Server::~Server() {
 std::uint16_t Server::port() const { return impl_->acceptor.local_endpoint().port(); }
 
 void Server::run() {
+    impl_->start_socket_loops();
     impl_->io.run();
-    // Let running hashes finish and hand back their sessions, which are closed by now.
+    // The sessions close on their loops, then running hashes finish and hand back their
+    // sessions: what they leave for the game's loop runs last.
+    impl_->stop_socket_loops();
     impl_->hashing.join();
     impl_->io.restart();
     impl_->io.poll();

@@ -47,7 +47,20 @@ Session::Session(asio::ip::tcp::socket socket, ConnectionId id, SessionHost& hos
 
 Services& Session::services() { return host_.services; }
 
+// Each hop between the two loops is a plain call when they are one loop.
 void Session::start() {
+    asio::dispatch(socket_.get_executor(), [self = shared_from_this()] { self->begin(); });
+}
+
+void Session::close(std::string_view reason) {
+    asio::dispatch(socket_.get_executor(),
+                   [self = shared_from_this(), reason = std::string(reason)] { self->close_here(reason); });
+}
+
+// --- the socket's loop -------------------------------------------------------------------
+
+void Session::begin() {
+    if (closed_) return;
     host_.services.log.event(peer_, "accepted");
     // Replies are whole lines written at once: send each without waiting to fill a packet.
     std::error_code ignored;
@@ -57,17 +70,18 @@ void Session::start() {
     read_more();
 }
 
-void Session::close(std::string_view reason) {
-    if (closed_) return;
-    closed_ = true;
+void Session::close_here(std::string_view reason) {
+    if (closed_.exchange(true)) return;
     std::error_code ignored;
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
     idle_timer_.cancel();
-    pending_.clear();
     // The replies stay: a write still in flight reads `in_flight_` until its handler runs.
     host_.services.log.event(peer_, "closed: " + std::string(reason));
-    host_.closed(id_);
+    asio::dispatch(host_.game, [self = shared_from_this()] {
+        self->pending_.clear();
+        self->host_.closed(self->id_);
+    });
 }
 
 void Session::read_more() {
@@ -82,13 +96,18 @@ void Session::on_read(const std::error_code& error, std::size_t bytes) {
     reading_ = false;
     if (closed_) return;
     if (error) {
-        close(error == asio::error::eof ? "by the client" : "read failed: " + error.message());
+        close_here(error == asio::error::eof ? "by the client" : "read failed: " + error.message());
         return;
     }
     last_heard_ = std::chrono::steady_clock::now();
     codec_.feed(std::string_view(read_buffer_.data(), bytes), pending_);
     fit_read_buffer(bytes);
-    run_pending();
+    if (pending_.empty()) {
+        read_more();
+        return;
+    }
+    lines_out_ = true;
+    asio::dispatch(host_.game, [self = shared_from_this()] { self->run_pending(); });
 }
 
 // A read that filled the buffer doubles it, up to the largest size, so a long line or a
@@ -103,8 +122,64 @@ void Session::fit_read_buffer(std::size_t bytes) {
     }
 }
 
+void Session::take_replies(std::string replies, bool read_on) {
+    if (closed_) return;
+    if (queued_.empty()) {
+        queued_.swap(replies);
+    } else {
+        queued_ += replies;
+    }
+    if (in_flight_.size() + queued_.size() > host_.services.settings.max_buffered_bytes) {
+        close_here("the client does not read its replies");
+        return;
+    }
+    flush();
+    if (read_on) {
+        lines_out_ = false;
+        if (!reading_) read_more();
+    }
+}
+
+void Session::flush() {
+    if (closed_ || writing_ || queued_.empty()) return;
+    writing_ = true;
+    in_flight_.swap(queued_);
+    asio::async_write(socket_, asio::buffer(in_flight_),
+                      [self = shared_from_this()](const std::error_code& error, std::size_t) { self->on_written(error); });
+}
+
+void Session::on_written(const std::error_code& error) {
+    writing_ = false;
+    if (closed_) return;
+    if (error) {
+        close_here("write failed: " + error.message());
+        return;
+    }
+    in_flight_.clear();
+    give_back_if_large(in_flight_);
+    flush();
+}
+
+void Session::watch_idle() {
+    const auto timeout = std::chrono::milliseconds(host_.services.settings.idle_timeout_ms);
+    idle_timer_.expires_at(last_heard_ + timeout);
+    idle_timer_.async_wait([self = shared_from_this(), timeout](const std::error_code& error) {
+        if (error || self->closed_) return;
+        // While its lines are run (a sign-in's hashing, say) the session does not read,
+        // so the silence is ours.
+        if (self->lines_out_) self->last_heard_ = std::chrono::steady_clock::now();
+        if (std::chrono::steady_clock::now() - self->last_heard_ >= timeout) {
+            self->close_here("idle timeout");
+        } else {
+            self->watch_idle();
+        }
+    });
+}
+
+// --- the game's loop ---------------------------------------------------------------------
+
 void Session::run_pending() {
-    holding_ = true;
+    running_ = true;
     while (!closed_ && !waiting_ && !pending_.empty()) {
         const LineCodec::Event event = std::move(pending_.front());
         pending_.pop_front();
@@ -125,45 +200,33 @@ void Session::run_pending() {
                 break;
         }
     }
-    holding_ = false;
-    flush();
-    if (!closed_ && !waiting_ && !reading_) read_more();
+    running_ = false;
+    // Reading goes on once every line has run, not while one waits for deferred work.
+    hand_back(!waiting_);
+}
+
+// The replies so far go to the socket's loop, and with `read_on` the lines are done.
+void Session::hand_back(bool read_on) {
+    if (closed_ || (replies_.empty() && !read_on)) return;
+    asio::dispatch(socket_.get_executor(), [self = shared_from_this(), replies = std::move(replies_), read_on]() mutable {
+        self->take_replies(std::move(replies), read_on);
+    });
+    replies_.clear();
 }
 
 void Session::send(const Reply& reply) {
     if (closed_) return;
-    reply.append_framed(queued_, host_.services.settings.max_reply_bytes);
-    if (in_flight_.size() + queued_.size() > host_.services.settings.max_buffered_bytes) {
+    reply.append_framed(replies_, host_.services.settings.max_reply_bytes);
+    if (replies_.size() > host_.services.settings.max_buffered_bytes) {
         close("the client does not read its replies");
         return;
     }
-    if (!holding_) flush();
-}
-
-void Session::flush() {
-    if (closed_ || writing_ || queued_.empty()) return;
-    writing_ = true;
-    in_flight_.swap(queued_);
-    asio::async_write(socket_, asio::buffer(in_flight_),
-                      [self = shared_from_this()](const std::error_code& error, std::size_t) { self->on_written(error); });
-}
-
-void Session::on_written(const std::error_code& error) {
-    writing_ = false;
-    if (closed_) return;
-    if (error) {
-        close("write failed: " + error.message());
-        return;
-    }
-    in_flight_.clear();
-    give_back_if_large(in_flight_);
-    flush();
+    if (!running_) hand_back(false);  // a push between requests: out at once
 }
 
 void Session::defer(std::function<void()> work, std::function<void(Context&)> then) {
     waiting_ = true;
-    asio::post(host_.hashing, [self = shared_from_this(), loop = socket_.get_executor(), work = std::move(work),
-                               then = std::move(then)]() mutable {
+    asio::post(host_.hashing, [self = shared_from_this(), work = std::move(work), then = std::move(then)]() mutable {
         std::exception_ptr failure;
         try {
             work();
@@ -171,35 +234,21 @@ void Session::defer(std::function<void()> work, std::function<void(Context&)> th
             failure = std::current_exception();
         }
         // The session goes back with the continuation, so it is only ever released on
-        // the event loop's thread.
-        asio::post(loop, [self = std::move(self), failure, then = std::move(then)] { self->resume(failure, then); });
+        // the game's loop.
+        const asio::any_io_executor game = self->host_.game;
+        asio::post(game, [self = std::move(self), failure, then = std::move(then)] { self->resume(failure, then); });
     });
 }
 
 void Session::resume(std::exception_ptr failure, const std::function<void(Context&)>& then) {
     waiting_ = false;
     if (closed_) return;
-    holding_ = true;
+    running_ = true;
     run_guarded(*this, running_word_, [&] {
         if (failure) std::rethrow_exception(failure);
         then(*this);
     });
     run_pending();
-}
-
-void Session::watch_idle() {
-    const auto timeout = std::chrono::milliseconds(host_.services.settings.idle_timeout_ms);
-    idle_timer_.expires_at(last_heard_ + timeout);
-    idle_timer_.async_wait([self = shared_from_this(), timeout](const std::error_code& error) {
-        if (error || self->closed_) return;
-        // While deferred work runs the session does not read, so the silence is ours.
-        if (self->waiting_) self->last_heard_ = std::chrono::steady_clock::now();
-        if (std::chrono::steady_clock::now() - self->last_heard_ >= timeout) {
-            self->close("idle timeout");
-        } else {
-            self->watch_idle();
-        }
-    });
 }
 
 }  // namespace pq::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <asio.hpp>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -22,26 +23,30 @@ struct SessionHost {
     Services& services;
     const Dispatcher& dispatcher;
     asio::thread_pool& hashing;
-    std::function<void(ConnectionId)> closed;  ///< called once, when a session closes
+    asio::any_io_executor game;                ///< the loop that runs requests and owns `services`
+    std::function<void(ConnectionId)> closed;  ///< called once on the game's loop, when a session closes
 };
 
-/// One client connection on the event loop: reads, cuts lines, runs them one at a
-/// time in arrival order, writes the replies in order, and closes on silence, on a
-/// client that does not read its replies, or on any socket error.
+/// One client connection: reads, cuts lines, runs them one at a time in arrival order,
+/// writes the replies in order, and closes on silence, on a client that does not read
+/// its replies, or on any socket error.
 ///
-/// Reading pauses while a request waits for deferred work, so the bytes held per
-/// connection stay within one read, one unfinished line and the bounded reply queue.
-/// The read buffer starts small and grows while reads fill it; the replies of every
-/// request of one read go out in one write.
+/// Its socket lives on one event loop and its requests run on the game's loop, which
+/// may be the same one. A read's lines are handed to the game's loop and the session
+/// reads no more until their replies come back, so a connection holds within one read,
+/// one unfinished line and the bounded reply queue, and the replies of every request
+/// of one read go out in one write. The read buffer starts small and grows while reads
+/// fill it.
 class Session final : public Context, public std::enable_shared_from_this<Session> {
 public:
     Session(asio::ip::tcp::socket socket, ConnectionId id, SessionHost& host);
 
+    /// Starts reading, on the socket's loop. Any thread.
     void start();
-    /// Closes the socket and logs `reason`; later calls do nothing.
+    /// Closes the socket and logs `reason`; later calls do nothing. Any thread.
     void close(std::string_view reason);
 
-    // Context
+    // Context: the game's loop only.
     Services& services() override;
     const std::string& peer() const override { return peer_; }
     const std::string& address() const override { return address_; }
@@ -52,14 +57,21 @@ public:
     void defer(std::function<void()> work, std::function<void(Context&)> then) override;
 
 private:
+    // The socket's loop
+    void begin();
     void read_more();
     void on_read(const std::error_code& error, std::size_t bytes);
     void fit_read_buffer(std::size_t bytes);
-    void run_pending();
-    void resume(std::exception_ptr failure, const std::function<void(Context&)>& then);
+    void take_replies(std::string replies, bool read_on);
     void flush();
     void on_written(const std::error_code& error);
     void watch_idle();
+    void close_here(std::string_view reason);
+
+    // The game's loop
+    void run_pending();
+    void resume(std::exception_ptr failure, const std::function<void(Context&)>& then);
+    void hand_back(bool read_on);
 
     asio::ip::tcp::socket socket_;
     asio::steady_timer idle_timer_;
@@ -68,21 +80,27 @@ private:
     std::string peer_;
     std::string address_;
 
+    // Owned by the socket's loop.
     LineCodec codec_;
     std::vector<char> read_buffer_;
-    std::deque<LineCodec::Event> pending_;
-    std::string running_word_;  ///< the command word of the request being run, for log lines
-
     std::string queued_;     ///< replies not yet handed to a write
     std::string in_flight_;  ///< the replies the write under way is sending
-
     std::chrono::steady_clock::time_point last_heard_;
-    std::optional<PlayerId> player_;
     bool reading_ = false;
     bool writing_ = false;
-    bool holding_ = false;  ///< requests are being run: their replies wait to go out together
+    bool lines_out_ = false;  ///< lines are with the game's loop; reading waits for their replies
+
+    // Handed over with the lines: the socket's loop fills it, the game's loop empties it.
+    std::deque<LineCodec::Event> pending_;
+
+    // Owned by the game's loop.
+    std::string replies_;       ///< replies of the requests being run, not yet handed back
+    std::string running_word_;  ///< the command word of the request being run, for log lines
+    std::optional<PlayerId> player_;
+    bool running_ = false;  ///< requests are being run: their replies go back together
     bool waiting_ = false;  ///< a request's deferred work has not come back yet
-    bool closed_ = false;
+
+    std::atomic<bool> closed_ = false;
 };
 
 /// "address:port" for log lines, the address in brackets when it is IPv6.

@@ -75,6 +75,7 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"db", [](const Reader& r, const json& v, ServerSettings& s) { s.db = r.text(v); }},
         {"max_connections", integer(&ServerSettings::max_connections, 1, big)},
         {"max_connections_per_address", integer(&ServerSettings::max_connections_per_address, 1, big)},
+        {"event_loops", integer(&ServerSettings::event_loops, 0, 256)},
         {"max_line_bytes", integer(&ServerSettings::max_line_bytes, 16, big)},
         {"max_buffered_bytes", integer(&ServerSettings::max_buffered_bytes, 1024, big)},
         {"read_buffer_start_bytes", integer(&ServerSettings::read_buffer_start_bytes, 64, big)},

@@ -18,6 +18,9 @@ struct ServerSettings {
     std::filesystem::path db;    ///< empty: `default_database_path()`
     int max_connections = 4096;
     int max_connections_per_address = 32;  ///< so one address cannot take every slot
+    /// Event loops carrying the connections (0: one per core). With more than one, the
+    /// game runs on a loop of its own and these only read and write.
+    int event_loops = 1;
 
     // Framing
     std::size_t max_line_bytes = 64 * 1024;

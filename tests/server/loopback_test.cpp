@@ -1,6 +1,7 @@
 // The server over real loopback connections, with a real SQLite file.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -364,6 +365,44 @@ TEST_F(LoopbackTest, DailyBonusOncePerDayAndMoreForMembers) {
 
     LineClient again = client();
     sign_in(again, "abc", "pw");  // the sign-in replies carry the balance
+}
+
+// Connections spread over several loops while one loop runs the game: every player's
+// replies come whole and in order, sign-ins (hashed on other threads) included.
+TEST_F(LoopbackTest, PlayersOnSeveralLoopsGetTheirRepliesInOrder) {
+    for (const int loops : {1, 3}) {
+        SCOPED_TRACE(loops);
+        server.reset();
+        TempFolder run_folder;
+        settings = test_settings(run_folder.path());
+        settings.event_loops = loops;
+        settings.hash_threads = 2;
+        start();
+        std::vector<std::unique_ptr<LineClient>> players;
+        std::vector<Pair> pairs;
+        for (int i = 0; i < 6; ++i) {
+            players.push_back(std::make_unique<LineClient>(server->port()));
+            register_account(*players.back(), "p" + std::to_string(i), "pw");
+            pairs.push_back(sign_in(*players.back(), "p" + std::to_string(i), "pw"));
+        }
+        // Many requests in one write from every player at once, answered in one go each.
+        constexpr int asked = 40;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            std::string burst;
+            for (int n = 0; n < asked; ++n) burst += with_pair("get_ggt", pairs[i]) + ";";
+            burst += with_pair("ad_send", pairs[i]) + ";";
+            players[i]->send_raw(burst);
+        }
+        for (auto& player : players) {
+            for (int n = 0; n < asked; ++n) expect_reply(*player, "get_ggt|10|-1");
+            expect_reply(*player, "xinxi|签到成功,获得1000金币");
+            expect_reply(*player, "get_ggt|9|-1");
+            expect_reply(*player, "jb_b|6000");
+        }
+        const std::string log = server->stop();
+        EXPECT_EQ(log.find("failed"), std::string::npos) << log;
+        server.reset();
+    }
 }
 
 TEST_F(LoopbackTest, ClosesSilentConnectionsAndKeepsOnesThatBeat) {
