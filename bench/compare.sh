@@ -7,6 +7,15 @@
 #
 #   bench/compare.sh                      # 50 and 1000 connections, 10 s a run
 #   PQ_CONNECTIONS="50 200" PQ_SECONDS=5 bench/compare.sh
+#   PQ_EVENT_LOOPS=1 bench/compare.sh     # our server on one loop
+#
+# The generator drives its players from PQ_LOAD_THREADS (4) threads so that it is not
+# what limits either server; ours carries its connections on PQ_EVENT_LOOPS (4) loops,
+# the key-value server on its one.
+#
+# Then PQ_IDLE_CONNECTIONS (10000) signed-in players stay connected, beating every 3 s,
+# for PQ_IDLE_SECONDS (15): the server's resident memory while they are there and once
+# they have gone.
 #
 # The server runs with the settings of one machine (its release build, a SQLite file in a
 # temporary folder, the cheap password cost of the tests so signing in 1000 players is
@@ -18,6 +27,10 @@ build="$root/build/release"
 rounds=${PQ_ROUNDS:-3}
 seconds=${PQ_SECONDS:-10}
 connections=(${PQ_CONNECTIONS:-50 1000})
+load_threads=${PQ_LOAD_THREADS:-4}
+idle_connections=${PQ_IDLE_CONNECTIONS:-10000}
+idle_seconds=${PQ_IDLE_SECONDS:-15}
+event_loops=${PQ_EVENT_LOOPS:-4}
 jobs=${PQ_JOBS:-4}
 export LC_ALL=C
 
@@ -40,11 +53,12 @@ cleanup() {
 trap cleanup EXIT
 
 # --- both servers, each on a port the system chose -------------------------------------
-settings='"argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000'
+settings='"event_loops": '"$event_loops"', "argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000'
 [[ -n "${PQ_SERVER_SETTINGS:-}" ]] && settings+=", $PQ_SERVER_SETTINGS"
 echo "{$settings}" >"$work/server.json"
 "$server" --host 127.0.0.1 --port 0 --db "$work/server.sqlite3" --config "$work/server.json" 2>"$work/server.log" &
-pids+=($!)
+server_pid=$!
+pids+=($server_pid)
 for _ in $(seq 200); do grep -q "listening on" "$work/server.log" && break; sleep 0.05; done
 ours=$(grep -o "listening on [0-9.]*:[0-9]*" "$work/server.log" | sed 's/.*://')
 [[ -n "$ours" ]] || { echo "our server did not start:" >&2; cat "$work/server.log" >&2; exit 1; }
@@ -60,14 +74,16 @@ for _ in $(seq 200); do grep -q "Ready to accept" "$work/key-value.log" 2>/dev/n
 # One run of the generator; prints "requests_per_second p50_ms p99_ms".
 measure() {
   local out
-  out=$("$load" --port "$1" --connections "$2" --seconds "$seconds" "${@:3}" 2>>"$work/load.err") ||
+  out=$("$load" --port "$1" --connections "$2" --seconds "$seconds" --threads "$load_threads" "${@:3}" \
+    2>>"$work/load.err") ||
     { echo "panelquest-load failed:" >&2; tail -5 "$work/load.err" >&2; echo "$out" >&2; exit 1; }
   echo "$out" | sed -n 's/.*: \([0-9]*\) requests\/s, p50 \([0-9.]*\) ms, p99 \([0-9.]*\) ms.*/\1 \2 \3/p'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-echo "our server (get_ggt, signed in) beside a key-value server (inline PING), one generator, ${seconds} s a run"
+echo "our server (get_ggt, signed in, $event_loops event loops) beside a key-value server (inline PING)," \
+  "one generator of $load_threads threads, ${seconds} s a run"
 summary=()
 for count in "${connections[@]}"; do
   ours_rates=() theirs_rates=() ours_p99=() theirs_p99=()
@@ -90,3 +106,21 @@ for count in "${connections[@]}"; do
 done
 echo "medians of $rounds rounds:"
 printf '%s\n' "${summary[@]}"
+
+# --- idle players ----------------------------------------------------------------------
+rss_mib() { awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$server_pid/status"; }
+signed_in() { grep -c "signed in" "$work/server.log" || true; }
+before_rss=$(rss_mib)
+before=$(signed_in)
+"$load" --port "$ours" --connections "$idle_connections" --seconds "$idle_seconds" --threads "$load_threads" --idle \
+  >"$work/idle.out" 2>>"$work/load.err" &
+idle_pid=$!
+for _ in $(seq 1200); do (($(signed_in) - before >= idle_connections)) && break; sleep 0.1; done
+sleep 2
+idle_rss=$(rss_mib)
+wait "$idle_pid" || { echo "the idle players failed:" >&2; tail -5 "$work/load.err" >&2; exit 1; }
+sleep 1
+after_rss=$(rss_mib)
+awk -v n="$idle_connections" -v b="$before_rss" -v i="$idle_rss" -v a="$after_rss" 'BEGIN {
+  printf "  %d idle signed-in players: server resident memory %d MiB (%.1f KiB each over the %d MiB before), %d MiB once they have gone\n", n, i, (i - b) * 1024 / n, b, a
+}'

@@ -3,6 +3,7 @@
 // requests per second with their p50 and p99 latency. With --key-value it sends inline
 // PING to a key-value server instead, the same way, so both are measured by one generator.
 // --threads spreads the players over several threads, so the generator is not the limit.
+// --idle keeps the signed-in players connected and beating only, for the memory they take.
 #include <asio.hpp>
 #include <atomic>
 #include <cstdio>
@@ -23,6 +24,7 @@ struct Options {
     int connections = 100;
     int seconds = 10;
     int threads = 1;
+    bool idle = false;
     pq::load::Target target = pq::load::Target::panelquest;
 };
 
@@ -31,6 +33,10 @@ bool parse(int argc, char** argv, Options& options) {
         const std::string_view option = argv[i];
         if (option == "--key-value") {
             options.target = pq::load::Target::key_value;
+            continue;
+        }
+        if (option == "--idle") {
+            options.idle = true;
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -68,12 +74,13 @@ std::string run_prefix() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T] [--key-value]\n";
+        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T] [--key-value] [--idle]\n";
         return 2;
     }
 
     pq::load::Run shared;
     shared.target = options.target;
+    shared.idle = options.idle;
     try {
         asio::io_context io;
         asio::ip::tcp::resolver resolver(io);

@@ -34,7 +34,7 @@ void LoadClient::start() {
 void LoadClient::go() {
     if (failed_) return;
     if (run_.target == Target::panelquest) beat();
-    request_once();
+    if (!run_.idle) request_once();
 }
 
 std::string LoadClient::request_line() const {
@@ -67,6 +67,11 @@ void LoadClient::beat() {
     heartbeat_.expires_after(run_.heartbeat_every);
     heartbeat_.async_wait([self = shared_from_this()](const std::error_code& error) {
         if (error || self->failed_ || !self->socket_.is_open()) return;
+        if (self->run_.idle && std::chrono::steady_clock::now() >= self->run_.deadline) {
+            std::error_code ignored;
+            self->socket_.close(ignored);
+            return;
+        }
         self->send("xintiao|" + self->sjs_ + "|" + self->szzz_);
         ++self->run_.heartbeats;
         self->beat();

@@ -21,6 +21,7 @@ enum class Target {
 struct Run {
     asio::ip::tcp::endpoint server;
     Target target = Target::panelquest;
+    bool idle = false;  ///< signed-in players only beat, until the deadline
     std::string password = "load-password";
     std::chrono::seconds heartbeat_every{3};  ///< as often as the game client beats
     std::chrono::steady_clock::time_point deadline;

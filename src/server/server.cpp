@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <asio.hpp>
-#include <malloc.h>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -102,7 +101,6 @@ struct Server::Impl {
                 auto session = std::make_shared<Session>(std::move(socket), id, host);
                 sessions.emplace(id, Accepted{session, address});
                 ++per_address[address];
-                peak_sessions = std::max(peak_sessions, sessions.size());
                 session->start();
             }
             if (per_address[address] == 0) per_address.erase(address);
@@ -131,18 +129,6 @@ struct Server::Impl {
         const auto counted = per_address.find(found->second.address);
         if (counted != per_address.end() && --counted->second == 0) per_address.erase(counted);
         sessions.erase(found);
-        give_back_memory();
-    }
-
-    /// Freed memory stays with the process for reuse; once most of a crowd of
-    /// connections has gone, it goes back to the system.
-    void give_back_memory() {
-        constexpr std::size_t crowd = 1024;
-        if (peak_sessions < crowd || sessions.size() * 2 > peak_sessions) return;
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-        peak_sessions = sessions.size();
     }
 
     /// Runs the socket loops, each on a thread of its own, until `stop_socket_loops`.
@@ -193,7 +179,6 @@ struct Server::Impl {
     };
     std::unordered_map<ConnectionId, Accepted> sessions;
     std::unordered_map<std::string, int> per_address;  ///< open sessions of each address
-    std::size_t peak_sessions = 0;                      ///< the most open since memory was last given back
     ConnectionId next_id = 1;
     SessionHost host;
 };
