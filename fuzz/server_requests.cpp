@@ -108,16 +108,21 @@ struct World {
         settings.db = template_db;
         {
             Services services(settings, log, [] { return fixed_time; });
+            CommandTable commands;
+            install_features(commands, services);
+            for (const std::string_view word : commands.words()) words.emplace_back(word);
+            // The two players own what every new account gets, so requests about their
+            // heroes, pieces and stacks reach past the ownership checks, and stand at a
+            // level that opens every feature (mines and skins at 30, the experience pool at 80).
+            constexpr int level = 80;
             Transaction transaction(services.db);
-            for (const char* name : {"fuzz0", "fuzz1"})
-                services.accounts.create(name, services.hasher.hash("pw"), name, 1, fixed_time);
+            for (const char* name : {"fuzz0", "fuzz1"}) {
+                const auto id = services.accounts.create(name, services.hasher.hash("pw"), name, level, fixed_time);
+                services.on_register.run(services, *id);
+            }
             transaction.commit();
         }
         settings.db = work_db;
-        CommandTable commands;
-        SignInHooks hooks;
-        install_features(commands, hooks);
-        for (const std::string_view word : commands.words()) words.emplace_back(word);
         reach.emplace("commands", words);
     }
 };
@@ -164,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Services services(w.settings, w.log, [] { return fixed_time; });
     CommandTable installed;
-    install_features(installed, services.on_sign_in);
+    install_features(installed, services);
     // The same commands, each telling the reach report when its handler runs.
     CommandTable commands;
     for (const std::string_view word : installed.words()) {

@@ -162,6 +162,11 @@ public:
     AutoPlaySettings* auto_play = nullptr;           ///< sa_shezhi, guanbi_ziddong
     /// Redraws the equipment list in style 0 or 1; set by the equipment feature.
     std::function<void(int style)> wuqi_dis;
+    /// Adds a line (rich text) to the activity log, which keeps its 15 newest, and redraws
+    /// the log panel: the one way features write the log. Set by the log panel.
+    std::function<void(std::string line)> write_activity_log;
+    /// Redraws the log panel, for a feature that emptied the activity log. Set by the log panel.
+    std::function<void()> rizhi_dis;
 
 private:
     std::map<const std::vector<engine::Node*>*, RowAction> row_actions_;

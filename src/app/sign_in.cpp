@@ -20,7 +20,10 @@ struct Unlock {
     const engine::ControlId* control;
 };
 
-constexpr std::array<Unlock, 8> unlocks{{
+constexpr std::array<Unlock, 9> unlocks{{
+    // Start-up hides the market's button and nothing else would show it again; without
+    // this no player could reach the market at all.
+    {1, &market_button},
     {30, &mines_button},
     {30, &skins_menu_button},
     {30, &secret_realm_button},

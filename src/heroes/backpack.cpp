@@ -42,12 +42,14 @@ Backpack::Backpack(app::denglu& controller) : controller_(controller) {
     });
     controller_.wiring.at(app::WiringStep::arry_button2_rest, [this] {
         controller_.on_click(item_search_button, [this] { search(); });
+        controller_.on_click(list_item_button, [this] { list_for_sale(); });
     });
     controller_.on_reply("get_wupin", [this](const net::Parts& parts) { get_wupin(parts); });
     controller_.on_reply("wupin_add", [this](const net::Parts& parts) { wupin_add(parts); });
     controller_.on_reply("wupin_add2", [this](const net::Parts& parts) { wupin_add2(parts); });
     controller_.on_reply("wupin_jian", [this](const net::Parts& parts) { wupin_jian(parts); });
     controller_.on_reply("wupin_jian2", [this](const net::Parts& parts) { wupin_jian2(parts); });
+    controller_.on_reply("wp_shangjia", [this](const net::Parts& parts) { wp_shangjia(parts); });
 }
 
 void Backpack::wupin_dis() {
@@ -91,6 +93,46 @@ void Backpack::getwp_xq(int k) {
 
 void Backpack::search() {
     send_typed(controller_, net::Request("wupin_ss"), controller_.input(item_search_field).text, name_needed);
+}
+
+void Backpack::list_for_sale() {
+    const model::wupin* stack = model::table_entry(list_wupin, int_wupin);
+    if (stack == nullptr) return;
+    const std::string& price = controller_.input(item_price_field).text;
+    const std::string& quantity = controller_.input(item_quantity_field).text;
+    if (price.empty()) {
+        controller_.text_dis_f(price_needed);
+        return;
+    }
+    if (quantity.empty()) {
+        controller_.text_dis_f(quantity_needed);
+        return;
+    }
+    send_checked(controller_, net::Request("wp_shangjia").number(stack->id).text(price).text(quantity).with_session(
+                                  controller_.session()));
+}
+
+void Backpack::wp_shangjia(const net::Parts& parts) {
+    const model::wupin* chosen = model::table_entry(list_wupin, int_wupin);
+    if (chosen == nullptr) return;
+    const int count = parts.integer(1);
+    const int jcount = parts.integer(2);
+    // The answer does not repeat the price; the server took the one still typed. A field
+    // edited since into something that is no number keeps the price shown before.
+    int price = chosen->jiage;
+    net::parse_int(controller_.input(item_price_field).text, price);
+    const int id = chosen->id;
+    for (model::wupin& stack : list_wupin) {
+        if (stack.id != id) continue;
+        stack.jiage = price;
+        stack.count = count;
+        stack.jcount = jcount;
+        ui::set_label(controller_.at(item_count_label), 0, net::render_int(stack.count));
+        ui::set_label(controller_.at(item_offered_label), 0, net::render_int(stack.jcount));
+        ui::set_label(controller_.at(item_price_label), 0, net::render_int(stack.jiage));
+    }
+    wupin_dis();
+    controller_.text_dis_f(listed);
 }
 
 void Backpack::get_wupin(const net::Parts& parts) {

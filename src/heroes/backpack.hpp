@@ -18,6 +18,9 @@ namespace pq::heroes {
 class Backpack {
 public:
     static constexpr std::string_view name_needed = "名字不能为空啊";
+    static constexpr std::string_view price_needed = "物品单价不能为空啊!";
+    static constexpr std::string_view quantity_needed = "物品数量不能为空啊!";
+    static constexpr std::string_view listed = "上架成功";
     /// The kind whose count the chest label shows.
     static constexpr int chest_kind = 10;
 
@@ -34,12 +37,16 @@ public:
     void getwp_xq(int k);
     /// Searches the items by the name typed.
     void search();
+    /// Offers part of the shown stack on the market at the unit price typed.
+    void list_for_sale();
 
     void get_wupin(const net::Parts& parts);
     void wupin_add(const net::Parts& parts);
     void wupin_add2(const net::Parts& parts);
     void wupin_jian(const net::Parts& parts);
     void wupin_jian2(const net::Parts& parts);
+    /// Parts: 1 the count still held, 2 the count now offered.
+    void wp_shangjia(const net::Parts& parts);
 
 private:
     /// Sets the count (and with `offered`, the offered count) of every stack of a kind

@@ -10,6 +10,7 @@
 #include "heroes/equipment_list.hpp"
 #include "heroes/ids.hpp"
 #include "heroes/mutation_text.hpp"
+#include "heroes/typed_request.hpp"
 #include "model/controller_tables.hpp"
 #include "model/record_display.hpp"
 #include "model/table_entry.hpp"
@@ -95,6 +96,9 @@ EquipmentDetail::EquipmentDetail(app::denglu& controller, EquipmentList& equipme
         controller_.on_click(wear_button, [this] { equipment_.send_about_selected("chuanxie", true); });
         controller_.on_click(lock_button, [this] { equipment_.send_about_selected("suoding"); });
         controller_.on_click(sell_button, [this] { equipment_.send_about_selected("chushou"); });
+        controller_.on_click(list_for_sale_button, [this] { list_for_sale(); });
+        // The shared piece comes back to every player as a chat line they can tap.
+        controller_.on_click(share_button, [this] { equipment_.send_about_selected("fenxiang"); });
     });
     controller_.on_reply("wuqiXq", [this](const net::Parts& parts) { wuqiXq(parts); });
     controller_.on_reply("chuanxie", [this](const net::Parts& parts) { chuanxie(parts); });
@@ -103,6 +107,7 @@ EquipmentDetail::EquipmentDetail(app::denglu& controller, EquipmentList& equipme
     controller_.on_reply("shengjie", [this](const net::Parts& parts) { shengjie(parts); });
     controller_.on_reply("chushou", [this](const net::Parts& parts) { chushou(parts); });
     controller_.on_reply("wuqi_fenjie", [this](const net::Parts& parts) { wuqi_fenjie(parts); });
+    controller_.on_reply("shangjia", [this](const net::Parts& parts) { shangjia(parts); });
 }
 
 void EquipmentDetail::wuqiXq(const net::Parts& parts) {
@@ -173,6 +178,22 @@ void EquipmentDetail::shengjie(const net::Parts&) {
 void EquipmentDetail::chushou(const net::Parts&) { remove_selected(sold); }
 
 void EquipmentDetail::wuqi_fenjie(const net::Parts&) { remove_selected(dismantled); }
+
+void EquipmentDetail::shangjia(const net::Parts&) {
+    // A page refilled since the offer was sent no longer says which piece left it.
+    if (equipment_.selected() != nullptr) remove_selected(listed);
+}
+
+void EquipmentDetail::list_for_sale() {
+    const model::wuqi* piece = equipment_.selected();
+    if (piece == nullptr) return;
+    const std::string& price = controller_.input(sale_price_field).text;
+    if (empty_or_zero(price)) {
+        controller_.text_dis_f(price_wrong);
+        return;
+    }
+    send_checked(controller_, net::Request("shangjia").number(piece->id).text(price).with_session(controller_.session()));
+}
 
 void EquipmentDetail::remove_selected(std::string_view notice) {
     if (equipment_.selected() != nullptr)

@@ -4,6 +4,7 @@
 
 #include "app/denglu.hpp"
 #include "heroes/ids.hpp"
+#include "heroes/typed_request.hpp"
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
 #include "net/wire.hpp"
@@ -16,6 +17,7 @@ FruitPanel::FruitPanel(app::denglu& controller) : controller_(controller) {
         controller_.on_click(eat_fruit_button, [this] {
             controller_.send(net::Request("shiyong_guoshi").number(int_beibao).with_session(controller_.session()));
         });
+        controller_.on_click(list_fruit_button, [this] { list_for_sale(); });
     });
     controller_.on_reply("get_beibao", [this](const net::Parts& parts) { get_beibao(parts); });
 }
@@ -32,6 +34,19 @@ void FruitPanel::get_beibao(const net::Parts& parts) {
                   "当前" + f + ":" + std::string(parts.at(4)) + ",提升" + f + "需要" + net::render_int(needed) + "颗" + f +
                       "果实,点击使用即可.");
     controller_.input(fruit_price_field).text = std::string(parts.at(3));
+}
+
+void FruitPanel::list_for_sale() {
+    const std::string& quantity = controller_.input(fruit_quantity_field).text;
+    if (empty_or_zero(quantity)) {
+        controller_.text_dis_f(quantity_needed);
+        return;
+    }
+    send_checked(controller_, net::Request("shangjia_guoshi")
+                                  .number(int_beibao)
+                                  .text(quantity)
+                                  .text(controller_.input(fruit_price_field).text)
+                                  .with_session(controller_.session()));
 }
 
 }  // namespace pq::heroes

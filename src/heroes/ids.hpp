@@ -160,6 +160,12 @@ inline constexpr ControlId mutation_button{
     "mutation_button", {arry_button, 56}};  ///< opens the mutation panel and asks for both mutations
 inline constexpr ControlId dismantle_button{
     "dismantle_button", {arry_button2, 98}};  ///< asks to dismantle a red piece
+inline constexpr ControlId share_button{
+    "share_button", {arry_button, 94}};  ///< shares the piece in the chat, where others can tap it
+inline constexpr ControlId sale_price_field{
+    "sale_price_field", {InputField, 6}, {.inputs = 1}};  ///< the asking price for the market
+inline constexpr ControlId list_for_sale_button{
+    "list_for_sale_button", {arry_button, 55}};  ///< offers the piece on the market at that price
 
 // --- the mutation panel ----------------------------------------------------------------------
 inline constexpr ControlId mutation_panel{
@@ -190,6 +196,12 @@ inline constexpr ControlId chest_count_label{
 inline constexpr ControlId item_search_field{
     "item_search_field", {InputField, 21}, {.inputs = 1}};  ///< an item name to search for
 inline constexpr ControlId item_search_button{"item_search_button", {arry_button2, 74}};  ///< sends the search
+inline constexpr ControlId item_price_field{
+    "item_price_field", {InputField, 13}, {.inputs = 1}};  ///< the unit price of an offer
+inline constexpr ControlId item_quantity_field{
+    "item_quantity_field", {InputField, 14}, {.inputs = 1}};  ///< how many of the stack to offer
+inline constexpr ControlId list_item_button{
+    "list_item_button", {arry_button2, 4}};  ///< offers that many on the market at that price
 
 // --- the fruit panel -------------------------------------------------------------------------
 inline constexpr ControlId fruit_count_label{
@@ -199,6 +211,10 @@ inline constexpr ControlId fruit_hint_label{
 inline constexpr ControlId fruit_price_field{
     "fruit_price_field", {InputField, 4}, {.inputs = 1}};  ///< the fruit offer's price, as the server suggests
 inline constexpr ControlId eat_fruit_button{"eat_fruit_button", {arry_button, 17}};  ///< eats one fruit
+inline constexpr ControlId fruit_quantity_field{
+    "fruit_quantity_field", {InputField, 3}, {.inputs = 1}};  ///< how many fruits to offer
+inline constexpr ControlId list_fruit_button{
+    "list_fruit_button", {arry_button, 18}};  ///< offers that many fruits at the price field's price
 
 /// Every declaration above, for the check that the scene has them.
 inline constexpr std::array all_heroes_controls{
@@ -216,11 +232,12 @@ inline constexpr std::array all_heroes_controls{
     &element_caption, &equipment_count_label, &equipment_bag, &equipment_row_template, &equipment_id_field,
     &equipment_search_button, &equipment_detail_panel, &equipment_title, &equipment_tradable_mark,
     &equipment_level_label, &equipment_statistics, &wear_button, &lock_button, &sell_button, &enhance_button,
-    &rank_up_button, &mutation_button, &dismantle_button, &mutation_panel, &current_mutation_label,
+    &rank_up_button, &mutation_button, &dismantle_button, &share_button, &sale_price_field, &list_for_sale_button, &mutation_panel, &current_mutation_label,
     &refined_mutation_label, &refine_button, &replace_button, &items_button, &backpack_rows, &item_row_template,
     &item_detail_panel, &item_name_label, &item_description_label, &item_count_label, &item_offered_label,
     &item_price_label, &item_tradable_mark, &chest_count_label, &item_search_field, &item_search_button,
-    &fruit_count_label, &fruit_hint_label, &fruit_price_field, &eat_fruit_button,
+    &item_price_field, &item_quantity_field, &list_item_button, &fruit_count_label, &fruit_hint_label,
+    &fruit_price_field, &eat_fruit_button, &fruit_quantity_field, &list_fruit_button,
 };
 
 /// The five slots in slot order 1 to 5; slot s holds pieces of kind s - 1.

@@ -10,9 +10,15 @@ bool send_typed(app::denglu& controller, net::Request request, std::string_view 
         controller.text_dis_f(empty_notice);
         return false;
     }
-    if (controller.send(request.text(typed).with_session(controller.session()))) return true;
+    return send_checked(controller, request.text(typed).with_session(controller.session()));
+}
+
+bool send_checked(app::denglu& controller, const std::optional<std::string>& line) {
+    if (controller.send(line)) return true;
     controller.text_dis_f(app::SignIn::special_characters);
     return false;
 }
+
+bool empty_or_zero(std::string_view typed) { return typed.empty() || typed == "0"; }
 
 }  // namespace pq::heroes

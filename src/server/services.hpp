@@ -14,12 +14,18 @@
 #include "server/sign_in_throttle.hpp"
 #include "server/sign_ins.hpp"
 #include "server/storage/account_store.hpp"
+#include "server/storage/chest_store.hpp"
+#include "server/storage/city_store.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/equipment_store.hpp"
 #include "server/storage/hero_store.hpp"
 #include "server/storage/item_store.hpp"
+#include "server/storage/mine_store.hpp"
 #include "server/storage/progress_store.hpp"
+#include "server/storage/quest_store.hpp"
+#include "server/storage/relic_store.hpp"
 #include "server/storage/reward_store.hpp"
+#include "server/storage/skin_store.hpp"
 #include "server/storage/wallet_store.hpp"
 
 namespace pq::server {
@@ -75,6 +81,12 @@ public:
     HeroStore heroes;
     EquipmentStore equipment;
     ItemStore items;
+    QuestStore quests;
+    CityStore cities;
+    MineStore mines;
+    SkinStore skins;
+    RelicStore relics;
+    ChestStore chests;
 
     SignIns sign_ins;
     SignInThrottle sign_in_throttle;

@@ -134,6 +134,12 @@ TEST_F(SignInTest, LevelsUnlockTheirFeaturesAndNeverLockThemAgain) {
                                                                 &artifacts_menu_button};
     const std::vector<const engine::ControlId*> from_80_and_130{&exp_pool_button, &rebirth_button};
     for (const auto* id : from_30_and_40) ui::Xianshi_dis(game.at(*id), 0);
+    EXPECT_FALSE(shown(game.at(market_button)));
+
+    game.message.push("level|1");
+    client.settle();
+    EXPECT_TRUE(shown(game.at(market_button))) << "the market opens from the first level";
+    for (const auto* id : from_30_and_40) EXPECT_FALSE(shown(game.at(*id))) << id->name;
 
     game.message.push("level|79");
     client.settle();

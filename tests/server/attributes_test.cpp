@@ -2,6 +2,8 @@
 // connection and database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 #include "support/running_server.hpp"
@@ -71,7 +73,8 @@ TEST_F(AttributesTest, PointsAreSpentWithinWhatIsLeftAndResetForGold) {
 }
 
 TEST_F(AttributesTest, FruitsRaiseStrengthForGoodAtARisingCost) {
-    EXPECT_EQ(player.sign_in_replies().back(), "get_beibao|3|0|100|0|0");
+    const auto& signed_in = player.sign_in_replies();
+    EXPECT_NE(std::find(signed_in.begin(), signed_in.end(), "get_beibao|3|0|100|0|0"), signed_in.end());
     EXPECT_EQ(player.ask("shiyong_guoshi|0"), "xinxi|使用成功,力量+10");
     EXPECT_EQ(player.next(), "get_beibao|2|0|100|10|1");
     EXPECT_EQ(player.ask("shiyong_guoshi|0"), "xinxi|使用成功,力量+10");  // the second raise eats two

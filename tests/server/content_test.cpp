@@ -24,6 +24,12 @@ TEST(Content, TheShippedFilesLoadAndMatchTheClientsTables) {
     EXPECT_EQ(content.progression.experience_to_next(1), 60);
     EXPECT_LT(content.progression.experience_to_next(content.progression.max_level - 1), 2'000'000'000);
     EXPECT_EQ(content.progression.experience_to_next(content.progression.max_level), 0);
+    // The mine kinds and the skin attributes follow the client's tables.
+    EXPECT_EQ(content.mines.kind_count, 3u);
+    EXPECT_EQ(content.mines.maturing_seconds, 28800);  // the client shows 28800 after a search
+    EXPECT_EQ(content.quests.achievements.size(), 24u);
+    EXPECT_EQ(content.quests.pool_cost_count, 12);  // "兑换一次需要:12个异界粉尘"
+    EXPECT_EQ(content.items.names[static_cast<std::size_t>(content.quests.pool_cost_item)], "异界粉尘");
 }
 
 TEST(Content, ABrokenFileNamesItsFileEntryAndReason) {
@@ -46,6 +52,15 @@ TEST(Content, ABrokenFileNamesItsFileEntryAndReason) {
         {"equipment.json", [](json& j) { j["enhance"]["material"] = 17; },
          "equipment.json: enhance.material: must lie between 0 and 16"},
         {"equipment.json", [](json& j) { j["qualities"].erase(4); }, "equipment.json: qualities: must hold 5 entries"},
+        {"quests.json", [](json& j) { j["main"][2]["goal"]["event"] = "boss_killed"; },
+         "quests.json: main[2].goal.event: is no event kind the server announces"},
+        {"quests.json", [](json& j) { j["achievements"].erase(23); }, "quests.json: achievements: must hold 24 entries"},
+        {"quests.json", [](json& j) { j["daily"]["pool"][0]["reward"]["items"][0]["kind"] = 17; },
+         "quests.json: daily.pool[0].reward.items[0].kind: must lie between 0 and 16"},
+        {"cities.json", [](json& j) { j["regions"] = 5; }, "cities.json: regions: must lie between 1 and 4"},
+        {"mines.json", [](json& j) { j["kinds"].erase(2); }, "mines.json: kinds: must hold 3 entries"},
+        {"skins.json", [](json& j) { j["rolls"]["speed"]["max"] = 0; },
+         "skins.json: rolls.speed.max: must lie between 1 and 1000000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

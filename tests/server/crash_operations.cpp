@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <map>
 
 #include "net/wire.hpp"
 #include "server/content/content.hpp"
@@ -118,10 +121,38 @@ Outcome claim_bonus(CrashClient& client, Player& player) {
     return Outcome::acknowledged;
 }
 
+std::int64_t chest_gold(sqlite3* db, std::int64_t player);
+
+// --- gold against what it bought -----------------------------------------------------------
+
+const Content& shipped_content() {
+    static const Content content = load_content(PQ_ASSET_DIR "/server");
+    return content;
+}
+
+/// Every change of gold the operations make is one transaction with what the gold paid
+/// for, so the balance must be what the stored claims, skins, mines and chest decisions say
+/// it is.
+std::vector<std::string> check_gold(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    const Content& content = shipped_content();
+    const bool claimed = number(db, "SELECT bonus_claimed FROM daily_claims WHERE player_id = ?1", row->id) == 1;
+    const std::int64_t skins = number(db, "SELECT COUNT(*) FROM skins WHERE player_id = ?1", row->id).value_or(0);
+    const std::int64_t mines = number(db, "SELECT COUNT(*) FROM slots WHERE occupant = ?1", row->id).value_or(0);
+    const std::int64_t gold = number(db, "SELECT gold FROM wallets WHERE player_id = ?1", row->id).value_or(0);
+    const std::int64_t expected = content.starter.gold + (claimed ? ServerSettings{}.daily_bonus_gold : 0) -
+                                  skins * content.skins.make_gold - mines * content.mines.search_gold +
+                                  chest_gold(db, row->id);
+    if (gold != expected) return {player.name + ": gold " + std::to_string(gold) + " disagrees with what it paid for"};
+    return {};
+}
+
+// --- the daily bonus's check ---------------------------------------------------------------
+
 std::vector<std::string> check_bonus(sqlite3* db, Player& player) {
     const auto row = player.registered ? account(db, player.name) : std::nullopt;
     const bool claimed = row && number(db, "SELECT bonus_claimed FROM daily_claims WHERE player_id = ?1", row->id) == 1;
-    const std::int64_t gold = row ? number(db, "SELECT gold FROM wallets WHERE player_id = ?1", row->id).value_or(0) : 0;
     if (player.bonus_unanswered) {
         player.bonus_unanswered = false;
         player.bonus_claimed = claimed;
@@ -129,17 +160,165 @@ std::vector<std::string> check_bonus(sqlite3* db, Player& player) {
     std::vector<std::string> faults;
     if (player.bonus_claimed && !claimed) faults.push_back(player.name + ": acknowledged bonus claim is missing");
     // The claim and its gold are one transaction: one without the other is a torn write.
-    static const std::int64_t starter_gold = load_content(PQ_ASSET_DIR "/server").starter.gold;
-    const std::int64_t bonus = ServerSettings{}.daily_bonus_gold;
-    if (row && gold != starter_gold + (claimed ? bonus : 0))
-        faults.push_back(player.name + ": bonus claimed and gold paid disagree");
+    for (std::string& fault : check_gold(db, player)) faults.push_back(std::move(fault));
     return faults;
 }
 
-const std::array<Operation, 3> operations{{
+// --- making a skin -------------------------------------------------------------------------
+
+bool may_make_skin(const Player& player) { return player.registered && !player.skin_unanswered; }
+
+Outcome make_skin(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    player.skin_unanswered = true;
+    const auto reply = client.ask("pifu_zhizuo|" + client.pair());
+    if (!reply) return Outcome::server_gone;
+    player.skin_unanswered = false;
+    if (!reply->starts_with("pifu_add|")) return Outcome::refused;  // no gold left
+    if (!client.read_until("jb_b|")) return Outcome::server_gone;
+    ++player.skins_made;
+    return Outcome::acknowledged;
+}
+
+std::vector<std::string> check_skins(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    const std::int64_t stored = number(db, "SELECT COUNT(*) FROM skins WHERE player_id = ?1", row->id).value_or(0);
+    if (player.skin_unanswered) {
+        player.skin_unanswered = false;
+        player.skins_made = static_cast<int>(stored);
+    }
+    // Every skin comes with its five entries, in the same transaction.
+    const std::int64_t entries = number(db, "SELECT COUNT(*) FROM skin_entries JOIN skins ON skins.id = skin_id"
+                                            " WHERE player_id = ?1", row->id).value_or(0);
+    std::vector<std::string> faults;
+    if (stored < player.skins_made) faults.push_back(player.name + ": an acknowledged skin is missing");
+    if (entries != 5 * stored) faults.push_back(player.name + ": a skin without its five entries");
+    return faults;
+}
+
+// --- searching a mine ----------------------------------------------------------------------
+
+bool may_search(const Player& player) { return player.registered && !player.search_unanswered; }
+
+Outcome search_mine(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    const auto listing = client.ask("get_tian|-1" + client.pair());
+    if (!listing) return Outcome::server_gone;
+    const auto slots = net::split_copy(*listing, '|');
+    if (slots.size() < 2 || slots[0] != "get_tian") return Outcome::refused;
+    // Only a mine nobody holds: a search of one's own costs gold and adds no mine. The
+    // clients walk the mines in turn, so they meet on some.
+    static std::atomic<std::size_t> turn{0};
+    const std::string id = net::split_copy(slots[1 + turn++ % (slots.size() - 1)], '[')[0];
+    const auto detail = client.ask("get_kuang_xq|" + id + client.pair());
+    if (!detail) return Outcome::server_gone;
+    if (net::split_copy(*detail, '|').at(3) != "无") return Outcome::refused;
+    player.search_unanswered = true;
+    const auto reply = client.ask("kuang_ss|" + id + client.pair());
+    if (!reply) return Outcome::server_gone;
+    player.search_unanswered = false;
+    if (!reply->starts_with("kuang_ss|")) return Outcome::refused;  // held meanwhile, or no gold, or five held
+    if (!client.read_until("jb_b|")) return Outcome::server_gone;
+    ++player.mines_searched;
+    return Outcome::acknowledged;
+}
+
+std::vector<std::string> check_mines(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    const std::int64_t held = number(db, "SELECT COUNT(*) FROM slots WHERE occupant = ?1", row->id).value_or(0);
+    if (player.search_unanswered) {
+        player.search_unanswered = false;
+        player.mines_searched = static_cast<int>(held);
+    }
+    if (held < player.mines_searched) return {player.name + ": an acknowledged search is missing"};
+    return {};
+}
+
+// --- the treasure chest ---------------------------------------------------------------------
+
+/// What a new account's chests come to (starter.json); the crash test wins no battles, so
+/// no chest is ever filled.
+std::int64_t starter_chests() {
+    static const std::int64_t chests = [] {
+        const Content content = load_content(PQ_ASSET_DIR "/server");
+        std::int64_t count = 0;
+        for (const auto& stack : content.starter.items)
+            if (stack.kind == content.chest.chest_kind) count += stack.count;
+        return count;
+    }();
+    return chests;
+}
+
+/// The gold decisions paid: a discarded treasure, and the one a kept treasure replaced in
+/// its slot, each 20 gold a level (chest.json).
+std::int64_t chest_gold(sqlite3* db, std::int64_t player) {
+    static const std::int64_t per_level = load_content(PQ_ASSET_DIR "/server").chest.discard_gold_per_level;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT treasure, kept FROM chest_records WHERE player_id = ?1 ORDER BY id", -1, &statement,
+                       nullptr);
+    sqlite3_bind_int64(statement, 1, player);
+    std::map<std::string, std::int64_t> worn_level;  // by trigram
+    std::int64_t gold = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto fields = net::split_copy(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), '[');
+        const std::int64_t level = std::stoll(fields.at(2));
+        if (sqlite3_column_int(statement, 1) == 0) {
+            gold += per_level * level;
+        } else {
+            if (const auto old = worn_level.find(fields.at(1)); old != worn_level.end()) gold += per_level * old->second;
+            worn_level[fields.at(1)] = level;
+        }
+    }
+    sqlite3_finalize(statement);
+    return gold;
+}
+
+Outcome open_and_decide(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    const auto opened = client.ask("kai_baoxiang|" + client.pair());
+    if (!opened) return Outcome::server_gone;
+    if (!opened->starts_with("kai_baoxiang|")) return Outcome::refused;  // no chest left
+    if (!client.settle()) return Outcome::server_gone;
+    player.chest_decision_unanswered = true;
+    const bool keep = (player.chest_decisions % 2) == 0;
+    const auto decided = client.ask((keep ? "zhuangbei" : "fangqi") + client.pair());
+    if (!decided) return Outcome::server_gone;
+    player.chest_decision_unanswered = false;
+    if (*decided != "zhuangbei2") return Outcome::refused;
+    ++player.chest_decisions;
+    return client.settle() ? Outcome::acknowledged : Outcome::server_gone;
+}
+
+std::vector<std::string> check_chest(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    const std::int64_t held =
+        number(db, "SELECT COALESCE(SUM(count), 0) FROM items WHERE player_id = ?1 AND kind = 10", row->id).value_or(0);
+    const std::int64_t decided =
+        number(db, "SELECT COUNT(*) FROM chest_records WHERE player_id = ?1", row->id).value_or(0);
+    const std::int64_t waiting =
+        number(db, "SELECT COUNT(*) FROM chests WHERE player_id = ?1 AND pending IS NOT NULL", row->id).value_or(0);
+    if (player.chest_decision_unanswered) {
+        player.chest_decision_unanswered = false;
+        player.chest_decisions = static_cast<int>(decided);
+    }
+    std::vector<std::string> faults;
+    // A chest is in the backpack, or its treasure waits, or it was decided: never two, never none.
+    if (held + decided + waiting != starter_chests())
+        faults.push_back(player.name + ": chests held, waiting and decided do not add up");
+    if (decided != player.chest_decisions) faults.push_back(player.name + ": acknowledged chest decisions are missing");
+    return faults;
+}
+
+const std::array<Operation, 6> operations{{
     {"register", 2, any_player, register_player, check_registration},
     {"change password", 3, registered, change_password, check_password},
     {"claim the daily bonus", 2, may_claim, claim_bonus, check_bonus},
+    {"open a chest and decide", 3, registered, open_and_decide, check_chest},
+    {"make a skin", 2, may_make_skin, make_skin, check_skins},
+    {"search a mine", 2, may_search, search_mine, check_mines},
 }};
 
 }  // namespace
@@ -155,6 +334,11 @@ bool CrashClient::read_until(std::string_view prefix) {
     return false;
 }
 
+bool CrashClient::settle() {
+    // The one-line answer to a request sent now comes after everything sent before it.
+    return line_.send_raw("get_shuxing" + pair_ + ";") && read_until("get_shuxing|");
+}
+
 Outcome CrashClient::sign_in_as(Player& player) {
     if (signed_in_ == &player) return Outcome::acknowledged;
     signed_in_ = nullptr;
@@ -165,9 +349,8 @@ Outcome CrashClient::sign_in_as(Player& player) {
         if (!reply->starts_with("login|")) continue;
         const auto parts = net::split_copy(*reply, '|');
         pair_ = "|" + parts.at(1) + "|" + parts.at(2);
-        // Whatever features send on sign-in follows; the answer to a request that sign-in
-        // never sends by itself and that has a one-line answer (the attribute sheet) marks its end.
-        if (!line_.send_raw("get_shuxing" + pair_ + ";") || !read_until("get_shuxing|")) return Outcome::server_gone;
+        // Whatever features send on sign-in follows.
+        if (!settle()) return Outcome::server_gone;
         player.password = *password;
         player.new_password.reset();
         signed_in_ = &player;
@@ -177,6 +360,11 @@ Outcome CrashClient::sign_in_as(Player& player) {
 }
 
 std::span<const Operation> crash_operations() { return operations; }
+
+std::string crash_server_settings() {
+    return "\"starting_level\": " + std::to_string(std::max(shipped_content().skins.unlock_level,
+                                                                 shipped_content().mines.unlock_level));
+}
 
 const Operation& making_operation() { return operations[0]; }
 

@@ -29,6 +29,12 @@ struct Player {
     bool bonus_claimed = false;
     bool bonus_unanswered = false;
     int password_changes = 0;  ///< asked for so far, to make each new password differ
+    int chest_decisions = 0;       ///< treasures kept or discarded, acknowledged
+    bool chest_decision_unanswered = false;
+    int skins_made = 0;        ///< acknowledged
+    bool skin_unanswered = false;
+    int mines_searched = 0;    ///< acknowledged searches of mines nobody held
+    bool search_unanswered = false;
 };
 
 /// How an operation went.
@@ -47,6 +53,9 @@ public:
     /// Reads replies up to the first one that starts with `prefix`; false when the
     /// server is gone first.
     bool read_until(std::string_view prefix);
+    /// Reads every reply still coming for what was sent so far: false when the server is
+    /// gone first.
+    bool settle();
 
     /// Signs in as `player` (its acknowledged password, else the unanswered new one, which
     /// is then the acknowledged one), unless it is signed in as that player already.
@@ -75,8 +84,12 @@ struct Operation {
     std::vector<std::string> (*check)(sqlite3* db, Player& player);
 };
 
-/// Registering, changing the password and claiming the daily bonus.
+/// Registering, changing the password, claiming the daily bonus, opening a chest and
+/// deciding on its treasure, making a skin and searching a mine.
 std::span<const Operation> crash_operations();
+
+/// What the server is started with: players begin at the level that opens skins and mines.
+std::string crash_server_settings();
 
 /// The operation that makes the player it is given (registration).
 const Operation& making_operation();

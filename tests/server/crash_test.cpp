@@ -106,7 +106,7 @@ TEST(Crash, EveryAcknowledgedChangeSurvivesASigkillAndTheDatabaseStaysIntact) {
     SCOPED_TRACE("PQ_CRASH_SEED=" + std::to_string(seed));  // runs the same choices again
 
     test::TempFolder folder;
-    e2e::ServerProcess server(folder.path());
+    e2e::ServerProcess server(folder.path(), 0, crash_server_settings());
     std::vector<ClientPlayers> clients(static_cast<std::size_t>(settings.clients));
     for (int i = 0; i < settings.clients; ++i) clients[static_cast<std::size_t>(i)].index = i;
 

@@ -69,12 +69,20 @@ TEST_F(EquipmentTest, WearingSwapsTheSlotAndTakingOffWorksFromEitherTab) {
     start();
     TestPlayer player(server->port(), "甲");
     EXPECT_EQ(player.ask("chuanxie|7|0"), "chuanxie");
+    EXPECT_TRUE(player.next().starts_with("wuxing|"));  // the element points follow what is worn
     auto worn = worn_by_id(player);
     EXPECT_EQ(worn["7"], "1");
     EXPECT_EQ(worn["1"], "0");  // the old weapon went back to the bag
 
     EXPECT_EQ(player.ask("chuanxie|4|1"), "chuanxie");  // the ring onto the pet
+    // A green piece carries one element tag: the pet's points are that one now.
+    const ReplyFields elements = fields_of(player.next());
+    ASSERT_EQ(elements.size(), 3u);
+    int pet_points = 0;
+    for (const std::string& points : net::split_copy(elements[2], ']')) pet_points += std::stoi(points);
+    EXPECT_EQ(pet_points, 1);
     EXPECT_EQ(player.ask("chuanxie|7|1"), "chuanxie");  // worn pieces come off, whichever tab
+    EXPECT_TRUE(player.next().starts_with("wuxing|"));
     worn = worn_by_id(player);
     EXPECT_EQ(worn["4"], "-2");
     EXPECT_EQ(worn["7"], "0");

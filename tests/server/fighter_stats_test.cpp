@@ -41,6 +41,13 @@ TEST(FighterStats, EachSourceAddsWhatItsRulesSay) {
         {"a fruit raise: 10 strength", [](FighterInputs& i) { i.progress.fruit_raises[0] = 1; }, Stat::attack, 150},
         {"a worn weapon", [](FighterInputs& i) { i.worn = {weapon(100)}; }, Stat::attack, 210},
         {"+5 and rank 2: ×1.30 ×1.16", [](FighterInputs& i) { i.worn = {weapon(100, 5, 2)}; }, Stat::attack, 260},
+        {"a worn skin's speed", [](FighterInputs& i) { i.skin[Stat::speed] = 25; }, Stat::speed, 135},
+        {"a skin under a two-star hero: (1100 + 100) × 1.03",
+         [](FighterInputs& i) {
+             i.skin[Stat::health] = 100;
+             i.hero = Hero{1, 4, 1, 1};
+         },
+         Stat::health, 1236},
         {"a two-star hero: +3%", [](FighterInputs& i) { i.hero = Hero{1, 4, 1, 1}; }, Stat::health, 1133},
         {"a two-star attack hero: +3% +3%", [](FighterInputs& i) { i.hero = Hero{1, 4, 1, 1}; }, Stat::attack, 116},
         {"a hero of the profession's element: +10% more",

@@ -26,10 +26,12 @@ TestPlayer::TestPlayer(std::uint16_t port, std::string name, Account account, st
     }
     sjs_ = parts[1];
     szzz_ = parts[2];
-    // The fruit panel is the last thing the sign-in sends.
+    // Whatever features send on sign-in follows; the one-line answer to a request that
+    // sign-in never sends by itself (the attribute sheet) marks its end.
+    send("get_shuxing");
     while (const auto reply = line_.next()) {
+        if (reply->starts_with("get_shuxing|")) break;
         sign_in_replies_.push_back(*reply);
-        if (reply->starts_with("get_beibao|")) break;
     }
 }
 

@@ -219,14 +219,15 @@ Finished Conversation::finish(std::chrono::seconds limit) {
     return finished;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& folder, std::uint16_t port)
-    : folder_(folder), database_(folder / "server.sqlite3"), port_(port) {
+ServerProcess::ServerProcess(const std::filesystem::path& folder, std::uint16_t port, std::string settings)
+    : folder_(folder), database_(folder / "server.sqlite3"), settings_(std::move(settings)), port_(port) {
     start();
 }
 
 void ServerProcess::start() {
     const auto config = folder_ / "server-settings.json";
-    std::ofstream(config) << R"({"argon2_opslimit": 1, "argon2_memlimit": 8192, "hash_threads": 1})";
+    std::ofstream(config) << R"({"argon2_opslimit": 1, "argon2_memlimit": 8192, "hash_threads": 1)"
+                          << (settings_.empty() ? "" : ", " + settings_) << "}";
     // The log goes to a file: a pipe nobody reads any longer would fill and stall the server.
     const auto log = folder_ / "server.log";
     const int log_fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

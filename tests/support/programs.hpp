@@ -81,7 +81,8 @@ private:
 /// end; started again on the same folder and port it finds what it wrote before.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& folder, std::uint16_t port = 0);
+    /// `settings` are more members of the settings file, as JSON: `"starting_level": 30`.
+    explicit ServerProcess(const std::filesystem::path& folder, std::uint16_t port = 0, std::string settings = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -103,6 +104,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path database_;
+    std::string settings_;
     pid_t pid_ = -1;
     std::uint16_t port_ = 0;
 };

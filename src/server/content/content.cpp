@@ -13,6 +13,12 @@ Content load_content(const std::filesystem::path& folder, const std::optional<st
     c.heroes = content::parse_hero_rules(file("heroes.json"));
     c.equipment = content::parse_equipment_rules(file("equipment.json"), c.items.kind_count());
     c.starter = content::parse_starter_kit(file("starter.json"), c.heroes, c.items, c.equipment);
+    c.quests = content::parse_quest_rules(file("quests.json"), c.items);
+    c.cities = content::parse_city_rules(file("cities.json"));
+    c.mines = content::parse_mine_rules(file("mines.json"), c.items);
+    c.skins = content::parse_skin_rules(file("skins.json"));
+    c.relics = content::parse_relic_rules(file("relics.json"), c.items.kind_count());
+    c.chest = content::parse_chest_rules(file("chest.json"));
     return c;
 }
 

@@ -13,6 +13,7 @@
 #include "server/game/ledger.hpp"
 #include "server/game/piece_roll.hpp"
 #include "server/game/pushes.hpp"
+#include "server/game/relic_pushes.hpp"
 
 namespace pq::server {
 
@@ -103,6 +104,8 @@ void chuanxie(Context& context, const Request& request) {
         services.equipment.set_worn(piece->id, slot);
     }
     ledger.reply(Reply("chuanxie"));
+    // What is worn decides the five-element points.
+    ledger.reply(relic_pushes::elements(services, request.player));
     ledger.commit();
 }
 

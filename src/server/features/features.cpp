@@ -3,13 +3,20 @@
 namespace pq::server {
 
 void install_features(CommandTable& commands, Services& services) {
-    GameHooks hooks{services.on_sign_in, services.on_register};
+    GameHooks hooks{services.on_sign_in, services.on_register, services};
     add_account_commands(commands, hooks);
     add_reward_commands(commands, hooks);
+    add_quest_commands(commands, hooks);
     add_attribute_commands(commands, hooks);
     add_hero_commands(commands, hooks);
     add_equipment_commands(commands, hooks);
     add_backpack_commands(commands, hooks);
+    add_achievement_commands(commands, hooks);
+    add_city_commands(commands, hooks);
+    add_mine_commands(commands, hooks);
+    add_skin_commands(commands, hooks);
+    add_relic_commands(commands, hooks);
+    add_chest_commands(commands, hooks);
 }
 
 }  // namespace pq::server

@@ -10,6 +10,9 @@ namespace pq::server {
 struct GameHooks {
     SignInHooks& on_sign_in;
     RegisterHooks& on_register;
+    /// For what a feature does after another's change: `services.events` are published
+    /// once that change has committed.
+    Services& services;
 };
 
 /// Sign-in, registration, heartbeat and account changes.
@@ -24,6 +27,21 @@ void add_attribute_commands(CommandTable& commands, GameHooks& hooks);
 void add_equipment_commands(CommandTable& commands, GameHooks& hooks);
 /// The backpack and the fruit panel.
 void add_backpack_commands(CommandTable& commands, GameHooks& hooks);
+/// Main and daily quests, the experience pool and membership time; counts the events.
+void add_quest_commands(CommandTable& commands, GameHooks& hooks);
+/// The two pages of achievements.
+void add_achievement_commands(CommandTable& commands, GameHooks& hooks);
+/// The territory's cities.
+void add_city_commands(CommandTable& commands, GameHooks& hooks);
+/// The mine view, the spirit fields and occupying.
+void add_mine_commands(CommandTable& commands, GameHooks& hooks);
+/// Skins.
+void add_skin_commands(CommandTable& commands, GameHooks& hooks);
+
+/// Swords, impressions, artifacts and the five-element points.
+void add_relic_commands(CommandTable& commands, GameHooks& hooks);
+/// The treasure chest, its treasures, drop rates and the recycle switches.
+void add_chest_commands(CommandTable& commands, GameHooks& hooks);
 
 /// Every feature's commands and hooks. The sign-in replies go out in this order.
 void install_features(CommandTable& commands, Services& services);

@@ -18,6 +18,7 @@ enum class EventKind {
     piece_gained,    ///< detail: quality; amount: level
     hero_gained,     ///< detail: kind
     feature_used,    ///< feature: which ("enhance", "star_up", ...)
+    battle_won,      ///< feature: which battle ("hunting", "lingzhu", ...); amount: its level or floor
 };
 
 struct GameEvent {

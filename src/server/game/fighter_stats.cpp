@@ -61,6 +61,20 @@ void add_hero(const Content& content, const FighterInputs& in, FighterStats& out
     for (const Stat stat : all_stats) raise_percent(out.stats[stat], percent[static_cast<std::size_t>(stat)]);
 }
 
+/// Relics and the five elements: flat stats first, then every percent on the total.
+void add_relics(const Content& content, const FighterInputs& in, FighterStats& out) {
+    for (const Stat stat : all_stats) out.stats[stat] += in.relics.flat[stat];
+    StatValues percent = in.relics.percent;
+    const auto& elements = content.relics.elements;
+    const auto points = element_points(in.worn);
+    for (std::size_t e = 0; e < points.size(); ++e)
+        percent[elements.stats[e]] += std::int64_t{points[e]} * elements.percent_per_point[e];
+    for (const Stat stat : all_stats) raise_percent(out.stats[stat], percent[stat]);
+    out.damage_reduction_percent += in.relics.damage_reduction_half_percent / 2;
+    out.magic_burst_percent += in.relics.magic_burst_percent;
+    out.counter_percent += in.relics.counter_percent;
+}
+
 }  // namespace
 
 FighterStats compute_fighter(const Content& content, const FighterInputs& in) {
@@ -86,7 +100,10 @@ FighterStats compute_fighter(const Content& content, const FighterInputs& in) {
         }
     }
 
-    // The formation's hero multiplies what the fighter has, gear included.
+    for (const Stat stat : all_stats) out.stats[stat] += in.skin[stat];
+    add_relics(content, in, out);
+
+    // The formation's hero multiplies what the fighter has, gear and skin included.
     add_hero(content, in, out);
     out.crit_per_mille = std::min(out.crit_per_mille, content.progression.crit_cap_per_mille);
     return out;

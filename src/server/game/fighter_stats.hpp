@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/content/content.hpp"
+#include "server/game/relic_bonus.hpp"
 #include "server/storage/equipment_store.hpp"
 #include "server/storage/hero_store.hpp"
 #include "server/storage/progress_store.hpp"
@@ -20,6 +21,8 @@ struct FighterInputs {
     FighterProgress progress;
     std::vector<Piece> worn;    ///< the pieces this fighter wears
     std::optional<Hero> hero;   ///< the hero of its formation (one for the character, two for the pet)
+    StatValues skin;            ///< what the skin it wears adds
+    RelicBonus relics;          ///< swords, treasures, artifacts, impressions: the character's only
 };
 
 /// A fighter as the battle engine, the attribute sheet and the rankings see it. All of
@@ -35,6 +38,8 @@ struct FighterStats {
     int damage_reduction_percent = 0;
     int damage_bonus_percent = 0;
     int extra_experience_percent = 0;
+    int magic_burst_percent = 0;  ///< from treasures: chance of a doubled magic hit
+    int counter_percent = 0;      ///< from treasures: chance to strike back when struck
     /// By mutation family: split, burst, poison, bleed.
     std::array<int, content::EquipmentRules::mutation_families> mutation_percent{};
 };

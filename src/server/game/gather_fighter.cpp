@@ -13,6 +13,12 @@ FighterInputs gather_fighter(Services& services, PlayerId player, Fighter fighte
     for (Piece& piece : services.equipment.pieces(player))
         if (piece.worn != 0 && (piece.worn > 0) == (fighter == Fighter::character)) in.worn.push_back(std::move(piece));
     in.hero = services.heroes.in_formation(player, formation_of(fighter));
+    // The character wears skins marked 1, the pet those marked 2.
+    if (const auto skin = services.skins.worn_by(player, fighter == Fighter::character ? 1 : 2)) {
+        for (const SkinEntry& entry : services.skins.entries(skin->id))
+            in.skin[content::SkinRules::kind_stats[static_cast<std::size_t>(entry.kind)]] += entry.value;
+    }
+    if (fighter == Fighter::character) in.relics = gather_relics(services, player);
     return in;
 }
 

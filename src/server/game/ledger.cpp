@@ -126,6 +126,18 @@ std::optional<PieceId> Ledger::grant_piece(PlayerId player, Piece piece) {
     return piece.id;
 }
 
+std::optional<PieceId> Ledger::grant_drop(PlayerId player, Piece piece) {
+    const auto& switches = services_.content.chest.recycle_switch_quality;
+    const auto on = services_.chests.recycle(player);
+    for (std::size_t k = 0; k < switches.size(); ++k) {
+        if (!on[k] || switches[k] != piece.quality) continue;
+        grant_gold(player, services_.content.equipment.sell_price(piece.level, piece.quality, piece.enhancement));
+        announce({player, EventKind::feature_used, piece.level, piece.quality, "recycle"});
+        return std::nullopt;
+    }
+    return grant_piece(player, std::move(piece));
+}
+
 std::optional<HeroId> Ledger::grant_hero(PlayerId player, int kind, int grade) {
     const auto& rules = services_.content.heroes;
     if (services_.heroes.count(player) >= rules.roster_cap) {

@@ -70,6 +70,9 @@ public:
     /// Puts a new piece into the bag. When the bag is full the piece is sold at once for
     /// its price, and the player is told; nothing is returned then.
     std::optional<PieceId> grant_piece(PlayerId player, Piece piece);
+    /// A piece won in battle: recycled into its price in gold when the player's recycle
+    /// switch for its quality is on, else put into the bag as `grant_piece` does.
+    std::optional<PieceId> grant_drop(PlayerId player, Piece piece);
     /// Notes that the player's equipment changed (count pushed at commit).
     void equipment_changed(PlayerId player) { equipment_.insert(player); }
     /// Adds a hero; when the roster is full the hero is turned into gold and the player told.
