@@ -15,7 +15,12 @@
 #
 # Then PQ_IDLE_CONNECTIONS (10000) signed-in players stay connected, beating every 3 s,
 # for PQ_IDLE_SECONDS (15): the server's resident memory while they are there and once
-# they have gone.
+# they have gone, and the latency of one more player's get_ggt among them (the probe).
+#
+# Last, PQ_HUNT_CONNECTIONS (10000) players hunt at once for PQ_HUNT_SECONDS (40), the
+# first PQ_HUNT_WARMUP (10) not counted: the server's CPU share and resident memory, and
+# how far each action line (bat_s) came from one pace step after the line before.
+# PQ_HUNT_CONNECTIONS=0 skips it.
 #
 # The server runs with the settings of one machine (its release build, a SQLite file in a
 # temporary folder, the cheap password cost of the tests so signing in 1000 players is
@@ -30,6 +35,9 @@ connections=(${PQ_CONNECTIONS:-50 1000})
 load_threads=${PQ_LOAD_THREADS:-4}
 idle_connections=${PQ_IDLE_CONNECTIONS:-10000}
 idle_seconds=${PQ_IDLE_SECONDS:-15}
+hunt_connections=${PQ_HUNT_CONNECTIONS:-10000}
+hunt_seconds=${PQ_HUNT_SECONDS:-40}
+hunt_warmup=${PQ_HUNT_WARMUP:-10}
 event_loops=${PQ_EVENT_LOOPS:-4}
 jobs=${PQ_JOBS:-4}
 export LC_ALL=C
@@ -118,9 +126,20 @@ idle_pid=$!
 for _ in $(seq 1200); do (($(signed_in) - before >= idle_connections)) && break; sleep 0.1; done
 sleep 2
 idle_rss=$(rss_mib)
+read -r _ _ probe_p99 < <(seconds=5 measure "$ours" 1)
 wait "$idle_pid" || { echo "the idle players failed:" >&2; tail -5 "$work/load.err" >&2; exit 1; }
 sleep 1
 after_rss=$(rss_mib)
 awk -v n="$idle_connections" -v b="$before_rss" -v i="$idle_rss" -v a="$after_rss" 'BEGIN {
   printf "  %d idle signed-in players: server resident memory %d MiB (%.1f KiB each over the %d MiB before), %d MiB once they have gone\n", n, i, (i - b) * 1024 / n, b, a
 }'
+echo "  a probe's get_ggt among them: p99 $probe_p99 ms"
+
+# --- hunting players -------------------------------------------------------------------
+if ((hunt_connections > 0)); then
+  "$load" --port "$ours" --connections "$hunt_connections" --seconds "$hunt_seconds" --threads "$load_threads" \
+    --hunt --warmup "$hunt_warmup" --server-pid "$server_pid" >"$work/hunt.out" 2>>"$work/load.err" ||
+    { echo "the hunting players failed:" >&2; tail -5 "$work/load.err" >&2; cat "$work/hunt.out" >&2; exit 1; }
+  echo "  $hunt_connections players hunting at once:"
+  sed -n 's/^\(hunting\|server\):/    \1:/p' "$work/hunt.out"
+fi

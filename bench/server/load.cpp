@@ -4,9 +4,17 @@
 // PING to a key-value server instead, the same way, so both are measured by one generator.
 // --threads spreads the players over several threads, so the generator is not the limit.
 // --idle keeps the signed-in players connected and beating only, for the memory they take.
+// With --hunt each starts idle hunting instead and the tool prints how steadily the
+// action lines came (their distance from one pace step after the line before); with
+// --server-pid it also prints the server's CPU share and resident memory over the
+// measured phase.
+#include <unistd.h>
+
 #include <asio.hpp>
 #include <atomic>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -25,8 +33,31 @@ struct Options {
     int seconds = 10;
     int threads = 1;
     bool idle = false;
+    bool hunt = false;
+    int server_pid = 0;  ///< when given, its CPU share and memory are read from /proc
+    int warmup = 10;     ///< seconds of hunting before the pacing is measured
     pq::load::Target target = pq::load::Target::panelquest;
 };
+
+/// User and system CPU seconds of a process so far.
+double cpu_seconds(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stol(field);  // utime, stime
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The resident memory of a process, in MiB.
+double rss_mib(int pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -37,6 +68,10 @@ bool parse(int argc, char** argv, Options& options) {
         }
         if (option == "--idle") {
             options.idle = true;
+            continue;
+        }
+        if (option == "--hunt") {
+            options.hunt = true;
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -54,6 +89,10 @@ bool parse(int argc, char** argv, Options& options) {
             options.seconds = number;
         } else if (option == "--threads" && number <= 256) {
             options.threads = number;
+        } else if (option == "--warmup") {
+            options.warmup = number;
+        } else if (option == "--server-pid") {
+            options.server_pid = number;
         } else {
             return false;
         }
@@ -74,13 +113,16 @@ std::string run_prefix() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T] [--key-value] [--idle]\n";
+        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T]\n"
+                     "                      [--key-value] [--idle] [--hunt] [--warmup S] [--server-pid PID]\n";
         return 2;
     }
 
     pq::load::Run shared;
     shared.target = options.target;
     shared.idle = options.idle;
+    shared.hunt = options.hunt;
+    double cpu_at_start = 0;
     try {
         asio::io_context io;
         asio::ip::tcp::resolver resolver(io);
@@ -113,9 +155,12 @@ int main(int argc, char** argv) {
     auto start_phase = [&] {
         sign_in_took = std::chrono::steady_clock::now() - sign_in_started;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+        const auto measure_from = std::chrono::steady_clock::now() + std::chrono::seconds(options.warmup);
+        if (options.server_pid > 0) cpu_at_start = cpu_seconds(options.server_pid);
         for (auto& worker : workers) {
-            asio::post(worker->io, [&worker = *worker, deadline] {
+            asio::post(worker->io, [&worker = *worker, deadline, measure_from] {
                 worker.run.deadline = deadline;
+                worker.run.measure_from = measure_from;
                 for (auto& client : worker.clients) client->go();
                 worker.until_go.reset();
             });
@@ -138,11 +183,16 @@ int main(int argc, char** argv) {
         });
     }
     for (auto& thread : threads) thread.join();
+    // The measured phase ended when the last client closed.
+    const double server_cpu = options.server_pid > 0 ? cpu_seconds(options.server_pid) - cpu_at_start : 0;
 
     pq::load::Run run;
     for (auto& worker : workers) {
         run.sign_in.merge(worker->run.sign_in);
         run.requests.merge(worker->run.requests);
+        run.jitter.merge(worker->run.jitter);
+        run.battles += worker->run.battles;
+        run.actions += worker->run.actions;
         run.heartbeats += worker->run.heartbeats;
         run.failures += worker->run.failures;
     }
@@ -153,5 +203,15 @@ int main(int argc, char** argv) {
                 run.requests.count(), options.seconds,
                 static_cast<double>(run.requests.count()) / options.seconds, run.requests.percentile_ms(0.50),
                 run.requests.percentile_ms(0.99), run.heartbeats, run.failures);
+    if (options.hunt) {
+        std::printf("hunting: %zu battles, %zu action lines in %d s; action pacing jitter after %d s p50 %.1f ms, "
+                    "p99 %.1f ms\n",
+                    run.battles, run.actions, options.seconds, options.warmup, run.jitter.percentile_ms(0.50),
+                    run.jitter.percentile_ms(0.99));
+    }
+    if (options.server_pid > 0) {
+        std::printf("server: %.0f%% of one core over the measured phase, resident memory %.0f MiB\n",
+                    100.0 * server_cpu / options.seconds, rss_mib(options.server_pid));
+    }
     return run.failures == 0 ? 0 : 1;
 }

@@ -34,7 +34,10 @@ void LoadClient::start() {
 void LoadClient::go() {
     if (failed_) return;
     if (run_.target == Target::panelquest) beat();
-    if (!run_.idle) request_once();
+    if (run_.idle) return;
+    if (!run_.hunt) return request_once();
+    send("bat_start|" + sjs_ + "|" + szzz_);
+    watch_battles();
 }
 
 std::string LoadClient::request_line() const {
@@ -46,6 +49,33 @@ std::string_view LoadClient::answer_type() const { return run_.target == Target:
 // The key-value server's inline commands and replies end in CR LF.
 std::string_view LoadClient::terminator() const {
     return run_.target == Target::key_value ? std::string_view("\r\n") : std::string_view(&net::terminator, 1);
+}
+
+void LoadClient::watch_battles() {
+    if (std::chrono::steady_clock::now() >= run_.deadline) {
+        heartbeat_.cancel();
+        std::error_code ignored;
+        socket_.close(ignored);
+        return;
+    }
+    await("", [self = shared_from_this()](const std::string& reply) {
+        const auto now = std::chrono::steady_clock::now();
+        const std::string_view type = std::string_view(reply).substr(0, reply.find(net::field_separator));
+        if (type == "ss_a") {
+            ++self->run_.battles;
+            self->last_battle_line_ = now;
+        } else if (type == "bat_s") {
+            ++self->run_.actions;
+            if (self->last_battle_line_ && now >= self->run_.measure_from) {
+                const auto late = now - *self->last_battle_line_ - self->run_.action_step;
+                self->run_.jitter.add(late < late.zero() ? -late : late);
+            }
+            self->last_battle_line_ = now;
+        } else if (type.starts_with("bat_js")) {
+            self->last_battle_line_.reset();
+        }
+        self->watch_battles();
+    });
 }
 
 void LoadClient::request_once() {

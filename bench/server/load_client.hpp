@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "latency.hpp"
@@ -28,13 +29,20 @@ struct Run {
 
     Latencies sign_in;   ///< registration and sign-in, connect to `login` reply
     Latencies requests;  ///< the light request, sent to answered
+    bool hunt = false;   ///< send bat_start and watch the battle stream instead of requests
+    std::chrono::milliseconds action_step{600};  ///< the server's pace between action lines
+    Latencies jitter;    ///< how far each action line came from one step after the line before
+    std::chrono::steady_clock::time_point measure_from;  ///< jitter before this (everybody's first battles) is not counted
+    std::size_t battles = 0;
+    std::size_t actions = 0;
     std::size_t heartbeats = 0;
     std::size_t failures = 0;
 };
 
 /// One scripted player: connects, registers, signs in, then, once `go()` is called,
-/// sends the light request (`get_ggt`) again as soon as each is answered, with a
-/// heartbeat every few seconds, until the run's deadline. Against a key-value server it
+/// sends the light request (`get_ggt`) again as soon as each is answered, or (hunting)
+/// sends `bat_start` and times the battle lines as they come, with a heartbeat every few
+/// seconds, until the run's deadline. Idle, it only beats. Against a key-value server it
 /// only connects, and sends `PING` the same way, without heartbeats.
 class LoadClient : public std::enable_shared_from_this<LoadClient> {
 public:
@@ -53,6 +61,7 @@ private:
     std::string_view answer_type() const;
     std::string_view terminator() const;
     void request_once();
+    void watch_battles();
     void beat();
     void fail(const std::string& what);
 
@@ -65,6 +74,7 @@ private:
     std::string received_;
     std::deque<std::string> outgoing_;
     std::chrono::steady_clock::time_point started_;
+    std::optional<std::chrono::steady_clock::time_point> last_battle_line_;  ///< ss_a or bat_s
     bool failed_ = false;
 };
 

@@ -101,6 +101,19 @@ bool AutoPlaySettings::sa_shezhi() {
     return true;
 }
 
+std::optional<std::array<int, 8>> AutoPlaySettings::typed_thresholds() const {
+    // The save order puts the eight thresholds first, in category order.
+    std::array<int, 8> thresholds{};
+    for (std::size_t k = 0; k < thresholds.size(); ++k) {
+        const engine::ControlId& field = *save_order[k].field;
+        if (!net::parse_int(controller_.input(field).text, thresholds[k])) {
+            controller_.text_dis_f(not_a_number_notice(field));
+            return std::nullopt;
+        }
+    }
+    return thresholds;
+}
+
 void AutoPlaySettings::guanbi_ziddong() {
     controller_.globe.sz_bx = never;
     controller_.globe.sz_fq = never;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,12 @@ public:
 
     /// Turns the automatic opening and discarding off for this run only.
     void guanbi_ziddong();
+
+    /// The eight effect thresholds as typed on the panel now, in effect category order
+    /// (attack, speed, health, spell damage, defence, damage reduction, magic burst,
+    /// counterattack), without keeping them. A field that is not a whole number gives
+    /// nothing, with the notice `sa_shezhi` would show.
+    std::optional<std::array<int, 8>> typed_thresholds() const;
 
 private:
     /// "攻击特效保留等级必须是整数": the field named by its caption on the panel.

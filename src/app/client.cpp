@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "battle/behaviours.hpp"
 #include "ui/behaviours.hpp"
 
 namespace pq::app {
@@ -47,6 +48,7 @@ Client::Client(ClientOptions options, Device device)
       loader_(options_.assets_dir / "scenes", behaviours_),
       scenes_([this](const std::string& name) { return make_screen(name); }) {
     ui::add_behaviours(behaviours_);
+    battle::add_behaviours(behaviours_);
 }
 
 void Client::start() {

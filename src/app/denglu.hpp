@@ -167,6 +167,9 @@ public:
     std::function<void(std::string line)> write_activity_log;
     /// Redraws the log panel, for a feature that emptied the activity log. Set by the log panel.
     std::function<void()> rizhi_dis;
+    /// What features send once a login reply has been handled, after the requests every
+    /// sign-in makes; in the order added.
+    std::vector<std::function<void()>> after_login;
 
 private:
     std::map<const std::vector<engine::Node*>*, RowAction> row_actions_;

@@ -19,6 +19,8 @@ GameScreen::GameScreen(std::unique_ptr<engine::Scene> scene, const Settings& set
       help_and_exit(controller_),
       heroes(controller_),
       economy(controller_),
+      chest(controller_),
+      battle(controller_),
       start_up(controller_, {.platform = platform,
                              .consent = consent,
                              .sound = sound,
@@ -26,6 +28,8 @@ GameScreen::GameScreen(std::unique_ptr<engine::Scene> scene, const Settings& set
                              .auto_play = auto_play,
                              .remembered_account = remembered_account}) {
     controller_.auto_play = &auto_play;
+    heroes.treasures.rearm_after_progress = [this] { chest.countdowns.rearm_after_progress(); };
+    heroes.treasures.rearm_after_levels = [this] { chest.countdowns.rearm_after_levels(); };
     woke_cleanly_ = start_up.wake_up();
 }
 

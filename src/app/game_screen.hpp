@@ -16,6 +16,8 @@
 #include "app/sound_setting.hpp"
 #include "app/start_up.hpp"
 #include "app/store_sign_in.hpp"
+#include "battle/feature.hpp"
+#include "chest/feature.hpp"
 #include "economy/feature.hpp"
 #include "heroes/feature.hpp"
 
@@ -64,6 +66,8 @@ public:
     HelpAndExit help_and_exit;
     heroes::Feature heroes;
     economy::Feature economy;
+    chest::Feature chest;
+    battle::Feature battle;
     StartUp start_up;
 
 private:

@@ -102,6 +102,7 @@ void SignIn::login(const net::Parts& parts) {
     controller_.send_request("bat_start");
     globe.username = std::string(parts.at(3));
     controller_.login = true;
+    for (const auto& follow_up : controller_.after_login) follow_up();
 }
 
 void SignIn::level(const net::Parts& parts) {

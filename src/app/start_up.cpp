@@ -90,8 +90,8 @@ void StartUp::run_start() {
     step("the generated rows");
     GeneratedRows rows(c);
     rows.build_rows();
-    c.wiring.run(WiringStep::rows);
     rows.build_battle_slots();
+    c.wiring.run(WiringStep::rows);
 
     step("the log tabs");
     Xianshi_image_dis(c.at(log_indicator), 0);

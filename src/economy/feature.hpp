@@ -3,6 +3,7 @@
 #include "economy/ad_allowance.hpp"
 #include "economy/chat.hpp"
 #include "economy/chat_line_taps.hpp"
+#include "economy/cities/feature.hpp"
 #include "economy/equipment_market.hpp"
 #include "economy/fruit_market.hpp"
 #include "economy/item_market.hpp"
@@ -10,8 +11,12 @@
 #include "economy/log_panel.hpp"
 #include "economy/mailbox.hpp"
 #include "economy/market_window.hpp"
+#include "economy/mines/feature.hpp"
+#include "economy/quests/feature.hpp"
 #include "economy/rankings.hpp"
 #include "economy/realm_time.hpp"
+#include "economy/skins/feature.hpp"
+#include "economy/timers/feature.hpp"
 
 namespace pq::economy {
 
@@ -30,7 +35,12 @@ struct Feature {
           chat(controller, log_panel),
           chat_line_taps(controller, equipment_market, item_market),
           mailbox(controller),
-          rankings(controller) {}
+          rankings(controller),
+          quests(controller),
+          cities(controller),
+          timers(controller),
+          mines(controller, timers.board),
+          skins(controller) {}
 
     LabelPushes label_pushes;
     AdAllowance ad_allowance;
@@ -44,6 +54,11 @@ struct Feature {
     ChatLineTaps chat_line_taps;
     Mailbox mailbox;
     Rankings rankings;
+    quests::Feature quests;
+    cities::Feature cities;
+    timers::Feature timers;
+    mines::Feature mines;
+    skins::Feature skins;
 };
 
 }  // namespace pq::economy

@@ -15,6 +15,8 @@ namespace pq::engine {
 class Clock {
 public:
     static constexpr int fixed_ticks_per_second = 50;
+    /// The length of a frame until the run loop says otherwise.
+    static constexpr float default_frame_seconds = 1.0f / 60.0f;
 
     using Callback = std::function<void()>;
 
@@ -51,6 +53,11 @@ public:
     void step_fixed(int n = 1);
     /// Runs n frame ticks.
     void step_frame(int n = 1);
+    /// How long the frame being run lasts, in seconds: what per-frame motion advances by.
+    /// The run loop sets it from real time before each frame; headless runs and tests
+    /// keep a steady rate.
+    void set_frame_seconds(float seconds) { frame_seconds_ = seconds; }
+    float frame_seconds() const { return frame_seconds_; }
 
     std::int64_t fixed_count() const { return fixed_count_; }
     std::int64_t frame_count() const { return frame_count_; }
@@ -60,6 +67,7 @@ private:
     std::shared_ptr<Subscription::Registry> frame_;
     std::int64_t fixed_count_ = 0;
     std::int64_t frame_count_ = 0;
+    float frame_seconds_ = default_frame_seconds;
 };
 
 }  // namespace pq::engine

@@ -1,7 +1,9 @@
 #include "engine/node.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <string>
 
 namespace pq::engine {
 
@@ -68,6 +70,30 @@ Node& Node::add_child(std::unique_ptr<Node> node) {
 
 void Node::destroy_children() {
     children_.clear();
+    shape_changed();
+}
+
+namespace {
+
+template <class Children>
+auto child_slot(Children& children, const Node& child, const Node& parent, const char* call) {
+    const auto found = std::find_if(children.begin(), children.end(),
+                                    [&](const std::unique_ptr<Node>& c) { return c.get() == &child; });
+    if (found == children.end())
+        throw std::logic_error(std::string(call) + ": \"" + child.name + "\" is not a child of \"" + parent.name + "\"");
+    return found;
+}
+
+}  // namespace
+
+void Node::destroy_child(const Node& child) {
+    children_.erase(child_slot(children_, child, *this, "destroy_child"));
+    shape_changed();
+}
+
+void Node::move_child_last(const Node& child) {
+    const auto found = child_slot(children_, child, *this, "move_child_last");
+    std::rotate(found, found + 1, children_.end());
     shape_changed();
 }
 

@@ -53,6 +53,12 @@ public:
     Node& add_child(std::unique_ptr<Node> node);
     /// Destroys every child (and their behaviours).
     void destroy_children();
+    /// Destroys one child (and its behaviours); a node that is not a child of this one is a
+    /// caller's mistake and throws std::logic_error.
+    void destroy_child(const Node& child);
+    /// Moves one child to the last place among its siblings, so it is drawn over them;
+    /// throws std::logic_error for a node that is not a child of this one.
+    void move_child_last(const Node& child);
 
     /// Counts, for the whole process, every change to the shape of a tree: a child added,
     /// children destroyed, a node destroyed. Something that keeps a list of nodes it found

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
+#include "engine/desktop_notices.hpp"
 #include "engine/log.hpp"
 
 extern char** environ;
@@ -14,6 +16,18 @@ extern char** environ;
 namespace pq::engine {
 
 DesktopPlatform::DesktopPlatform(DesktopPlatformOptions options) : options_(std::move(options)) {}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+std::int64_t DesktopPlatform::unix_seconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool DesktopPlatform::notify(std::string_view title, std::string_view body) {
+    if (!notices_) notices_ = std::make_unique<DesktopNotices>(options_.application_name);
+    return notices_->post(title, body);
+}
 
 bool DesktopPlatform::open_url(std::string_view url) {
     if (url.empty()) {

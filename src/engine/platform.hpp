@@ -1,14 +1,18 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pq::engine {
 
-/// What the game asks of the device beyond the scene: web links, quitting, and staying
-/// awake and running while the window is in the background.
+class DesktopNotices;
+
+/// What the game asks of the device beyond the scene: web links, quitting, staying awake
+/// and running while the window is in the background, the date, and desktop notifications.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -21,24 +25,36 @@ public:
     virtual void keep_awake(bool on) = 0;
     /// Keeps the game ticking while its window is not focused.
     virtual void run_in_background(bool on) = 0;
+    /// Seconds since 1970-01-01 UTC, for what happens at a time of day (the game day's turn);
+    /// everything else counts ticks.
+    virtual std::int64_t unix_seconds() const = 0;
+    /// Raises a notification on the desktop. False when there is no one to show it to (no
+    /// notification service, or no desktop at all).
+    virtual bool notify(std::string_view title, std::string_view body) = 0;
 };
 
 struct DesktopPlatformOptions {
     /// The program that opens a link, found on PATH; it gets the address as its only argument.
     std::string open_command = "xdg-open";
+    /// The name notifications are raised under.
+    std::string application_name = "Panelquest";
 };
 
 /// The desktop: links open through `xdg-open`, started with an argument vector (never a
-/// shell, so nothing in an address is ever run as a command). The other hooks set flags
-/// that the run loop and the front end read.
+/// shell, so nothing in an address is ever run as a command); notifications go to the
+/// desktop's notification service. The other hooks set flags that the run loop and the
+/// front end read.
 class DesktopPlatform final : public Platform {
 public:
     explicit DesktopPlatform(DesktopPlatformOptions options = {});
+    ~DesktopPlatform() override;
 
     bool open_url(std::string_view url) override;
     void quit() override { quit_requested_ = true; }
     void keep_awake(bool on) override { keep_awake_ = on; }
     void run_in_background(bool on) override { run_in_background_ = on; }
+    std::int64_t unix_seconds() const override;
+    bool notify(std::string_view title, std::string_view body) override;
 
     bool quit_requested() const { return quit_requested_; }
     bool keeps_awake() const { return keep_awake_; }
@@ -49,6 +65,7 @@ private:
     std::atomic<bool> quit_requested_{false};
     std::atomic<bool> keep_awake_{false};
     std::atomic<bool> run_in_background_{false};
+    std::unique_ptr<DesktopNotices> notices_;  ///< made on the first notification
 };
 
 /// Remembers every call, for tests.
@@ -61,8 +78,15 @@ public:
     void quit() override { ++quit_calls; }
     void keep_awake(bool on) override { awake = on; }
     void run_in_background(bool on) override { background = on; }
+    std::int64_t unix_seconds() const override { return now; }
+    bool notify(std::string_view title, std::string_view body) override {
+        notifications.push_back(std::string(title) + ": " + std::string(body));
+        return true;
+    }
 
     std::vector<std::string> opened_urls;
+    std::vector<std::string> notifications;  ///< "title: body"
+    std::int64_t now = 0;                    ///< what unix_seconds() answers
     int quit_calls = 0;
     bool awake = false;
     bool background = false;

@@ -164,7 +164,10 @@ void Driver::tick() {
     clock.step_fixed();
     settle();
     const std::int64_t frames_due = clock.fixed_count() * settings_.frames_per_second / engine::Clock::fixed_ticks_per_second;
-    if (frames_due > clock.frame_count()) clock.step_frame(static_cast<int>(frames_due - clock.frame_count()));
+    if (frames_due > clock.frame_count()) {
+        clock.set_frame_seconds(1.0f / static_cast<float>(settings_.frames_per_second));
+        clock.step_frame(static_cast<int>(frames_due - clock.frame_count()));
+    }
     report_overlay();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -10,7 +12,7 @@ namespace pq::headless {
 
 /// The device hooks of a run without a window. Nobody sits at the screen to read a
 /// browser, so a link the game opens is reported instead of opened; a quit is remembered
-/// for the driver to end the script.
+/// for the driver to end the script; nothing is ever raised on the desktop.
 class HeadlessPlatform final : public engine::Platform {
 public:
     using Report = std::function<void(std::string_view url)>;
@@ -24,6 +26,11 @@ public:
     void quit() override { quit_requested_ = true; }
     void keep_awake(bool) override {}
     void run_in_background(bool) override {}
+    std::int64_t unix_seconds() const override {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+    bool notify(std::string_view, std::string_view) override { return false; }
 
     bool quit_requested() const { return quit_requested_; }
 

@@ -55,8 +55,10 @@ public:
     void wuqi_add(const net::Parts& parts);
     void wq_sl(const net::Parts& parts);
 
-private:
+    /// The element buttons with the points of tab `sz`; clears the element caption.
     void draw_elements(int sz);
+
+private:
     void reset_slots();
     void draw_bag_row(const model::wuqi& piece, int i);
     void draw_slot(const model::wuqi& piece, std::size_t slot);  ///< slot 1 to 5

@@ -16,6 +16,10 @@ namespace pq::heroes {
 /// `empty_notice`, and text that would cut the line apart the special-characters notice;
 /// neither sends anything. True when the request was sent.
 bool send_typed(app::denglu& controller, net::Request request, std::string_view typed, std::string_view empty_notice);
+/// The same for a name that other players receive inside a record (a city's, a skin's):
+/// the record separators and control characters are refused as well.
+bool send_typed_name(app::denglu& controller, net::Request request, std::string_view typed,
+                     std::string_view empty_notice);
 
 /// Sends a finished request that carries typed text; one the builder refused (the text
 /// would cut the line apart) shows the special-characters notice instead. True when sent.

@@ -1,5 +1,6 @@
 #include "render/run_loop.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/fixed_stepper.hpp"
@@ -79,7 +80,13 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
                 if (!take(event)) return;
         if (quit_asked(hooks)) return;
 
-        clock.step_fixed(stepper.advance(pacer.elapsed()));
+        const std::chrono::nanoseconds elapsed = pacer.elapsed();
+        clock.step_fixed(stepper.advance(elapsed));
+        // A stall (a dragged window, a debugger) would make one frame's motion jump; a
+        // frame never counts for more than the catch-up the fixed tick allows.
+        const double longest = static_cast<double>(settings.run_loop.max_catch_up_ticks) /
+                               engine::Clock::fixed_ticks_per_second;
+        clock.set_frame_seconds(static_cast<float>(std::min(std::chrono::duration<double>(elapsed).count(), longest)));
         clock.step_frame();
         if (quit_asked(hooks)) return;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <asio.hpp>
 #include <csignal>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,11 +13,19 @@
 #include "server/command_table.hpp"
 #include "server/dispatcher.hpp"
 #include "server/features/features.hpp"
+#include "server/memory_release.hpp"
 #include "server/session.hpp"
 
 namespace pq::server {
 
 namespace {
+/// The steady clock, `rate` times as fast: a demo or a test of a program plays battles
+/// quicker without any other change.
+MillisClock scaled_steady_clock(Millis rate) {
+    const Millis start = steady_millis();
+    return [start, rate] { return start + (steady_millis() - start) * rate; };
+}
+
 // After a failed accept (out of descriptors, say) wait before the next, not spin.
 constexpr auto accept_retry_delay = std::chrono::milliseconds(100);
 
@@ -33,22 +42,27 @@ std::size_t socket_loop_count(const ServerSettings& settings) {
 }  // namespace
 
 struct Server::Impl {
-    Impl(const ServerSettings& settings_, std::ostream& log_sink, UnixClock clock)
+    Impl(const ServerSettings& settings_, std::ostream& log_sink, UnixClock clock, MillisClock battle_clock)
         : settings(settings_),
           log(log_sink),
-          services(settings, log, std::move(clock)),
+          clock_rate(battle_clock ? 1 : settings.battle_clock_rate),
+          services(settings, log, std::move(clock), battle_clock ? std::move(battle_clock) : scaled_steady_clock(clock_rate)),
           dispatcher(commands),
           hashing(hashing_threads(settings)),
           acceptor(io),
           retry_timer(io),
+          scheduler_timer(io),
+          release_timer(io),
           host{services, dispatcher, hashing, io.get_executor(), [this](ConnectionId id) { forget(id); }} {
         // One loop carries the connections and runs the game; with more, the game's loop
-        // runs requests only and the others read and write.
+        // runs requests and timers only and the others read and write.
         if (const std::size_t count = socket_loop_count(settings); count > 1) {
             for (std::size_t i = 0; i < count; ++i) socket_loops.push_back(std::make_unique<SocketLoop>());
         }
         install_features(commands, services);
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
+        services.scheduler.on_rearm = [this](Millis when) { arm_scheduler(when); };
+        services.deliver_to_all = [this](const Reply& reply) { deliver_to_all(reply); };
         listen();
     }
 
@@ -108,12 +122,58 @@ struct Server::Impl {
         });
     }
 
+    /// The scheduler's one timer: wakes at its earliest instant, runs what is due, sleeps again.
+    void arm_scheduler(Millis when) {
+        const Millis wait = std::max<Millis>(0, when - services.scheduler.now());
+        scheduler_timer.expires_after(std::chrono::milliseconds((wait + clock_rate - 1) / clock_rate));
+        scheduler_timer.async_wait([this](const std::error_code& error) {
+            if (!error) run_timers();
+        });
+    }
+
+    /// Runs one batch of due timers. A task that fails is logged and the rest still run:
+    /// one player's fault must not stop everybody's battles. When more are due, the next
+    /// batch waits behind the socket work queued meanwhile, so the lines of a batch go out
+    /// before the next is worked out.
+    void run_timers() {
+        Scheduler& scheduler = services.scheduler;
+        std::size_t left = static_cast<std::size_t>(settings.timer_batch);
+        while (left > 0) {
+            try {
+                const std::size_t ran = scheduler.run_due(left);
+                left = ran == 0 ? 0 : left - std::min(left, ran);
+                if (ran == 0 || !due_now()) break;
+            } catch (const std::exception& error) {
+                log.note(std::string("a timer failed: ") + error.what());
+                --left;
+            }
+        }
+        if (due_now()) {
+            asio::post(io, [this] { run_timers(); });
+        } else if (const auto next = scheduler.next_due()) {
+            arm_scheduler(*next);
+        }
+    }
+
+    bool due_now() const {
+        const auto next = services.scheduler.next_due();
+        return next && *next <= services.scheduler.now();
+    }
+
     /// A push to a player on whichever connection holds their sign-in.
     void deliver(PlayerId player, const Reply& reply) {
         const auto connection = services.sign_ins.connection_of(player);
         if (!connection) return;
         const auto accepted = sessions.find(*connection);
         if (accepted != sessions.end()) accepted->second.session->send(reply);
+    }
+
+    /// A push to every connection that holds a player's current sign-in.
+    void deliver_to_all(const Reply& reply) {
+        for (auto& [id, accepted] : sessions) {
+            const auto player = accepted.session->player();
+            if (player && services.sign_ins.connection_of(*player) == id) accepted.session->send(reply);
+        }
     }
 
     void refuse(asio::ip::tcp::socket& socket, const std::string& peer, std::string_view why) {
@@ -126,9 +186,22 @@ struct Server::Impl {
     void forget(ConnectionId id) {
         const auto found = sessions.find(id);
         if (found == sessions.end()) return;
+        // The player is gone only when no other connection has taken their sign-in.
+        if (const auto player = found->second.session->player(); player && services.sign_ins.connection_of(*player) == id)
+            services.on_sign_out.run(*player);
         const auto counted = per_address.find(found->second.address);
         if (counted != per_address.end() && --counted->second == 0) per_address.erase(counted);
         sessions.erase(found);
+        release_memory_soon();
+    }
+
+    /// Waits for the closes to stop, then returns what the closed sessions freed.
+    void release_memory_soon() {
+        if (!acceptor.is_open()) return;  // stopping: the process is about to give it all back
+        release_timer.expires_after(std::chrono::milliseconds(settings.memory_release_delay_ms));
+        release_timer.async_wait([](const std::error_code& error) {
+            if (!error) release_free_memory();
+        });
     }
 
     /// Runs the socket loops, each on a thread of its own, until `stop_socket_loops`.
@@ -147,6 +220,8 @@ struct Server::Impl {
         std::error_code ignored;
         acceptor.close(ignored);
         retry_timer.cancel();
+        scheduler_timer.cancel();
+        release_timer.cancel();
         if (signals) signals->cancel(ignored);
         // Closing erases from the map, so close from a copy.
         std::vector<std::shared_ptr<Session>> open;
@@ -157,6 +232,7 @@ struct Server::Impl {
 
     const ServerSettings settings;
     ServerLog log;
+    const Millis clock_rate;  ///< battle-clock milliseconds per real one
     Services services;
     CommandTable commands;
     Dispatcher dispatcher;
@@ -172,6 +248,8 @@ struct Server::Impl {
     std::vector<std::unique_ptr<SocketLoop>> socket_loops;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry_timer;
+    asio::steady_timer scheduler_timer;
+    asio::steady_timer release_timer;  ///< returns freed memory once closes have stopped
     std::optional<asio::signal_set> signals;
     struct Accepted {
         std::shared_ptr<Session> session;
@@ -183,9 +261,9 @@ struct Server::Impl {
     SessionHost host;
 };
 
-Server::Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock) {
+Server::Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock, MillisClock battle_clock) {
     check_settings(settings);
-    impl_ = std::make_unique<Impl>(settings, log_sink, std::move(clock));
+    impl_ = std::make_unique<Impl>(settings, log_sink, std::move(clock), std::move(battle_clock));
 }
 
 Server::~Server() {
@@ -209,6 +287,22 @@ void Server::run() {
 
 void Server::stop() {
     asio::post(impl_->io, [impl = impl_.get()] { impl->shut_down(); });
+}
+
+void Server::step_battle_clock(Millis target, std::function<void(Millis)> set_clock) {
+    std::promise<void> done;
+    asio::post(impl_->io, [impl = impl_.get(), target, &set_clock, &done] {
+        Scheduler& scheduler = impl->services.scheduler;
+        while (const auto next = scheduler.next_due()) {
+            if (*next > target) break;
+            set_clock(std::max(*next, scheduler.now()));
+            impl->run_timers();
+        }
+        set_clock(target);
+        impl->run_timers();
+        done.set_value();
+    });
+    done.get_future().wait();
 }
 
 void Server::stop_on_signals() {

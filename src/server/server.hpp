@@ -17,7 +17,11 @@ public:
     /// Opens the database (bringing its tables up to date) and starts listening; the
     /// port is taken at once, so `port()` is known before `run()`. Throws on a bad
     /// setting, a database that cannot be opened or a port that cannot be had.
-    Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock = system_unix_time);
+    /// `battle_clock` is the scheduler's (battles, countdowns); by default the machine's
+    /// steady clock, sped up by the setting `battle_clock_rate`. A test that passes its own
+    /// moves it with `step_battle_clock`.
+    Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock clock = system_unix_time,
+           MillisClock battle_clock = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -30,6 +34,11 @@ public:
 
     /// Closes the listener and every connection and makes `run()` return. Any thread.
     void stop();
+
+    /// For a test that passed its own battle clock: moves it to `target` on the event
+    /// loop through `set_clock`, instant by instant, running each timer at its own
+    /// instant, and returns when done. Call from another thread than `run()`'s.
+    void step_battle_clock(Millis target, std::function<void(Millis)> set_clock);
 
     /// Makes SIGINT and SIGTERM stop the server.
     void stop_on_signals();

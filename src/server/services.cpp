@@ -52,7 +52,7 @@ Content content_of(const ServerSettings& settings) {
 
 }  // namespace
 
-Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock clock)
+Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock clock, MillisClock battle_clock)
     : settings(settings_),
       log(log_),
       unix_time(std::move(clock)),
@@ -66,12 +66,17 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       heroes(migrated(db, HeroStore::schema())),
       equipment(migrated(db, EquipmentStore::schema())),
       items(migrated(db, ItemStore::schema())),
+      mail(migrated(db, MailStore::schema())),
+      market(migrated(db, MarketStore::schema())),
+      rankings(migrated(db, RankingStore::schema())),
       quests(migrated(db, QuestStore::schema())),
       cities(migrated(db, CityStore::schema())),
       mines(migrated(db, MineStore::schema())),
       skins(migrated(db, SkinStore::schema())),
       relics(migrated(db, RelicStore::schema())),
       chests(migrated(db, ChestStore::schema())),
+      battles(migrated(db, BattleStore::schema())),
+      scheduler(std::move(battle_clock)),
       sign_ins(settings_.session_token_bytes),
       sign_in_throttle(throttle_settings(settings_)),
       hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),

@@ -13,16 +13,21 @@
 #include "server/settings.hpp"
 #include "server/sign_in_throttle.hpp"
 #include "server/sign_ins.hpp"
+#include "server/time/scheduler.hpp"
 #include "server/storage/account_store.hpp"
+#include "server/storage/battle_store.hpp"
 #include "server/storage/chest_store.hpp"
 #include "server/storage/city_store.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/equipment_store.hpp"
 #include "server/storage/hero_store.hpp"
 #include "server/storage/item_store.hpp"
+#include "server/storage/mail_store.hpp"
+#include "server/storage/market_store.hpp"
 #include "server/storage/mine_store.hpp"
 #include "server/storage/progress_store.hpp"
 #include "server/storage/quest_store.hpp"
+#include "server/storage/ranking_store.hpp"
 #include "server/storage/relic_store.hpp"
 #include "server/storage/reward_store.hpp"
 #include "server/storage/skin_store.hpp"
@@ -57,6 +62,9 @@ using SignInHooks = Hooks<Context&, PlayerId>;
 /// each writes only its own feature's tables.
 using RegisterHooks = Hooks<Services&, PlayerId>;
 
+/// What features do when a player's connection is gone (no other holds their sign-in).
+using SignOutHooks = Hooks<PlayerId>;
+
 /// Sends a reply to a player wherever they are signed in; nothing when they are not.
 using Delivery = std::function<void(PlayerId, const Reply&)>;
 
@@ -64,7 +72,7 @@ using Delivery = std::function<void(PlayerId, const Reply&)>;
 /// on the event loop's thread; only `hasher` is also used by the hashing threads.
 class Services {
 public:
-    Services(const ServerSettings& settings, ServerLog& log, UnixClock clock);
+    Services(const ServerSettings& settings, ServerLog& log, UnixClock clock, MillisClock battle_clock = steady_millis);
 
     const ServerSettings& settings;
     ServerLog& log;
@@ -81,12 +89,19 @@ public:
     HeroStore heroes;
     EquipmentStore equipment;
     ItemStore items;
+    MailStore mail;
+    MarketStore market;
+    RankingStore rankings;
     QuestStore quests;
     CityStore cities;
     MineStore mines;
     SkinStore skins;
     RelicStore relics;
     ChestStore chests;
+    BattleStore battles;
+
+    /// Battles, countdowns and every later timer; runs on the event loop.
+    Scheduler scheduler;
 
     SignIns sign_ins;
     SignInThrottle sign_in_throttle;
@@ -96,8 +111,14 @@ public:
     const std::string unknown_account_hash;
     SignInHooks on_sign_in;
     RegisterHooks on_register;
+    SignOutHooks on_sign_out;
+    /// What features do when `login2` moves a signed-in player to a new connection and
+    /// keeps their pair (no `login` reply, so the client asks for nothing itself).
+    SignInHooks on_resume;
     /// Set by the server once its sessions exist; until then pushes to others are dropped.
     Delivery deliver = [](PlayerId, const Reply&) {};
+    /// Sends a reply to every player signed in (the chat); set by the server like `deliver`.
+    std::function<void(const Reply&)> deliver_to_all = [](const Reply&) {};
 };
 
 }  // namespace pq::server

@@ -82,6 +82,7 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"read_buffer_bytes", integer(&ServerSettings::read_buffer_bytes, 256, big)},
         {"max_reply_bytes", integer(&ServerSettings::max_reply_bytes, 256, big)},
         {"idle_timeout_ms", integer(&ServerSettings::idle_timeout_ms, 1, big)},
+        {"memory_release_delay_ms", integer(&ServerSettings::memory_release_delay_ms, 0, big)},
         {"client_version", text(&ServerSettings::client_version)},
         {"max_account_name_chars", integer(&ServerSettings::max_account_name_chars, 1, 1024)},
         {"max_password_chars", integer(&ServerSettings::max_password_chars, 1, 1024)},
@@ -109,10 +110,15 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"content_dir", [](const Reader& r, const json& v, ServerSettings& s) { s.content_dir = r.text(v); }},
         {"content_profile", [](const Reader& r, const json& v, ServerSettings& s) { s.content_profile = r.text(v); }},
         {"random_seed", integer(&ServerSettings::random_seed, 0, std::numeric_limits<long long>::max())},
+        {"timer_batch", integer(&ServerSettings::timer_batch, 1, big)},
+        {"battle_clock_rate", integer(&ServerSettings::battle_clock_rate, 1, 100000)},
         {"daily_bonus_gold", integer(&ServerSettings::daily_bonus_gold, 0, big)},
         {"daily_bonus_member_gold", integer(&ServerSettings::daily_bonus_member_gold, 0, big)},
         {"ad_views_per_day", integer(&ServerSettings::ad_views_per_day, 0, big)},
         {"day_start_utc_offset_minutes", integer(&ServerSettings::day_start_utc_offset_minutes, -14 * 60, 14 * 60)},
+        {"chat_lines_per_window", integer(&ServerSettings::chat_lines_per_window, 1, big)},
+        {"chat_window_seconds", integer(&ServerSettings::chat_window_seconds, 1, big)},
+        {"max_chat_chars", integer(&ServerSettings::max_chat_chars, 1, 1000)},
     };
     return table;
 }

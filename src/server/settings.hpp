@@ -29,6 +29,9 @@ struct ServerSettings {
     std::size_t read_buffer_bytes = 16 * 1024;       ///< the most it grows to while reads fill it
     std::size_t max_reply_bytes = 102400;  ///< one read of the client, terminator included
     int idle_timeout_ms = 60'000;
+    /// After connections close, free memory goes back to the system once none has closed
+    /// for this long, so a wave of closes costs one release.
+    int memory_release_delay_ms = 1000;
 
     // Sign-in
     std::string client_version{net::client_version};
@@ -56,12 +59,19 @@ struct ServerSettings {
     std::filesystem::path content_dir;      ///< the shipped content folder (assets/server)
     std::filesystem::path content_profile;  ///< empty, or a folder whose files replace those of content_dir
     std::uint64_t random_seed = 0;          ///< 0: seeded from the system; else every roll repeats
+    int timer_batch = 256;      ///< timers run in one go before socket work gets its turn
+    int battle_clock_rate = 1;  ///< battle-clock milliseconds per real one: above 1 for demos and tests
 
     // Daily bonus and advertisement allowance
     std::int64_t daily_bonus_gold = 1000;
     std::int64_t daily_bonus_member_gold = 2000;
     int ad_views_per_day = 10;
     int day_start_utc_offset_minutes = 8 * 60;  ///< the game's day turns at midnight, China time
+
+    // Chat (docs/rules/chat.md): lines per player within a sliding window, and their length
+    int chat_lines_per_window = 4;
+    int chat_window_seconds = 10;
+    int max_chat_chars = 60;
 
     ServerSettings();
 };

@@ -5,6 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ui/effects/camera_shaker.hpp"
+#include "ui/effects/chufa.hpp"
+#include "ui/effects/coin_burst.hpp"
+#include "ui/effects/coin_stream.hpp"
+#include "ui/effects/fill_value_number.hpp"
 #include "ui/text_dis.hpp"
 
 namespace pq::ui {
@@ -21,6 +26,21 @@ void add_plain(engine::BehaviourFactory& factory) {
 
 }  // namespace
 
-void add_behaviours(engine::BehaviourFactory& factory) { add_plain<text_dis>(factory); }
+void add_behaviours(engine::BehaviourFactory& factory) {
+    add_plain<text_dis>(factory);
+    add_plain<effects::CameraShaker>(factory);
+    add_plain<effects::FlyControl>(factory);
+    add_plain<effects::UICurrencyCollect>(factory);
+    add_plain<effects::chufa>(factory);
+    factory.add(std::string(effects::FillValueNumber::type_name),
+                [](const nlohmann::json& params) -> std::unique_ptr<engine::Behaviour> {
+                    if (!params.is_object() || params.size() != 1 || !params.contains("target") ||
+                        !params["target"].is_string())
+                        throw std::invalid_argument("takes the image's node name, give {\"target\": \"name\"}");
+                    auto fill = std::make_unique<effects::FillValueNumber>();
+                    fill->target_name = params["target"].get<std::string>();
+                    return fill;
+                });
+}
 
 }  // namespace pq::ui

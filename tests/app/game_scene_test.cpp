@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "app/ids.hpp"
+#include "battle/ids.hpp"
+#include "chest/ids.hpp"
 #include "economy/ids.hpp"
 #include "engine/control_id.hpp"
 #include "engine/layout.hpp"
 #include "engine/placement.hpp"
 #include "heroes/ids.hpp"
+#include "heroes/relic_ids.hpp"
 #include "scene_fixture.hpp"
 
 namespace pq::app {
@@ -65,6 +68,9 @@ TEST_F(GameScene, DeclaredControlsHaveWhatTheCodeReads) {
     for (const std::string& failure : engine::check_controls(scene, heroes::all_heroes_controls)) ADD_FAILURE() << failure;
     for (const std::string& failure : engine::check_controls(scene, economy::all_economy_controls))
         ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, heroes::all_relic_controls)) ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, chest::all_chest_controls)) ADD_FAILURE() << failure;
+    for (const std::string& failure : engine::check_controls(scene, battle::all_battle_controls)) ADD_FAILURE() << failure;
 }
 
 TEST_F(GameScene, StartsSignedOutWithTheConsentDialogOnTop) {

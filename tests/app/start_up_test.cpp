@@ -1,4 +1,6 @@
 // Start-up of the game screen on a fresh device, on a second start and with a stored region.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "app/ids.hpp"
@@ -204,23 +206,31 @@ TEST_F(StartUpTest, BuildsEveryRowListFromTemplatesThatGiveTheRowsWhatTheyNeed) 
     EXPECT_EQ(game.menu.list_button_caidan.size(), 6u);
     EXPECT_EQ(game.menu.list_button_caidan_anniu.size(), 5u);
 
-    // Rows whose actions belong to later features stay unwired; the heroes' rows are wired.
-    EXPECT_EQ(game.list_button_kuang[0]->button->listener_count(), 0u);
+    // A row whose feature gave an action has that one action.
+    EXPECT_EQ(game.list_button_kuang[0]->button->listener_count(), 1u);
     EXPECT_EQ(game.list_button_juese[0]->button->listener_count(), 1u);
 }
 
 TEST_F(StartUpTest, RowsHandTheirIndexToTheActionAFeatureGave) {
     TestClient client(device, server.port());
     denglu& game = client.game();
+    // Rows of the test's own, so no feature has given them an action yet.
+    std::vector<std::unique_ptr<engine::Node>> nodes;
+    std::vector<engine::Node*> rows, unwired;
+    for (int i = 0; i < 80; ++i) {
+        engine::Node& node = *nodes.emplace_back(std::make_unique<engine::Node>("row"));
+        node.button.emplace();
+        (i < 40 ? rows : unwired).push_back(&node);
+    }
     std::vector<int> tapped;
-    game.on_row_tap(game.list_button_tian, [&tapped](int row) { tapped.push_back(row); });
-    game.wire_row_taps(game.list_button_tian, "list_button_tian");
-    game.list_button_tian[3]->button->click();
-    game.list_button_tian[79]->button->click();
-    EXPECT_EQ(tapped, (std::vector<int>{3, 79}));
+    game.on_row_tap(rows, [&tapped](int row) { tapped.push_back(row); });
+    game.wire_row_taps(rows, "rows");
+    rows[3]->button->click();
+    rows[39]->button->click();
+    EXPECT_EQ(tapped, (std::vector<int>{3, 39}));
 
-    game.wire_row_taps(game.list_button_kuang, "list_button_kuang");  // no action given: nothing attached
-    EXPECT_EQ(game.list_button_kuang[0]->button->listener_count(), 0u);
+    game.wire_row_taps(unwired, "unwired");  // no action given: nothing attached
+    EXPECT_EQ(unwired[0]->button->listener_count(), 0u);
 }
 
 TEST_F(StartUpTest, MenuEntriesAskForTheirListingsWhenTheyOpen) {

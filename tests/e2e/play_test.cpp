@@ -14,6 +14,7 @@
 #include "table.hpp"
 #include "render/settings.hpp"
 #include "render/viewport.hpp"
+#include "battle/behaviours.hpp"
 #include "ui/behaviours.hpp"
 #include "support/temp_folder.hpp"
 
@@ -89,6 +90,7 @@ TEST(Play, AFirstRunAgreesTwiceRegistersSignsInAndALaterRunOpensTheGameAtOnce) {
 SDL_Rect account_caption_pixels(render::PixelSize size) {
     engine::BehaviourFactory behaviours;
     ui::add_behaviours(behaviours);
+    battle::add_behaviours(behaviours);
     engine::Clock clock;
     const auto scene = engine::SceneLoader(std::filesystem::path(PQ_ASSET_DIR) / "scenes", behaviours).load("zhuye", clock);
     engine::Node* caption = scene->find_node("account_caption");

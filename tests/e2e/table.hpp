@@ -16,6 +16,10 @@ namespace pq::e2e {
 
 /// A temporary home with a server in it and the client's arguments for it.
 struct Table {
+    Table() = default;
+    /// A server with more settings, as JSON members: `"starting_level": 80`.
+    explicit Table(std::string server_settings) : server(folder.path(), 0, std::move(server_settings)) {}
+
     test::TempFolder folder;
     ServerProcess server{folder.path()};
     Environment environment{folder.path() / "home"};

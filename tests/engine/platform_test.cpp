@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "support/log_capture.hpp"
@@ -55,6 +57,23 @@ TEST(DesktopPlatform, AnOpenerThatCannotStartIsReportedAndTheFlagsAreKept) {
     EXPECT_TRUE(platform.quit_requested());
     EXPECT_TRUE(platform.keeps_awake());
     EXPECT_TRUE(platform.runs_in_background());
+}
+
+TEST(DesktopPlatform, NotificationsWithoutANotificationServiceDoNothingAndSaySoOnce) {
+    // A bus address nobody listens on: the desktop has no notification service.
+    const char* saved = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string previous = saved ? saved : "";
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/panelquest-bus", 1);
+    {
+        LogCapture log;
+        DesktopPlatform platform;
+        EXPECT_FALSE(platform.notify("灵矿成熟", "张三的灵矿"));
+        EXPECT_FALSE(platform.notify("灵矿成熟", "李四的灵矿"));
+        EXPECT_EQ(log.count(LogType::warning), 1);
+        EXPECT_EQ(log.count(LogType::exception), 0);
+    }
+    if (saved) ::setenv("DBUS_SESSION_BUS_ADDRESS", previous.c_str(), 1);
+    else ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 }  // namespace

@@ -93,21 +93,21 @@ TEST(RetainedDrawing, EveryChangeGivesThePixelsOfAFullRedraw) {
 
     const Step steps[] = {
         {"nothing", [](Backpack&) {}, true},
-        {"a label's text is set", [](Backpack& b) { b.caption->text->text = "角色背包"; }, true},
-        {"an image is swapped", [](Backpack& b) { b.row(1).child(0).image->sprite = "zb/jie_5"; }, true},
-        {"a branch is hidden", [](Backpack& b) { b.card->canvas_group().opacity = 0; }, false},
-        {"it is shown again", [](Backpack& b) { b.card->canvas_group().opacity = 1; }, false},
-        {"the notice shows over everything", [](Backpack& b) { b.notice->canvas_group().opacity = 1; }, false},
-        {"and leaves", [](Backpack& b) { b.notice->canvas_group().opacity = 0; }, false},
-        {"a node moves over its neighbour", [](Backpack& b) { b.row(2).child(1).position = {-40, -60}; }, true},
-        {"a bar fills", [](Backpack& b) { b.row(3).child(2).image->fill_amount = 0.85f; }, true},
-        {"a see-through card is tinted", [](Backpack& b) { b.card->image->color = {1, 0.5f, 0.5f, 0.4f}; }, false},
-        {"a label is emptied", [](Backpack& b) { b.row(0).child(1).text->text.clear(); }, true},
-        {"the list scrolls", [](Backpack& b) { b.list->layout->scroll = 230; }, false},
-        {"the rows are destroyed", [](Backpack& b) { b.list->destroy_children(); }, false},
-        {"rows come back in another order", [](Backpack& b) { b.fill_rows({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}); }, false},
-        {"a node grows", [](Backpack& b) { b.row(4).child(0).size = {130, 130}; }, true},
-        {"the figure attacks", [](Backpack& b) { b.figure->animator->zt = 1; }, true},
+        {"a label's text is set", [](Backpack& pack) { pack.caption->text->text = "角色背包"; }, true},
+        {"an image is swapped", [](Backpack& pack) { pack.row(1).child(0).image->sprite = "zb/jie_5"; }, true},
+        {"a branch is hidden", [](Backpack& pack) { pack.card->canvas_group().opacity = 0; }, false},
+        {"it is shown again", [](Backpack& pack) { pack.card->canvas_group().opacity = 1; }, false},
+        {"the notice shows over everything", [](Backpack& pack) { pack.notice->canvas_group().opacity = 1; }, false},
+        {"and leaves", [](Backpack& pack) { pack.notice->canvas_group().opacity = 0; }, false},
+        {"a node moves over its neighbour", [](Backpack& pack) { pack.row(2).child(1).position = {-40, -60}; }, true},
+        {"a bar fills", [](Backpack& pack) { pack.row(3).child(2).image->fill_amount = 0.85f; }, true},
+        {"a see-through card is tinted", [](Backpack& pack) { pack.card->image->color = {1, 0.5f, 0.5f, 0.4f}; }, false},
+        {"a label is emptied", [](Backpack& pack) { pack.row(0).child(1).text->text.clear(); }, true},
+        {"the list scrolls", [](Backpack& pack) { pack.list->layout->scroll = 230; }, false},
+        {"the rows are destroyed", [](Backpack& pack) { pack.list->destroy_children(); }, false},
+        {"rows come back in another order", [](Backpack& pack) { pack.fill_rows({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}); }, false},
+        {"a node grows", [](Backpack& pack) { pack.row(4).child(0).size = {130, 130}; }, true},
+        {"the figure attacks", [](Backpack& pack) { pack.figure->animator->zt = 1; }, true},
     };
     kept.draw(*b.root);
     for (const Step& step : steps) {
@@ -119,7 +119,9 @@ TEST(RetainedDrawing, EveryChangeGivesThePixelsOfAFullRedraw) {
             const long long redrawn = kept.draw(*b.root, state).area();
             fresh.redraw(*b.root, state);
             ASSERT_EQ(differing_pixels(kept.surface(), fresh.surface()), 0) << step.what << ", frame " << frame;
-            if (step.small && frame == 0) EXPECT_LT(redrawn, output / 4) << step.what;
+            if (step.small && frame == 0) {
+                EXPECT_LT(redrawn, output / 4) << step.what;
+            }
         }
     }
 }

@@ -125,7 +125,9 @@ TEST(Conservation, RandomOperationsChangeOnlyWhatTheyTellAndTheTotalsAddUp) {
             mirror.pieces.erase(piece);
         }
         if (request.starts_with("wuqi_fenjie|") && answer[0] == "wuqi_fenjie") mirror.pieces.erase(piece);
-        if (answer[0] == "xinxi") EXPECT_EQ(mirror.gold, gold_before) << answer[1];  // a refusal costs nothing
+        if (answer[0] == "xinxi") {
+            EXPECT_EQ(mirror.gold, gold_before) << answer[1];  // a refusal costs nothing
+        }
         for (const std::string& line : player.skipped())
             EXPECT_FALSE(line.starts_with("xinxi|服务器出错")) << line;
     }

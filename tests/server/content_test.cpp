@@ -52,6 +52,8 @@ TEST(Content, ABrokenFileNamesItsFileEntryAndReason) {
         {"equipment.json", [](json& j) { j["enhance"]["material"] = 17; },
          "equipment.json: enhance.material: must lie between 0 and 16"},
         {"equipment.json", [](json& j) { j["qualities"].erase(4); }, "equipment.json: qualities: must hold 5 entries"},
+        {"market.json", [](json& j) { j["fee_percent"] = 101; }, "market.json: fee_percent: must lie between 0 and 100"},
+        {"social.json", [](json& j) { j["mailbox"].erase("shown"); }, "social.json: mailbox: needs \"shown\""},
         {"quests.json", [](json& j) { j["main"][2]["goal"]["event"] = "boss_killed"; },
          "quests.json: main[2].goal.event: is no event kind the server announces"},
         {"quests.json", [](json& j) { j["achievements"].erase(23); }, "quests.json: achievements: must hold 24 entries"},
@@ -61,6 +63,13 @@ TEST(Content, ABrokenFileNamesItsFileEntryAndReason) {
         {"mines.json", [](json& j) { j["kinds"].erase(2); }, "mines.json: kinds: must hold 3 entries"},
         {"skins.json", [](json& j) { j["rolls"]["speed"]["max"] = 0; },
          "skins.json: rolls.speed.max: must lie between 1 and 1000000000"},
+        {"battle.json", [](json& j) { j["pace"]["action_ms"] = 0; }, "battle.json: pace.action_ms: must lie between 1 and 60000"},
+        {"world.json", [](json& j) { j["areas"][2]["figures"].erase(0); }, "world.json: areas[2].figures: must hold 3 entries"},
+        {"world.json", [](json& j) { j["modes"]["lingzhu"]["names"][0] = "狼|王"; },
+         "world.json: modes.lingzhu.names[0]: must be a text without | ; [ ] ^"},
+        {"world.json", [](json& j) { j["expedition"]["effects"][0]["stat"] = "luck"; },
+         "world.json: expedition.effects[0]: names no stat: \"luck\""},
+        {"world.json", [](json& j) { j["caves"]["tiers"] = 19; }, "world.json: caves.tiers: must lie between 20 and 20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <random>
 
 #include "net/wire.hpp"
 #include "server/content/content.hpp"
@@ -43,6 +44,18 @@ std::optional<std::int64_t> number(sqlite3* db, const char* sql, std::int64_t id
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     sqlite3_bind_int64(statement, 1, id);
+    std::optional<std::int64_t> value;
+    if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+/// The first column of the first row with ?1 and ?2 bound, or nothing.
+std::optional<std::int64_t> number(sqlite3* db, const char* sql, std::int64_t first, std::int64_t second) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    sqlite3_bind_int64(statement, 1, first);
+    sqlite3_bind_int64(statement, 2, second);
     std::optional<std::int64_t> value;
     if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
@@ -131,8 +144,8 @@ const Content& shipped_content() {
 }
 
 /// Every change of gold the operations make is one transaction with what the gold paid
-/// for, so the balance must be what the stored claims, skins, mines and chest decisions say
-/// it is.
+/// for, so the balance must be what the stored claims, skins, mines, chest decisions and
+/// market sales say it is.
 std::vector<std::string> check_gold(sqlite3* db, Player& player) {
     const auto row = player.registered ? account(db, player.name) : std::nullopt;
     if (!row) return {};
@@ -141,9 +154,21 @@ std::vector<std::string> check_gold(sqlite3* db, Player& player) {
     const std::int64_t skins = number(db, "SELECT COUNT(*) FROM skins WHERE player_id = ?1", row->id).value_or(0);
     const std::int64_t mines = number(db, "SELECT COUNT(*) FROM slots WHERE occupant = ?1", row->id).value_or(0);
     const std::int64_t gold = number(db, "SELECT gold FROM wallets WHERE player_id = ?1", row->id).value_or(0);
-    const std::int64_t expected = content.starter.gold + (claimed ? ServerSettings{}.daily_bonus_gold : 0) -
-                                  skins * content.skins.make_gold - mines * content.mines.search_gold +
-                                  chest_gold(db, row->id);
+    // What the market moved: takings as a seller, prices paid as a buyer.
+    const std::int64_t traded =
+        number(db, "SELECT COALESCE(SUM(CASE WHEN seller_id = ?1 THEN price - fee ELSE 0 END), 0) -"
+                   " COALESCE(SUM(CASE WHEN buyer_id = ?1 THEN price ELSE 0 END), 0) FROM market_sales",
+               row->id).value_or(0);
+    std::int64_t expected = content.starter.gold + (claimed ? ServerSettings{}.daily_bonus_gold : 0) -
+                            skins * content.skins.make_gold - mines * content.mines.search_gold +
+                            chest_gold(db, row->id) + traded;
+    // A boss battle whose settlement never came paid all it said or nothing: the rest.
+    expected += player.battle_gold;
+    if (player.battle_unanswered && gold >= expected) {
+        player.battle_gold += gold - expected;
+        player.battle_unanswered = false;
+        expected = gold;
+    }
     if (gold != expected) return {player.name + ": gold " + std::to_string(gold) + " disagrees with what it paid for"};
     return {};
 }
@@ -162,6 +187,45 @@ std::vector<std::string> check_bonus(sqlite3* db, Player& player) {
     // The claim and its gold are one transaction: one without the other is a torn write.
     for (std::string& fault : check_gold(db, player)) faults.push_back(std::move(fault));
     return faults;
+}
+
+// --- the world boss ------------------------------------------------------------------------
+
+bool may_fight(const Player& player) { return player.registered && !player.battle_unanswered; }
+
+/// The gold in "对世界Boss造成N点伤害,获得金币M[,...]".
+std::int64_t boss_gold(const std::string& settlement) {
+    constexpr std::string_view marker = "获得金币";
+    const auto at = settlement.find(marker);
+    if (at == std::string::npos) return 0;
+    return std::strtoll(settlement.c_str() + at + marker.size(), nullptr, 10);
+}
+
+/// The gold is checked by check_gold; an unanswered battle that paid nothing ends here.
+std::vector<std::string> check_boss(sqlite3*, Player& player) {
+    player.battle_unanswered = false;
+    return {};
+}
+
+Outcome fight_boss(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    player.battle_unanswered = true;
+    const auto reply = client.ask("shijie_battle|" + client.pair());
+    if (!reply) return Outcome::server_gone;
+    if (*reply != "shijie_battle") {
+        player.battle_unanswered = false;
+        return Outcome::refused;
+    }
+    // The battle plays, then its settlement comes after the commit, then the balance.
+    std::optional<std::string> settlement;
+    while ((settlement = client.next()) && !settlement->starts_with("bat_js_sl2|")) {
+    }
+    if (!settlement) return Outcome::server_gone;
+    const std::int64_t gold = boss_gold(*settlement);
+    player.battle_gold += gold;
+    player.battle_unanswered = false;
+    if (gold > 0 && !client.read_until("jb_b|")) return Outcome::server_gone;
+    return Outcome::acknowledged;
 }
 
 // --- making a skin -------------------------------------------------------------------------
@@ -312,20 +376,148 @@ std::vector<std::string> check_chest(sqlite3* db, Player& player) {
     return faults;
 }
 
-const std::array<Operation, 6> operations{{
+// --- the market ----------------------------------------------------------------------------
+
+/// The records of a piece listing reply ("id[level[locked[worn[..." per part).
+std::vector<std::vector<std::string>> pieces_in(const std::string& reply) {
+    std::vector<std::vector<std::string>> pieces;
+    const auto parts = net::split_copy(reply, '|');
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        auto record = net::split_copy(parts[i], '[');
+        if (record.size() == 8) pieces.push_back(std::move(record));
+    }
+    return pieces;
+}
+
+std::mt19937& market_random() {
+    thread_local std::mt19937 random(std::random_device{}());
+    return random;
+}
+
+bool may_trade(const Player& player) {
+    return player.registered && !player.listing_unanswered && !player.purchase_unanswered &&
+           !player.withdrawal_unanswered;
+}
+
+Outcome list_piece(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    const auto listing = client.ask("get_wuqi" + client.pair());
+    if (!listing) return Outcome::server_gone;
+    std::vector<int> bag;
+    for (const auto& record : pieces_in(*listing))
+        if (record[3] == "0" && record[2] == "0") bag.push_back(std::stoi(record[0]));
+    if (bag.empty()) return Outcome::refused;
+    const int piece = bag[std::uniform_int_distribution<std::size_t>(0, bag.size() - 1)(market_random())];
+    player.listing_unanswered = piece;
+    const auto reply = client.ask("shangjia|" + std::to_string(piece) + "|" +
+                                     std::to_string(std::uniform_int_distribution<int>(1, 900)(market_random())) +
+                                     client.pair());
+    if (!reply) return Outcome::server_gone;
+    player.listing_unanswered.reset();
+    if (*reply != "shangjia") return Outcome::refused;
+    player.offers.insert(piece);
+    return Outcome::acknowledged;
+}
+
+Outcome buy_piece(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    const int kind = std::uniform_int_distribution<int>(0, 4)(market_random());
+    const auto listing = client.ask("get_jiaoyi2|0|" + std::to_string(kind) + client.pair());
+    if (!listing) return Outcome::server_gone;
+    const auto offers = pieces_in(*listing);
+    if (offers.empty()) return Outcome::refused;
+    const int piece = std::stoi(offers.front()[0]);
+    player.purchase_unanswered = piece;
+    const auto reply = client.ask("goumai_wq|" + std::to_string(piece) + "|2" + client.pair());
+    if (!reply) return Outcome::server_gone;
+    player.purchase_unanswered.reset();
+    if (*reply != "goumai_wq") return Outcome::refused;
+    player.bought.insert(piece);
+    return Outcome::acknowledged;
+}
+
+bool has_offers(const Player& player) { return may_trade(player) && !player.offers.empty(); }
+
+Outcome withdraw_piece(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    const int piece = *player.offers.begin();
+    player.withdrawal_unanswered = piece;
+    const auto reply = client.ask("goumai_wq|" + std::to_string(piece) + "|3" + client.pair());
+    if (!reply) return Outcome::server_gone;
+    player.withdrawal_unanswered.reset();
+    player.offers.erase(piece);  // withdrawn, or sold before
+    return *reply == "xiajia_wq" ? Outcome::acknowledged : Outcome::refused;
+}
+
+std::vector<std::string> check_market(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    const auto sold_to = [&](int piece, std::int64_t buyer) {
+        return number(db, "SELECT COUNT(*) FROM market_sales WHERE goods = 0 AND goods_id = ?1 AND buyer_id = ?2",
+                      piece, buyer).value_or(0) > 0;
+    };
+    const auto sold_by = [&](int piece, std::int64_t seller) {
+        return number(db, "SELECT COUNT(*) FROM market_sales WHERE goods = 0 AND goods_id = ?1 AND seller_id = ?2",
+                      piece, seller).value_or(0) > 0;
+    };
+    const auto on_offer_by = [&](int piece, std::int64_t seller) {
+        return number(db, "SELECT COUNT(*) FROM equipment WHERE id = ?1 AND player_id = ?2 AND offer_price > 0",
+                      piece, seller).value_or(0) > 0;
+    };
+    // Unanswered changes: settled by what the store holds.
+    if (player.purchase_unanswered && sold_to(*player.purchase_unanswered, row->id))
+        player.bought.insert(*player.purchase_unanswered);
+    if (player.listing_unanswered && (on_offer_by(*player.listing_unanswered, row->id) ||
+                                      sold_by(*player.listing_unanswered, row->id)))
+        player.offers.insert(*player.listing_unanswered);
+    // A withdrawal whose answer the kill cut off may have happened: then the piece is back
+    // in the bag, neither on offer nor sold, and is no offer to look for.
+    if (player.withdrawal_unanswered && !on_offer_by(*player.withdrawal_unanswered, row->id))
+        player.offers.erase(*player.withdrawal_unanswered);
+    player.purchase_unanswered.reset();
+    player.listing_unanswered.reset();
+    player.withdrawal_unanswered.reset();
+
+    std::vector<std::string> faults;
+    for (const int piece : player.bought)
+        if (!sold_to(piece, row->id))
+            faults.push_back(player.name + ": acknowledged purchase of piece " + std::to_string(piece) + " is missing");
+    for (const int piece : player.offers)
+        if (!on_offer_by(piece, row->id) && !sold_by(piece, row->id))
+            faults.push_back(player.name + ": acknowledged offer of piece " + std::to_string(piece) +
+                             " is neither on offer nor sold");
+    // Every piece the player started with or bought is somewhere, once.
+    if (number(db, "SELECT COUNT(*) - COUNT(DISTINCT id) FROM equipment", 0, 0).value_or(0) != 0)
+        faults.push_back("a piece is stored twice");
+    return faults;
+}
+
+const std::array<Operation, 10> operations{{
     {"register", 2, any_player, register_player, check_registration},
     {"change password", 3, registered, change_password, check_password},
     {"claim the daily bonus", 2, may_claim, claim_bonus, check_bonus},
     {"open a chest and decide", 3, registered, open_and_decide, check_chest},
     {"make a skin", 2, may_make_skin, make_skin, check_skins},
     {"search a mine", 2, may_search, search_mine, check_mines},
+    // Its gold is checked with the others' (check_gold): all add to one balance.
+    {"fight the world boss", 3, may_fight, fight_boss, check_boss},
+    {"list a piece", 3, may_trade, list_piece, check_market},
+    {"buy a piece", 3, may_trade, buy_piece, nullptr},
+    {"withdraw a piece", 1, has_offers, withdraw_piece, nullptr},
 }};
 
 }  // namespace
 
 std::optional<std::string> CrashClient::ask(const std::string& request) {
     if (!line_.send_raw(request + ";")) return std::nullopt;
-    return line_.next();
+    while (auto reply = line_.next()) {
+        // Other players' trades push to this player at any time: none of them is an answer.
+        const bool pushed = reply->starts_with("chat|") || reply->starts_with("jb_b|") ||
+                            reply->starts_with("wq_sl|") || reply->starts_with("wuqi_add|") ||
+                            reply->starts_with("xinxi|收到一封邮件");
+        if (!pushed) return reply;
+    }
+    return std::nullopt;
 }
 
 bool CrashClient::read_until(std::string_view prefix) {

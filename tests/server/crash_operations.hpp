@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,14 @@ struct Player {
     bool skin_unanswered = false;
     int mines_searched = 0;    ///< acknowledged searches of mines nobody held
     bool search_unanswered = false;
+    std::int64_t battle_gold = 0;     ///< what acknowledged world-boss battles paid
+    bool battle_unanswered = false;   ///< a boss battle began and its settlement never came
+    // The market: piece ids
+    std::set<int> offers;                   ///< listed, acknowledged, not withdrawn (maybe sold since)
+    std::set<int> bought;                   ///< acknowledged purchases
+    std::optional<int> listing_unanswered;  ///< each: asked for, the answer never came
+    std::optional<int> purchase_unanswered;
+    std::optional<int> withdrawal_unanswered;
 };
 
 /// How an operation went.
@@ -45,7 +54,8 @@ class CrashClient {
 public:
     explicit CrashClient(std::uint16_t port) : line_(port) {}
 
-    /// Sends `request` and returns the first reply, or nothing when the server is gone.
+    /// Sends `request` and returns its answer, passing over what other players' trades push
+    /// meanwhile (chat lines, sale mail notices, balances); nothing when the server is gone.
     std::optional<std::string> ask(const std::string& request);
     /// The next reply, or nothing when the server is gone.
     std::optional<std::string> next() { return line_.next(); }
@@ -80,12 +90,15 @@ struct Operation {
     Outcome (*run)(CrashClient& client, Player& player);
     /// Called after the server was killed, with the database at rest: checks what the
     /// player's acknowledged changes must have left and settles unanswered ones by what
-    /// is there. Returns a description of each fault.
+    /// is there. Returns a description of each fault. Null when another operation's check
+    /// covers this one's changes too.
     std::vector<std::string> (*check)(sqlite3* db, Player& player);
 };
 
 /// Registering, changing the password, claiming the daily bonus, opening a chest and
-/// deciding on its treasure, making a skin and searching a mine.
+/// deciding on its treasure, making a skin, searching a mine, fighting the world boss (the
+/// server runs with a fast battle clock, no challenge cooldown and a boss that never falls),
+/// and listing, buying and withdrawing pieces on the market.
 std::span<const Operation> crash_operations();
 
 /// What the server is started with: players begin at the level that opens skins and mines.

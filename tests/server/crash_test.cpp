@@ -1,5 +1,5 @@
 // The server killed with SIGKILL at random moments while clients register, change their
-// passwords and claim the daily bonus: after every kill the database must be intact and
+// passwords, claim the daily bonus and trade pieces on the market: after every kill the database must be intact and
 // hold every change the server acknowledged. The operations and their checks are the
 // table in crash_operations.cpp; a feature that stores data adds its own there.
 #include <gtest/gtest.h>
@@ -13,6 +13,10 @@
 #include <thread>
 
 #include "crash_operations.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include "support/programs.hpp"
 #include "support/temp_folder.hpp"
 
@@ -93,7 +97,8 @@ std::vector<std::string> check_database(const std::filesystem::path& file, std::
     for (ClientPlayers& client : clients)
         for (Player& player : client.players)
             for (const Operation& operation : crash_operations())
-                for (std::string& fault : operation.check(db, player)) faults.push_back(std::move(fault));
+                if (operation.check)
+                    for (std::string& fault : operation.check(db, player)) faults.push_back(std::move(fault));
     sqlite3_close(db);
     return faults;
 }
@@ -106,7 +111,16 @@ TEST(Crash, EveryAcknowledgedChangeSurvivesASigkillAndTheDatabaseStaysIntact) {
     SCOPED_TRACE("PQ_CRASH_SEED=" + std::to_string(seed));  // runs the same choices again
 
     test::TempFolder folder;
-    e2e::ServerProcess server(folder.path(), 0, crash_server_settings());
+    // Boss battles that take a tenth of a second, as often as asked, against a boss that never falls.
+    const auto profile = folder.path() / "profile";
+    std::filesystem::create_directories(profile);
+    nlohmann::json world = nlohmann::json::parse(std::ifstream(PQ_ASSET_DIR "/server/world.json"));
+    world["world_boss"]["challenge_cooldown_seconds"] = 0;
+    world["world_boss"]["health"] = {{"base", 1'000'000'000}, {"per_level", 0}};
+    std::ofstream(profile / "world.json") << world.dump();
+    e2e::ServerProcess server(folder.path(), 0,
+                              crash_server_settings() + ", \"battle_clock_rate\": 200, \"content_profile\": " +
+                                  nlohmann::json(profile.string()).dump());
     std::vector<ClientPlayers> clients(static_cast<std::size_t>(settings.clients));
     for (int i = 0; i < settings.clients; ++i) clients[static_cast<std::size_t>(i)].index = i;
 

@@ -4,7 +4,10 @@
 
 #include <sstream>
 
+#include "server/command_table.hpp"
+#include "server/features/features.hpp"
 #include "server/game/ledger.hpp"
+#include "server/game/mail.hpp"
 #include "server/services.hpp"
 #include "support/running_server.hpp"
 
@@ -131,6 +134,29 @@ TEST_F(LedgerTest, WhatDoesNotFitIsTurnedIntoGoldAndSaid) {
     EXPECT_EQ(services.wallets.gold(player), 240 + 200);
     EXPECT_EQ(context.sent, (std::vector<std::string>{"xinxi|背包已满,红色武器已自动出售,获得240金币",
                                                       "xinxi|角色已满,新角色换成了200金币", "jb_b|440"}));
+}
+
+TEST_F(LedgerTest, AMailsGoodsAreGivenOnceWhenClaimed) {
+    {
+        Ledger ledger(context);
+        send_mail(ledger, player, "活动奖励", {.gold = 300, .item_kind = 7, .item_count = 2, .items_bound = true});
+        EXPECT_THROW(send_mail(ledger, player, "a^b"), std::logic_error);  // would tear the mailbox row
+        ledger.commit();
+    }
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"xinxi|收到一封邮件:活动奖励"}));
+    context.sent.clear();
+
+    CommandTable commands;
+    install_features(commands, services);
+    const std::string_view id[] = {"1"};
+    const auto claim = [&] { commands.find("lingqu_youjian")->handler(context, Request{id, player}); };
+    claim();
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"lingqu_youjian", "youjian_get", "jb_b|300",
+                                                      "wupin_add|1[7[2[1[0[0"}));
+    context.sent.clear();
+    claim();
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"xinxi|没有这封邮件,可能已经领取过了"}));
+    EXPECT_EQ(services.wallets.gold(player), 300);
 }
 
 }  // namespace

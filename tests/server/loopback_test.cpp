@@ -13,6 +13,7 @@
 #include "support/running_server.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/reward_store.hpp"
+#include "test_player.hpp"
 
 namespace pq::server::testing {
 namespace {
@@ -55,7 +56,7 @@ Pair sign_in(LineClient& client, std::string_view name, std::string_view passwor
     }
     EXPECT_EQ(parts[3], expected_display_name.empty() ? name : expected_display_name);
     // What every feature sends at sign-in, in the order the features are installed.
-    for (const std::string_view type : {"level|", "jb_b|", "get_ggt|", "shuangbei|", "now_jy|", "get_beibao|", "wuxing|", "get_fabao|", "get_huishou|"}) {
+    for (const std::string_view type : {"level|", "jb_b|", "get_ggt|", "shuangbei|", "now_jy|", "get_beibao|", "wuxing|", "get_fabao|", "get_huishou|", "ditu_change|"}) {
         const auto reply = client.next();
         EXPECT_TRUE(reply && reply->starts_with(type)) << type << ": " << reply.value_or("(none)");
     }
@@ -403,6 +404,28 @@ TEST_F(LoopbackTest, PlayersOnSeveralLoopsGetTheirRepliesInOrder) {
         EXPECT_EQ(log.find("failed"), std::string::npos) << log;
         server.reset();
     }
+}
+
+// What the game sends unasked (the scheduler's battle lines, the chat to everybody)
+// reaches players whose sockets are on loops other than the game's.
+TEST_F(LoopbackTest, PushesFromTheGameReachPlayersOnEveryLoop) {
+    server.reset();
+    settings.event_loops = 3;
+    start();
+    // Connections go to the loops in turn, so three players sit on three loops.
+    std::vector<std::unique_ptr<TestPlayer>> players;
+    for (const char* name : {"甲", "乙", "丙"}) players.push_back(std::make_unique<TestPlayer>(server->port(), name));
+    for (auto& player : players) {
+        player->send("bat_start");
+        player->until("ss_a");
+    }
+    server->advance(600);
+    for (auto& player : players) EXPECT_EQ(player->until("bat_s")[0], "bat_s");
+
+    players[0]->send("fasonglt|大家好");
+    for (auto& player : players) EXPECT_EQ(player->until("chat")[3], "大家好");
+    const std::string log = server->stop();
+    EXPECT_EQ(log.find("failed"), std::string::npos) << log;
 }
 
 TEST_F(LoopbackTest, ClosesSilentConnectionsAndKeepsOnesThatBeat) {

@@ -79,6 +79,7 @@ private:
 /// The game server program, its database and its settings (Argon2 at its minimum cost)
 /// in `folder`, on `port` (0: one of the system's choosing). Stopped with SIGTERM at the
 /// end; started again on the same folder and port it finds what it wrote before.
+/// `settings` adds to (or overrides) those settings, e.g. a faster battle clock.
 class ServerProcess {
 public:
     /// `settings` are more members of the settings file, as JSON: `"starting_level": 30`.

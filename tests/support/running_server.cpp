@@ -15,13 +15,20 @@ ServerSettings test_settings(const std::filesystem::path& folder) {
 }
 
 RunningServer::RunningServer(const ServerSettings& settings)
-    : now_(std::make_shared<std::atomic<std::int64_t>>(1'700'000'000)) {
-    server_ = std::make_unique<Server>(settings, log_, [now = now_] { return now->load(); });
+    : now_(std::make_shared<std::atomic<std::int64_t>>(1'700'000'000)),
+      battle_now_(std::make_shared<std::atomic<std::int64_t>>(0)) {
+    // The battle clock stands still until the test moves it: no test waits for a battle.
+    server_ = std::make_unique<Server>(settings, log_, [now = now_] { return now->load(); },
+                                       [now = battle_now_] { return now->load(); });
     port_ = server_->port();
     thread_ = std::thread([this] { server_->run(); });
 }
 
 RunningServer::~RunningServer() { stop(); }
+
+void RunningServer::advance(std::int64_t milliseconds) {
+    server_->step_battle_clock(*battle_now_ + milliseconds, [now = battle_now_](std::int64_t at) { *now = at; });
+}
 
 std::string RunningServer::stop() {
     if (thread_.joinable()) {

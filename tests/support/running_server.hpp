@@ -29,12 +29,16 @@ public:
 
     std::uint16_t port() const { return port_; }
     void set_time(std::int64_t unix_time) { *now_ = unix_time; }
+    /// Moves the battle clock on by `milliseconds`, running every timer due on the way.
+    void advance(std::int64_t milliseconds);
+    std::int64_t battle_time() const { return *battle_now_; }
 
     /// Stops the server and returns everything it logged.
     std::string stop();
 
 private:
     std::shared_ptr<std::atomic<std::int64_t>> now_;
+    std::shared_ptr<std::atomic<std::int64_t>> battle_now_;
     std::ostringstream log_;
     std::unique_ptr<Server> server_;
     std::uint16_t port_ = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/behaviours.hpp"
 #include "engine/scene_loader.hpp"
 #include "render/screenshot.hpp"
 #include "ui/behaviours.hpp"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path assets = PQ_ASSET_DIR;
         pq::engine::BehaviourFactory behaviours;
         pq::ui::add_behaviours(behaviours);
+        pq::battle::add_behaviours(behaviours);
         pq::engine::Clock clock;
         auto scene = pq::engine::SceneLoader(assets / "scenes", behaviours).load(argv[1], clock);
         for (int i = 3; i < argc; ++i) {

@@ -3,17 +3,20 @@
 #include <filesystem>
 #include <optional>
 
+#include "server/content/battle_rules.hpp"
 #include "server/content/chest_rules.hpp"
 #include "server/content/city_rules.hpp"
 #include "server/content/equipment_rules.hpp"
 #include "server/content/hero_rules.hpp"
 #include "server/content/item_rules.hpp"
+#include "server/content/market_rules.hpp"
 #include "server/content/mine_rules.hpp"
 #include "server/content/progression.hpp"
 #include "server/content/quest_rules.hpp"
 #include "server/content/skin_rules.hpp"
 #include "server/content/relic_rules.hpp"
 #include "server/content/starter_kit.hpp"
+#include "server/content/world_rules.hpp"
 
 namespace pq::server {
 
@@ -25,12 +28,16 @@ struct Content {
     content::HeroRules heroes;
     content::EquipmentRules equipment;
     content::StarterKit starter;
+    content::MarketRules market;
+    content::SocialRules social;
     content::QuestRules quests;
     content::CityRules cities;
     content::MineRules mines;
     content::SkinRules skins;
     content::RelicRules relics;
     content::ChestRules chest;
+    content::BattleRules battle;
+    content::WorldRules world;
 };
 
 /// Reads every content file from `folder`, taking a file from `profile` instead where the

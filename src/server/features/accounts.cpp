@@ -81,6 +81,7 @@ void complete_sign_in(Context& context, PlayerId player, bool keep_pair) {
     context.set_player(player);
     if (keep_pair && services.sign_ins.move_to(player, context.connection())) {
         services.log.event(context.peer(), "signed in again as player " + std::to_string(player) + ", pair kept");
+        services.on_resume.run(context, player);
         return;
     }
     const SessionPair& pair = services.sign_ins.sign_in(player, context.connection());

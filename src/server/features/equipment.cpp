@@ -2,7 +2,7 @@
 // taking off, locking, selling (one or every unlocked bag piece), enhancing, raising the
 // rank, refining and replacing the mutation, dismantling red pieces, and the search.
 //
-// Sections: replies · listing and detail · wearing and locking · selling and
+// Sections: listing and detail · wearing and locking · selling and
 // dismantling · upgrades · mutations · search · registration
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "server/game/ledger.hpp"
 #include "server/game/piece_roll.hpp"
 #include "server/game/pushes.hpp"
+#include "server/game/records.hpp"
 #include "server/game/relic_pushes.hpp"
 
 namespace pq::server {
@@ -42,21 +43,6 @@ std::optional<Piece> requested_piece(Context& context, const Request& request) {
     return piece;
 }
 
-// --- replies -----------------------------------------------------------------------------------
-
-/// Five stats, the mutation and the element tags of a piece, as the detail lists them.
-void add_piece_parts(Reply& reply, const EquipmentRules& rules, const Piece& piece) {
-    const StatValues stats = effective_stats(rules, piece);
-    for (const Stat stat : all_stats) reply.field(stats[stat]);
-    reply.field(piece.mutation);
-    std::string elements;
-    for (const int element : piece.elements) {
-        if (!elements.empty()) elements += ']';
-        elements += std::to_string(element);
-    }
-    reply.field(elements);
-}
-
 // --- listing and detail ------------------------------------------------------------------------
 
 void get_wuqi(Context& context, const Request& request) {
@@ -77,9 +63,9 @@ void wuqiXq(Context& context, const Request& request) {
     const Fighter fighter = *style == 0 ? Fighter::character : Fighter::pet;
 
     Reply reply("wuqiXq");
-    add_piece_parts(reply, rules, *piece);
+    records::add_piece_parts(reply, rules, *piece);
     if (const auto worn = services.equipment.worn_in(request.player, worn_value(fighter, piece->kind))) {
-        add_piece_parts(reply, rules, *worn);
+        records::add_piece_parts(reply, rules, *worn);
     }
     reply.field(piece->rank);
     context.send(reply);

@@ -10,6 +10,8 @@ namespace pq::server {
 struct GameHooks {
     SignInHooks& on_sign_in;
     RegisterHooks& on_register;
+    SignOutHooks& on_sign_out;
+    SignInHooks& on_resume;
     /// For what a feature does after another's change: `services.events` are published
     /// once that change has committed.
     Services& services;
@@ -27,6 +29,18 @@ void add_attribute_commands(CommandTable& commands, GameHooks& hooks);
 void add_equipment_commands(CommandTable& commands, GameHooks& hooks);
 /// The backpack and the fruit panel.
 void add_backpack_commands(CommandTable& commands, GameHooks& hooks);
+/// The equipment market: browsing, details, listing, buying, withdrawing.
+void add_equipment_market_commands(CommandTable& commands, GameHooks& hooks);
+/// The item and fruit market, and the item search.
+void add_item_market_commands(CommandTable& commands, GameHooks& hooks);
+/// Buying realm time.
+void add_realm_time_commands(CommandTable& commands, GameHooks& hooks);
+/// The mailbox and claiming mail.
+void add_mail_commands(CommandTable& commands, GameHooks& hooks);
+/// Chat, broadcast and sharing a piece.
+void add_chat_commands(CommandTable& commands, GameHooks& hooks);
+/// The rankings.
+void add_ranking_commands(CommandTable& commands, GameHooks& hooks);
 /// Main and daily quests, the experience pool and membership time; counts the events.
 void add_quest_commands(CommandTable& commands, GameHooks& hooks);
 /// The two pages of achievements.
@@ -42,6 +56,9 @@ void add_skin_commands(CommandTable& commands, GameHooks& hooks);
 void add_relic_commands(CommandTable& commands, GameHooks& hooks);
 /// The treasure chest, its treasures, drop rates and the recycle switches.
 void add_chest_commands(CommandTable& commands, GameHooks& hooks);
+
+/// Idle hunting, travel, the battle modes, the world boss and the demon caves.
+void add_battle_commands(CommandTable& commands, GameHooks& hooks);
 
 /// Every feature's commands and hooks. The sign-in replies go out in this order.
 void install_features(CommandTable& commands, Services& services);

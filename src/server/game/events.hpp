@@ -26,7 +26,7 @@ struct GameEvent {
     EventKind kind = EventKind::feature_used;
     std::int64_t amount = 0;
     int detail = 0;
-    std::string feature;
+    std::string feature = {};  ///< for feature_used
 };
 
 /// The in-process list of events: features subscribe once at start, and a ledger

@@ -103,6 +103,9 @@ FighterStats compute_fighter(const Content& content, const FighterInputs& in) {
     for (const Stat stat : all_stats) out.stats[stat] += in.skin[stat];
     add_relics(content, in, out);
 
+    // Rebirths and the secret realm raise what level, points, gear and skin give.
+    for (const Stat stat : all_stats) out.stats[stat] = out.stats[stat] * (200 + in.lasting_half_percent) / 200;
+
     // The formation's hero multiplies what the fighter has, gear and skin included.
     add_hero(content, in, out);
     out.crit_per_mille = std::min(out.crit_per_mille, content.progression.crit_cap_per_mille);

@@ -23,6 +23,7 @@ struct FighterInputs {
     std::optional<Hero> hero;   ///< the hero of its formation (one for the character, two for the pet)
     StatValues skin;            ///< what the skin it wears adds
     RelicBonus relics;          ///< swords, treasures, artifacts, impressions: the character's only
+    int lasting_half_percent = 0;  ///< all five stats, from rebirths and the secret realm
 };
 
 /// A fighter as the battle engine, the attribute sheet and the rankings see it. All of

@@ -19,6 +19,10 @@ FighterInputs gather_fighter(Services& services, PlayerId player, Fighter fighte
             in.skin[content::SkinRules::kind_stats[static_cast<std::size_t>(entry.kind)]] += entry.value;
     }
     if (fighter == Fighter::character) in.relics = gather_relics(services, player);
+    const content::WorldRules& world = services.content.world;
+    in.lasting_half_percent =
+        services.battles.hunting(player).rebirths * world.rebirth_percent * 2 +
+        services.battles.climb(player, content::Climb::secret_realm).cleared() * world.secret_realm_half_percent_per_floor;
     return in;
 }
 

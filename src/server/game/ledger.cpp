@@ -153,6 +153,41 @@ std::optional<HeroId> Ledger::grant_hero(PlayerId player, int kind, int grade) {
     return id;
 }
 
+// --- the market ---------------------------------------------------------------------------------
+
+void Ledger::offer_piece(PlayerId seller, PieceId piece, std::int64_t price) {
+    if (price <= 0) throw std::logic_error("offer_piece without a price");
+    services_.equipment.set_offer(piece, price);
+    equipment_changed(seller);
+}
+
+void Ledger::hand_over_piece(Piece piece, PlayerId to) {
+    services_.equipment.hand_over(piece.id, to);
+    piece.worn = 0;
+    push(to, Reply("wuqi_add").field(records::wuqi(piece)));
+    equipment_changed(to);
+}
+
+void Ledger::offer_items(PlayerId seller, const ItemStack& stack, std::int64_t count, std::int64_t price) {
+    if (count <= 0 || count > stack.count || stack.bound) throw std::logic_error("offer_items beyond the stack");
+    services_.items.set_offer(stack.id, stack.count - count, stack.listed + count, price);
+    offers_.insert({seller, stack.kind, stack.bound});
+}
+
+void Ledger::take_offered_items(PlayerId seller, const ItemStack& stack, std::int64_t count, PlayerId to) {
+    if (count <= 0 || count > stack.listed) throw std::logic_error("take_offered_items beyond the offer");
+    const std::int64_t listed = stack.listed - count;
+    // An offer that ends keeps no price, so the stack shows none.
+    const std::int64_t price = listed > 0 ? stack.price : 0;
+    if (to == seller) {
+        services_.items.set_offer(stack.id, stack.count + count, listed, price);
+    } else {
+        services_.items.set_offer(stack.id, stack.count, listed, price);
+        grant_items(to, stack.kind, count, false);
+    }
+    offers_.insert({seller, stack.kind, stack.bound});
+}
+
 // --- experience ---------------------------------------------------------------------------------
 
 void Ledger::grant_experience(PlayerId player, std::int64_t amount) {
@@ -173,6 +208,26 @@ void Ledger::grant_experience(PlayerId player, std::int64_t amount) {
     if (level != account->level) services_.accounts.set_level(player, level);
 }
 
+void Ledger::restart_levels(PlayerId player) {
+    const auto account = services_.accounts.find(player);
+    if (!account) return;
+    levels_before_.try_emplace(player, account->level);
+    services_.progress.set_experience(player, 0);
+    services_.accounts.set_level(player, 1);
+    for (const Fighter fighter : {Fighter::character, Fighter::pet}) {
+        FighterProgress progress = services_.progress.fighter(player, fighter);
+        progress.points = {};
+        services_.progress.set_fighter(player, fighter, progress);
+    }
+}
+
+std::string Ledger::experience_text(PlayerId player) {
+    const auto account = services_.accounts.find(player);
+    const int level = account ? account->level : 1;
+    return std::to_string(services_.progress.progress(player).experience) + "/" +
+           std::to_string(services_.content.progression.experience_to_next(level));
+}
+
 // --- replies ------------------------------------------------------------------------------------
 
 void Ledger::reply(Reply reply) { messages_.push_back({std::nullopt, std::move(reply)}); }
@@ -184,6 +239,7 @@ void Ledger::announce(GameEvent event) { events_.push_back(std::move(event)); }
 void Ledger::queue_balances(std::vector<Message>& out) {
     for (const PlayerId player : gold_) out.push_back({player, pushes::gold(services_, player)});
     for (const auto& [key, change] : stacks_) {
+        if (offers_.contains(key)) continue;  // told below, with its offer
         const auto& [player, kind, bound] = key;
         const auto stack = services_.items.stack(player, kind, bound);
         if (!stack) continue;
@@ -194,6 +250,10 @@ void Ledger::queue_balances(std::vector<Message>& out) {
             const char* type = stack->count < change.before ? "wupin_jian" : "wupin_add2";
             out.push_back({player, Reply(type).field(kind).field(bound ? 1 : 0).field(stack->count)});
         }
+    }
+    for (const auto& [player, kind, bound] : offers_) {
+        const auto stack = services_.items.stack(player, kind, bound);
+        out.push_back({player, Reply("wupin_jian2").field(kind).field(bound ? 1 : 0).field(stack->count).field(stack->listed)});
     }
     for (const PlayerId player : fruits_) out.push_back({player, pushes::fruit_panel(services_, player)});
     for (const PlayerId player : equipment_) out.push_back({player, pushes::equipment_count(services_, player)});

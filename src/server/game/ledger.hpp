@@ -13,6 +13,7 @@
 #include "server/storage/database.hpp"
 #include "server/storage/equipment_store.hpp"
 #include "server/storage/hero_store.hpp"
+#include "server/storage/item_store.hpp"
 
 namespace pq::server {
 
@@ -80,9 +81,27 @@ public:
     /// Notes that the player's roster changed (the roster is sent again at commit).
     void roster_changed(PlayerId player) { roster_.insert(player); }
 
+    // --- the market ---------------------------------------------------------------------------
+    /// Puts a bag piece on offer at `price`: out of the bag (and its count) until it is
+    /// bought or withdrawn.
+    void offer_piece(PlayerId seller, PieceId piece, std::int64_t price);
+    /// Ends a piece's offer and puts it into `to`'s bag: the buyer's, or back its seller's.
+    void hand_over_piece(Piece piece, PlayerId to);
+    /// Moves `count` of a tradable stack's held items into its offer, at `price` each
+    /// (the price of everything the stack offers). The caller has checked the count.
+    void offer_items(PlayerId seller, const ItemStack& stack, std::int64_t count, std::int64_t price);
+    /// Takes `count` out of a stack's offer: to `to`'s tradable stack of that kind, which
+    /// is the stack itself when `to` is its seller.
+    void take_offered_items(PlayerId seller, const ItemStack& stack, std::int64_t count, PlayerId to);
+
     // --- experience ---------------------------------------------------------------------------
     /// Adds experience, raising the level as often as it fills, up to the top level.
     void grant_experience(PlayerId player, std::int64_t amount);
+    /// A rebirth: back to level 1 with no experience and every attribute point of both
+    /// fighters unspent (fruit raises stay; they were bought, not earned by levels).
+    void restart_levels(PlayerId player);
+    /// "current/needed", the experience line as it stands in this change.
+    std::string experience_text(PlayerId player);
 
     // --- replies and events -------------------------------------------------------------------
     /// A reply to the player who asked, sent after the commit in the order given.
@@ -116,6 +135,7 @@ private:
     std::vector<GameEvent> events_;
     std::set<PlayerId> gold_;
     std::vector<std::pair<StackKey, StackChange>> stacks_;  ///< in the order first touched
+    std::set<StackKey> offers_;  ///< stacks whose offer changed: pushed with both counts
     std::set<PlayerId> fruits_;
     std::set<PlayerId> equipment_;
     std::set<PlayerId> roster_;

@@ -38,8 +38,7 @@ Reply fruit_panel(Services& services, PlayerId player) {
     const std::int64_t raises = character.fruit_raises[strength];
     const std::int64_t value =
         character.points[strength] + raises * services.content.items.fruit_attribute_per_raise;
-    // Fruits on the market are the market's to count; none can be listed yet.
-    constexpr std::int64_t listed = 0;
+    const std::int64_t listed = services.items.fruits_offered(player, strength);
     return Reply("get_beibao")
         .field(services.items.fruits(player)[strength])
         .field(listed)

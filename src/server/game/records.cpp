@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "net/wire.hpp"
+#include "server/game/piece_roll.hpp"
 
 namespace pq::server::records {
 
@@ -24,6 +25,26 @@ std::string wuqi(const Piece& p) {
 }
 
 std::string wupin(const ItemStack& s) { return joined({s.id, s.kind, s.count, s.bound ? 1 : 0, s.listed, s.price}); }
+
+void add_piece_stats(Reply& reply, const content::EquipmentRules& rules, const Piece& piece) {
+    const StatValues stats = effective_stats(rules, piece);
+    for (const Stat stat : all_stats) reply.field(stats[stat]);
+    reply.field(piece.mutation);
+}
+
+std::string element_tags(const Piece& piece) {
+    std::string elements;
+    for (const int element : piece.elements) {
+        if (!elements.empty()) elements += ']';
+        elements += std::to_string(element);
+    }
+    return elements;
+}
+
+void add_piece_parts(Reply& reply, const content::EquipmentRules& rules, const Piece& piece) {
+    add_piece_stats(reply, rules, piece);
+    reply.field(element_tags(piece));
+}
 
 std::string juese(const Hero& h) { return joined({h.kind, h.grade, h.id}); }
 

@@ -47,6 +47,20 @@ std::optional<Piece> first(Rows rows) {
     return read_piece(rows);
 }
 
+// Offer queries add the seller and the price after the piece's own columns.
+constexpr int seller_column = 17;
+constexpr int price_column = 18;
+
+PieceOffer read_offer(const Rows& rows) {
+    return {rows.integer(seller_column), read_piece(rows), rows.integer(price_column)};
+}
+
+std::vector<PieceOffer> all_offers(Rows rows) {
+    std::vector<PieceOffer> offers;
+    while (rows.next()) offers.push_back(read_offer(rows));
+    return offers;
+}
+
 }  // namespace
 
 const Schema& EquipmentStore::schema() {
@@ -72,17 +86,21 @@ const Schema& EquipmentStore::schema() {
             "CREATE INDEX equipment_by_player ON equipment (player_id, id);"
             // One piece per slot of each fighter, enforced by the database itself.
             "CREATE UNIQUE INDEX equipment_one_per_slot ON equipment (player_id, worn) WHERE worn <> 0",
+            // The market: a piece on offer has a price and stays its seller's until sold.
+            "ALTER TABLE equipment ADD COLUMN offer_price INTEGER NOT NULL DEFAULT 0 CHECK (offer_price >= 0);"
+            "CREATE INDEX equipment_offers ON equipment (kind, offer_price, id) WHERE offer_price > 0;"
+            "CREATE INDEX equipment_offers_by_seller ON equipment (player_id, id) WHERE offer_price > 0",
         },
     };
     return equipment;
 }
 
 EquipmentStore::EquipmentStore(Database& db)
-    : select_all_(db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 ORDER BY id")),
-      select_one_(db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 AND id = ?2")),
+    : select_all_(db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 AND offer_price = 0 ORDER BY id")),
+      select_one_(db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 AND id = ?2 AND offer_price = 0")),
       select_worn_(
           db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 AND worn = ?2")),
-      select_count_(db.prepare("SELECT COUNT(*) FROM equipment WHERE player_id = ?1")),
+      select_count_(db.prepare("SELECT COUNT(*) FROM equipment WHERE player_id = ?1 AND offer_price = 0")),
       insert_(db.prepare(
           "INSERT INTO equipment (player_id, level, locked, worn, quality, kind, bound, enhancement, rank,"
           " mutation, refined, elements, health, attack, magic, defence, speed)"
@@ -92,7 +110,18 @@ EquipmentStore::EquipmentStore(Database& db)
       update_enhancement_(db.prepare("UPDATE equipment SET enhancement = ?2 WHERE id = ?1")),
       update_rank_(db.prepare("UPDATE equipment SET rank = ?2 WHERE id = ?1")),
       update_mutations_(db.prepare("UPDATE equipment SET mutation = ?2, refined = ?3, bound = ?4 WHERE id = ?1")),
-      delete_(db.prepare("DELETE FROM equipment WHERE id = ?1")) {}
+      delete_(db.prepare("DELETE FROM equipment WHERE id = ?1")),
+      update_offer_(db.prepare("UPDATE equipment SET offer_price = ?2 WHERE id = ?1")),
+      select_offer_(db.prepare("SELECT " + std::string(columns) +
+                               ", player_id, offer_price FROM equipment WHERE id = ?1 AND offer_price > 0")),
+      select_offers_(db.prepare("SELECT " + std::string(columns) +
+                                ", player_id, offer_price FROM equipment WHERE offer_price > 0 AND kind = ?3"
+                                " AND level BETWEEN ?1 AND ?2 AND player_id <> ?4 ORDER BY offer_price, id LIMIT ?5")),
+      select_offers_of_(db.prepare("SELECT " + std::string(columns) +
+                                   ", player_id, offer_price FROM equipment WHERE player_id = ?1 AND offer_price > 0"
+                                   " ORDER BY id")),
+      hand_over_(db.prepare("UPDATE equipment SET player_id = ?2, offer_price = 0, worn = 0 WHERE id = ?1")),
+      select_any_(db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE id = ?1")) {}
 
 std::vector<Piece> EquipmentStore::pieces(PlayerId player) {
     std::vector<Piece> pieces;
@@ -130,5 +159,24 @@ void EquipmentStore::set_mutations(PieceId id, int mutation, int refined, bool b
     update_mutations_.execute({id, std::int64_t{mutation}, std::int64_t{refined}, std::int64_t{bound}});
 }
 void EquipmentStore::remove(PieceId id) { delete_.execute({id}); }
+
+void EquipmentStore::set_offer(PieceId id, std::int64_t price) { update_offer_.execute({id, price}); }
+
+std::optional<PieceOffer> EquipmentStore::offer(PieceId id) {
+    Rows rows = select_offer_.query({id});
+    if (!rows.next()) return std::nullopt;
+    return read_offer(rows);
+}
+
+std::vector<PieceOffer> EquipmentStore::offers(int min_level, int max_level, int kind, PlayerId except, int limit) {
+    return all_offers(select_offers_.query(
+        {std::int64_t{min_level}, std::int64_t{max_level}, std::int64_t{kind}, except, std::int64_t{limit}}));
+}
+
+std::vector<PieceOffer> EquipmentStore::offers_of(PlayerId seller) { return all_offers(select_offers_of_.query({seller})); }
+
+void EquipmentStore::hand_over(PieceId id, PlayerId to) { hand_over_.execute({id, to}); }
+
+std::optional<Piece> EquipmentStore::any(PieceId id) { return first(select_any_.query({id})); }
 
 }  // namespace pq::server

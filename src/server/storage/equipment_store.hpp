@@ -30,7 +30,16 @@ struct Piece {
     StatValues stats;           ///< as rolled, before enhancement and rank
 };
 
-/// The equipment table: every piece belongs to exactly one player.
+/// A piece its owner offers on the market, out of their bag until bought or withdrawn.
+struct PieceOffer {
+    PlayerId seller = 0;
+    Piece piece;
+    std::int64_t price = 0;
+};
+
+/// The equipment table: every piece belongs to exactly one player. A piece on offer keeps
+/// its owner, but none of the bag's queries see it: it is neither worn, sold nor counted
+/// until it comes back.
 class EquipmentStore {
 public:
     static const Schema& schema();
@@ -53,6 +62,21 @@ public:
     void set_mutations(PieceId id, int mutation, int refined, bool bound);
     void remove(PieceId id);
 
+    // --- the market ----------------------------------------------------------------------------
+    /// Puts a bag piece on offer at `price` (more than 0).
+    void set_offer(PieceId id, std::int64_t price);
+    /// The piece on offer with that id, whoever sells it.
+    std::optional<PieceOffer> offer(PieceId id);
+    /// Offers of one kind with levels in [min_level, max_level], not `except`'s, cheapest
+    /// first, at most `limit`.
+    std::vector<PieceOffer> offers(int min_level, int max_level, int kind, PlayerId except, int limit);
+    /// What `seller` has on offer, oldest first.
+    std::vector<PieceOffer> offers_of(PlayerId seller);
+    /// Ends the offer and puts the piece into `to`'s bag (the buyer's, or back the seller's).
+    void hand_over(PieceId id, PlayerId to);
+    /// Any piece by id, on offer or not (a piece shared in the chat).
+    std::optional<Piece> any(PieceId id);
+
 private:
     Statement select_all_;
     Statement select_one_;
@@ -65,6 +89,12 @@ private:
     Statement update_rank_;
     Statement update_mutations_;
     Statement delete_;
+    Statement update_offer_;
+    Statement select_offer_;
+    Statement select_offers_;
+    Statement select_offers_of_;
+    Statement hand_over_;
+    Statement select_any_;
 };
 
 }  // namespace pq::server

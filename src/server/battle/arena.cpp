@@ -1,0 +1,141 @@
+#include "server/battle/arena.hpp"
+
+#include "server/battle/battle_lines.hpp"
+#include "server/game/ledger.hpp"
+#include "server/services.hpp"
+
+namespace pq::server::battle {
+
+Arena::Arena(Services& services, IdleSource idle) : services_(services), idle_(std::move(idle)) {}
+
+void Arena::hunt(PlayerId player, int speed) {
+    paused_.erase(player);
+    Fighter& fighter = fighters_[player];
+    fighter.speed = std::max(1, speed);
+    if (fighter.hunting) return;
+    fighter.hunting = true;
+    if (!fighter.show && !fighter.timer) begin_idle(player);
+}
+
+bool Arena::play(PlayerId player, Staged staged) {
+    Fighter& fighter = fighters_[player];
+    if (fighter.show && fighter.show->mode) return false;
+    stop_timer(fighter);
+    fighter.show.reset();  // an idle battle on show is dropped unpaid
+    start_show(player, fighter, std::move(staged), true);
+    return true;
+}
+
+void Arena::set_speed(PlayerId player, int speed) {
+    if (const auto found = fighters_.find(player); found != fighters_.end()) found->second.speed = std::max(1, speed);
+}
+
+void Arena::leave(PlayerId player) {
+    const auto found = fighters_.find(player);
+    if (found == fighters_.end()) return;
+    Fighter fighter = std::move(found->second);
+    fighters_.erase(found);
+    stop_timer(fighter);
+    if (fighter.hunting) paused_[player] = fighter.speed;
+    if (fighter.show && fighter.show->mode) settle(fighter.show->staged);
+}
+
+void Arena::resume(PlayerId player) {
+    const auto found = paused_.find(player);
+    if (found != paused_.end()) hunt(player, found->second);
+}
+
+bool Arena::hunting(PlayerId player) const {
+    const auto found = fighters_.find(player);
+    return found != fighters_.end() && found->second.hunting;
+}
+
+bool Arena::in_mode_battle(PlayerId player) const {
+    const auto found = fighters_.find(player);
+    return found != fighters_.end() && found->second.show && found->second.show->mode;
+}
+
+void Arena::restart_idle(PlayerId player) {
+    const auto found = fighters_.find(player);
+    if (found == fighters_.end() || !found->second.hunting) return;
+    Fighter& fighter = found->second;
+    if (fighter.show && fighter.show->mode) return;  // the move shows after the mode battle
+    stop_timer(fighter);
+    fighter.show.reset();
+    begin_idle(player);
+}
+
+void Arena::begin_idle(PlayerId player) {
+    const auto found = fighters_.find(player);
+    if (found == fighters_.end() || !found->second.hunting) return;
+    found->second.timer.reset();
+    std::optional<Staged> staged = idle_(player);
+    if (!staged) {
+        found->second.hunting = false;
+        return;
+    }
+    start_show(player, found->second, std::move(*staged), false);
+}
+
+void Arena::start_show(PlayerId player, Fighter& fighter, Staged staged, bool mode) {
+    services_.deliver(player, battlefield_line(staged.battle));
+    fighter.show = Show{std::move(staged), 0, mode};
+    after(player, fighter, services_.content.battle.action_ms, &Arena::step);
+}
+
+void Arena::step(PlayerId player) {
+    Fighter& fighter = fighters_.at(player);
+    fighter.timer.reset();
+    Show& show = *fighter.show;
+    const auto& actions = show.staged.battle.actions;
+    if (show.next_action < actions.size()) services_.deliver(player, action_line(actions[show.next_action++]));
+    if (show.next_action < actions.size()) {
+        after(player, fighter, services_.content.battle.action_ms, &Arena::step);
+    } else {
+        // The client lands a hit a moment after it starts: settle once the last has landed.
+        after(player, fighter, services_.content.battle.settle_ms, &Arena::finish);
+    }
+}
+
+void Arena::finish(PlayerId player) {
+    Fighter& fighter = fighters_.at(player);
+    fighter.timer.reset();
+    Staged staged = std::move(fighter.show->staged);
+    fighter.show.reset();
+    settle(staged);
+    // Settling may have sent the player elsewhere; look again.
+    const auto found = fighters_.find(player);
+    if (found != fighters_.end() && found->second.hunting && !found->second.show && !found->second.timer)
+        after(player, found->second, pause(), &Arena::begin_idle);
+}
+
+int Arena::pause() {
+    // Pauses of slightly different lengths keep players who began together from
+    // fighting in step, so the server's work stays spread over time.
+    const auto& pace = services_.content.battle;
+    const int spread = pace.pause_ms * pace.pause_spread_percent / 100;
+    return pace.pause_ms + static_cast<int>(services_.random.between(-spread, spread));
+}
+
+void Arena::settle(Staged& staged) {
+    try {
+        Ledger ledger(services_);
+        staged.settle(ledger);
+        ledger.commit();
+    } catch (const std::exception& error) {
+        // The ledger rolled back: nothing was paid, nothing was said.
+        services_.log.note(std::string("a battle could not be settled: ") + error.what());
+    }
+}
+
+void Arena::after(PlayerId player, Fighter& fighter, int milliseconds, void (Arena::*next)(PlayerId)) {
+    const Millis delay = milliseconds / std::max(1, fighter.speed);
+    fighter.timer = services_.scheduler.after(delay, [this, player, next] { (this->*next)(player); });
+}
+
+void Arena::stop_timer(Fighter& fighter) {
+    if (fighter.timer) services_.scheduler.cancel(*fighter.timer);
+    fighter.timer.reset();
+}
+
+}  // namespace pq::server::battle

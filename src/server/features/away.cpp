@@ -1,0 +1,82 @@
+// While you were away: a player whose connection went while hunting is granted, at the
+// next sign-in, part of what idle hunting would have paid meanwhile, capped, and told so
+// once in `away_summary`. Rules: docs/rules/battle.md.
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "server/features/battle_world.hpp"
+#include "server/game/ledger.hpp"
+#include "server/game/piece_roll.hpp"
+
+namespace pq::server {
+
+using namespace battle_support;
+
+void note_away(BattleWorld& world, PlayerId player) {
+    Services& services = world.services;
+    Transaction transaction(services.db);
+    HuntingState state = services.battles.hunting(player);
+    state.away_since = services.unix_time();
+    services.battles.set_hunting(player, state);
+    transaction.commit();
+}
+
+void grant_away(BattleWorld& world, Context& context, PlayerId player) {
+    Services& services = world.services;
+    const content::WorldRules& rules = services.content.world;
+    const content::BattleRules& battle = services.content.battle;
+    if (services.battles.hunting(player).away_since == 0) return;
+    Ledger ledger(context);
+    HuntingState state = services.battles.hunting(player);
+    const std::int64_t away = std::max<std::int64_t>(0, services.unix_time() - state.away_since);
+    state.away_since = 0;
+    services.battles.set_hunting(player, state);
+    if (away < std::int64_t{rules.away.min_minutes} * 60) return ledger.commit();
+
+    // Battles of the middle level of the area, a share of each paid.
+    const std::int64_t counted = std::min<std::int64_t>(away, std::int64_t{rules.away.max_hours} * 3600);
+    const std::int64_t battles = counted * rules.away.battles_per_hour / 3600;
+    const auto& area = rules.areas[static_cast<std::size_t>(std::clamp(state.area, 0, static_cast<int>(rules.areas.size()) - 1))];
+    const int level = (area.min_level + area.max_level) / 2;
+    const std::int64_t share = rules.away.percent;
+    const std::int64_t experience = battles * battle.win_experience(level) * share / 100 *
+                                    (100 + experience_bonus_percent(services, player)) / 100;
+    const std::int64_t gold =
+        battles * battle.win_gold(level) * share / 100 * (100 + gold_bonus_percent(services, player)) / 100;
+    ledger.grant_experience(player, experience);
+    ledger.grant_gold(player, gold);
+
+    std::string drops;
+    const auto draws = [&](int chance, int cap) {
+        return std::min<std::int64_t>(cap, battles * chance / 100 * share / 100);
+    };
+    std::map<int, std::int64_t> items;
+    if (!rules.items.empty()) {
+        std::vector<int> weights;
+        for (const auto& item : rules.items) weights.push_back(item.weight);
+        for (std::int64_t i = draws(rules.item_chance_percent, rules.away.max_item_stacks); i > 0; --i) {
+            const auto& item = rules.items[services.random.weighted(weights)];
+            items[item.kind] += item.count;
+        }
+    }
+    for (const auto& [kind, count] : items) {
+        ledger.grant_items(player, kind, count, false);
+        drops += (drops.empty() ? "" : ",") + item_text(services, kind, count);
+    }
+    const std::int64_t pieces = draws(rules.piece_chance_percent, rules.away.max_pieces);
+    const auto& equipment = services.content.equipment;
+    for (std::int64_t i = 0; i < pieces; ++i) {
+        const int quality = static_cast<int>(services.random.weighted(rules.piece_quality_weights));
+        const int kind = static_cast<int>(services.random.between(0, content::EquipmentRules::kind_count - 1));
+        ledger.grant_piece(player, roll_piece(equipment, services.random, std::min(level, equipment.max_level), quality, kind));
+    }
+    if (pieces > 0) drops += (drops.empty() ? "" : ",") + std::string("装备x") + std::to_string(pieces);
+
+    // Ours: a client that does not know it ignores it, as it does every unknown reply.
+    ledger.reply(Reply("away_summary").field(away).field(battles).field(experience).field(gold).field(drops));
+    ledger.announce({player, EventKind::feature_used, battles, 0, "away"});
+    ledger.commit();
+}
+
+}  // namespace pq::server
