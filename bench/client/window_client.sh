@@ -4,7 +4,9 @@
 #      the same way (the median of several starts each);
 #   2. the client's CPU share while idle: signed in, on the game screen, nothing moving,
 #      measured by pidstat;
-#   3. the client's resident memory after sign-in, with the minimal program's beside it.
+#   3. the client's resident memory after sign-in, with the minimal program's beside it;
+#   4. the frame time of the whole signed-in game screen on the software renderer
+#      (client_bench), as a share of a 60 fps frame.
 #
 #   bench/client/window_client.sh                   # this worktree's release build
 #   PQ_CLIENT_BUILD=/some/build bench/client/window_client.sh   # another build's programs
@@ -30,7 +32,7 @@ export LC_ALL=C
 
 (cd "$root" && cmake --preset release >/dev/null &&
   cmake --build --preset release -j "$jobs" --target panelquest panelquest-server \
-    panelquest-bench-minimal-window panelquest-bench-first-present panelquest-bench-sign-in-point) >&2
+    panelquest-bench-minimal-window panelquest-bench-first-present panelquest-bench-sign-in-point client_bench) >&2
 client="$client_build/apps/client/panelquest"
 server="$client_build/apps/server/panelquest-server"
 minimal="$build/bench/client/panelquest-bench-minimal-window"
@@ -130,6 +132,11 @@ sleep "$settle_seconds"
 idle_cpu=$(cpu_percent "$client_pid" "$idle_seconds")
 client_rss=$(rss_mib "$client_pid")
 
+# --- 4. the frame of the game screen ---------------------------------------------------
+# "name milliseconds" for each of the game screen's frames.
+"$build/bench/app/client_bench" --benchmark_filter='Draw|Redraw' --benchmark_format=csv 2>/dev/null |
+  awk -F, '/^"BM_/ { gsub(/"/, "", $1); print $1, $3 / ($5 == "ms" ? 1 : $5 == "us" ? 1e3 : 1e6) }' >"$work/frames"
+
 # --- figures ---------------------------------------------------------------------------
 awk -v cs="$client_start" -v ss="$sound_start" -v ms="$minimal_start" -v runs="$runs" -v cpu="$idle_cpu" -v secs="$idle_seconds" \
     -v crss="$client_rss" -v mrss="$minimal_rss" -v size="${window_size[0]}x${window_size[1]}" 'BEGIN {
@@ -139,3 +146,12 @@ awk -v cs="$client_start" -v ss="$sound_start" -v ms="$minimal_start" -v runs="$
   printf "  idle, signed in on the game screen: %.2f%% of one core over %d s (goal: at most 2%%)\n", cpu, secs
   printf "  resident memory after sign-in: %.1f MiB (goal: under 100 MiB); minimal SDL2 window %.1f MiB, ratio %.2f\n", crss, mrss, crss / mrss
 }'
+frame_budget_ms=$(awk 'BEGIN { print 1000 / 60 }')
+echo "  the signed-in game screen drawn off-screen by the software renderer (client_bench):"
+while read -r name ms; do
+  awk -v n="$name" -v ms="$ms" -v b="$frame_budget_ms" 'BEGIN {
+    printf "    %-28s %6.2f ms, %5.1f%% of a 60 fps frame", n, ms, 100 * ms / b
+    if (n == "BM_DrawGameScene") printf " (goal: at most 25%%)"
+    printf "\n"
+  }'
+done <"$work/frames"
