@@ -20,7 +20,9 @@
 # Last, PQ_HUNT_CONNECTIONS (10000) players hunt at once for PQ_HUNT_SECONDS (40), the
 # first PQ_HUNT_WARMUP (10) not counted: the server's CPU share and resident memory, and
 # how far each action line (bat_s) came from one pace step after the line before.
-# PQ_HUNT_CONNECTIONS=0 skips it.
+# PQ_HUNT_CONNECTIONS=0 skips it. Every write the game makes (a sign-in, a battle's pay)
+# waits for the disk on the game's loop, so on a busy disk the pacing shows the disk's
+# stalls: PQ_DB_DIR=/dev/shm keeps the database in memory to see the server's own.
 #
 # The server runs with the settings of one machine (its release build, a SQLite file in a
 # temporary folder, the cheap password cost of the tests so signing in 1000 players is
@@ -52,11 +54,12 @@ load="$build/bench/server/panelquest-load"
 ulimit -n "$(ulimit -Hn)"
 
 work=$(mktemp -d)
+db_dir=$(mktemp -d "${PQ_DB_DIR:-$work}/panelquest-db.XXXX")
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$work"
+  rm -rf "$db_dir" "$work"
 }
 trap cleanup EXIT
 
@@ -64,7 +67,7 @@ trap cleanup EXIT
 settings='"event_loops": '"$event_loops"', "argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000'
 [[ -n "${PQ_SERVER_SETTINGS:-}" ]] && settings+=", $PQ_SERVER_SETTINGS"
 echo "{$settings}" >"$work/server.json"
-"$server" --host 127.0.0.1 --port 0 --db "$work/server.sqlite3" --config "$work/server.json" 2>"$work/server.log" &
+"$server" --host 127.0.0.1 --port 0 --db "$db_dir/server.sqlite3" --config "$work/server.json" 2>"$work/server.log" &
 server_pid=$!
 pids+=($server_pid)
 for _ in $(seq 200); do grep -q "listening on" "$work/server.log" && break; sleep 0.05; done
@@ -128,7 +131,7 @@ sleep 2
 idle_rss=$(rss_mib)
 read -r _ _ probe_p99 < <(seconds=5 measure "$ours" 1)
 wait "$idle_pid" || { echo "the idle players failed:" >&2; tail -5 "$work/load.err" >&2; exit 1; }
-sleep 1
+sleep 3  # the server gives memory back a second after the last close
 after_rss=$(rss_mib)
 awk -v n="$idle_connections" -v b="$before_rss" -v i="$idle_rss" -v a="$after_rss" 'BEGIN {
   printf "  %d idle signed-in players: server resident memory %d MiB (%.1f KiB each over the %d MiB before), %d MiB once they have gone\n", n, i, (i - b) * 1024 / n, b, a

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/ids.hpp"
+#include "battle/behaviours.hpp"
 #include "app/shouye.hpp"
 #include "engine/layout.hpp"
 #include "engine/placement.hpp"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     try {
         pq::engine::BehaviourFactory behaviours;
         pq::ui::add_behaviours(behaviours);
+        pq::battle::add_behaviours(behaviours);
         pq::engine::Clock clock;
         const auto scenes = std::filesystem::path(PQ_ASSET_DIR) / "scenes";
         auto scene = pq::engine::SceneLoader(scenes, behaviours).load(std::string(pq::app::shouye::game_scene), clock);

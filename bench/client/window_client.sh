@@ -2,8 +2,8 @@
 # The window client's figures under a virtual display, each beside its goal:
 #   1. start to first frame of the client, against a minimal SDL2 window program measured
 #      the same way (the median of several starts each);
-#   2. the client's CPU share while idle: signed in, on the game screen, nothing moving,
-#      measured by pidstat;
+#   2. the client's CPU share while idle, measured by pidstat: on the sign-in panel with
+#      nothing moving, then signed in on the game screen, where the idle hunt's battle plays;
 #   3. the client's resident memory after sign-in, with the minimal program's beside it;
 #   4. the frame time of the whole signed-in game screen on the software renderer
 #      (client_bench), as a share of a 60 fps frame.
@@ -119,7 +119,8 @@ kill "$minimal_pid"
 client_pid=$!
 pids+=("$client_pid")
 window=$(xdotool search --sync --onlyvisible --pid "$client_pid" | head -n 1)
-sleep 1
+sleep "$settle_seconds"
+still_cpu=$(cpu_percent "$client_pid" "$idle_seconds")
 signed_in=$(grep -c "signed in" "$work/server.log" || true)
 read -r x y < <("$build/bench/client/panelquest-bench-sign-in-point" "${window_size[@]}")
 xdotool mousemove --window "$window" "$x" "$y" click 1
@@ -134,16 +135,21 @@ client_rss=$(rss_mib "$client_pid")
 
 # --- 4. the frame of the game screen ---------------------------------------------------
 # "name milliseconds" for each of the game screen's frames.
-"$build/bench/app/client_bench" --benchmark_filter='Draw|Redraw' --benchmark_format=csv 2>/dev/null |
-  awk -F, '/^"BM_/ { gsub(/"/, "", $1); print $1, $3 / ($5 == "ms" ? 1 : $5 == "us" ? 1e3 : 1e6) }' >"$work/frames"
+"$build/bench/app/client_bench" --benchmark_filter='Draw|Redraw' --benchmark_format=json 2>/dev/null |
+  python3 -c '
+import json, sys
+scale = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}
+for run in json.load(sys.stdin)["benchmarks"]:
+    print(run["name"], run["real_time"] * scale[run["time_unit"]])' >"$work/frames"
 
 # --- figures ---------------------------------------------------------------------------
-awk -v cs="$client_start" -v ss="$sound_start" -v ms="$minimal_start" -v runs="$runs" -v cpu="$idle_cpu" -v secs="$idle_seconds" \
+awk -v cs="$client_start" -v ss="$sound_start" -v ms="$minimal_start" -v runs="$runs" -v cpu="$idle_cpu" -v still="$still_cpu" -v secs="$idle_seconds" \
     -v crss="$client_rss" -v mrss="$minimal_rss" -v size="${window_size[0]}x${window_size[1]}" 'BEGIN {
   printf "window client under a virtual display, %s window\n", size
   printf "  start to first frame (median of %d): client %d ms, minimal SDL2 window %d ms, ratio %.2f (goal: under 2)\n", runs, cs, ms, cs / ms
   printf "    with a sound device (SDL dummy driver): client %d ms, ratio %.2f\n", ss, ss / ms
-  printf "  idle, signed in on the game screen: %.2f%% of one core over %d s (goal: at most 2%%)\n", cpu, secs
+  printf "  idle on the sign-in panel, nothing moving: %.2f%% of one core over %d s (goal: at most 2%%)\n", still, secs
+  printf "  signed in on the game screen, the idle hunt playing: %.2f%% of one core over %d s\n", cpu, secs
   printf "  resident memory after sign-in: %.1f MiB (goal: under 100 MiB); minimal SDL2 window %.1f MiB, ratio %.2f\n", crss, mrss, crss / mrss
 }'
 frame_budget_ms=$(awk 'BEGIN { print 1000 / 60 }')
