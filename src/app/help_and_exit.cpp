@@ -14,6 +14,8 @@ HelpAndExit::HelpAndExit(denglu& controller) : controller_(controller) {
         controller_.on_click(skin_guide_button, [this] { show_guide(0); });
         controller_.on_click(mine_guide_button, [this] { show_guide(1); });
         controller_.on_click(guide_panel, [this] { ui::Xianshi_dis(controller_.at(guide_panel), 0); });
+        controller_.on_click(more_button, [this] { ui::Xianshi_dis(controller_.at(more_panel), 1); });
+        controller_.on_click(more_panel, [this] { ui::Xianshi_dis(controller_.at(more_panel), 0); });
         controller_.on_click(store_quit_button, [this] { controller_.device.platform.quit(); });
         controller_.on_click(quit_button, [this] { controller_.device.platform.quit(); });
         controller_.on_click(player_group_button, [this] { open_player_group(); });

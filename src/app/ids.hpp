@@ -118,6 +118,8 @@ inline constexpr ControlId skin_guide_button{"skin_guide_button", {arry_button3,
 inline constexpr ControlId mine_guide_button{"mine_guide_button", {arry_button3, 24}};  ///< shows the mine guide
 inline constexpr ControlId guide_panel{"guide_panel", {arry_button3, 22}};  ///< the guide; a tap outside closes it
 inline constexpr ControlId guide_text{"guide_text", {arry_text, 87}, {.texts = 1}};  ///< the guide's text
+inline constexpr ControlId more_button{"more_button", {arry_button3, 51}};  ///< opens the "more" panel
+inline constexpr ControlId more_panel{"more_panel", {arry_button3, 52}};  ///< what is still to come; a tap closes it
 inline constexpr ControlId quit_button{"quit_button", {arry_button3, 19}};  ///< quits the game
 inline constexpr ControlId player_group_button{
     "player_group_button", {arry_button3, 21}};  ///< opens the region's player group
@@ -243,7 +245,7 @@ inline constexpr std::array all_app_controls{
     &settings_save_button, &sound_switch, &sound_icon, &sz_atk_setting, &sz_sudu_setting, &sz_hp_setting,
     &sz_mat_setting, &sz_def_setting, &sz_mianshang_setting, &sz_fabao_setting, &sz_fanji_setting, &sz_bx_setting,
     &sz_fq_setting, &consent_dialog, &consent_accept_button, &consent_refuse_button, &privacy_link, &agreement_link,
-    &skin_guide_button, &mine_guide_button, &guide_panel, &guide_text, &quit_button, &player_group_button,
+    &skin_guide_button, &mine_guide_button, &guide_panel, &guide_text, &more_button, &more_panel, &quit_button, &player_group_button,
     &sign_in_bonus_button, &expedition_buff_button, &backpack_menu_button, &dungeon_menu_button, &skins_menu_button,
     &artifacts_menu_button, &heroes_menu_button, &items_screen, &equipment_screen, &challenge_screen, &skins_screen,
     &artifacts_screen, &heroes_screen, &chest_comparison_panel, &achievement_page_0_tab, &achievement_page_1_tab,

@@ -20,10 +20,11 @@ struct Unlock {
     const engine::ControlId* control;
 };
 
-constexpr std::array<Unlock, 9> unlocks{{
-    // Start-up hides the market's button and nothing else would show it again; without
-    // this no player could reach the market at all.
+constexpr std::array<Unlock, 10> unlocks{{
+    // Start-up hides the market's and the attribute bonus's buttons and nothing else
+    // would show them again; without this no player could reach either at all.
     {1, &market_button},
+    {1, &bonus_panel_button},
     {30, &mines_button},
     {30, &skins_menu_button},
     {30, &secret_realm_button},

@@ -17,6 +17,10 @@ std::unique_ptr<Behaviour> BehaviourFactory::make(const std::string& type, const
     return it->second(params);
 }
 
+void BehaviourFactory::require_no_parameters(const json& params) {
+    if (!params.is_object() || !params.empty()) throw std::invalid_argument("takes no parameters, give {}");
+}
+
 namespace {
 
 /// One array tag found while parsing, with where it came from for messages.

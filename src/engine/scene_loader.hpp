@@ -27,11 +27,21 @@ public:
     using Make = std::function<std::unique_ptr<Behaviour>(const nlohmann::json& params)>;
 
     void add(std::string type, Make make) { makers_[std::move(type)] = std::move(make); }
+    /// Registers a behaviour whose scene entry takes no parameters (`{}`), under its `type_name`.
+    template <class B>
+    void add_parameterless() {
+        add(std::string(B::type_name), [](const nlohmann::json& params) -> std::unique_ptr<Behaviour> {
+            require_no_parameters(params);
+            return std::make_unique<B>();
+        });
+    }
     bool knows(const std::string& type) const { return makers_.count(type) != 0; }
     /// Throws std::invalid_argument for a type nobody registered or bad parameters.
     std::unique_ptr<Behaviour> make(const std::string& type, const nlohmann::json& params) const;
 
 private:
+    static void require_no_parameters(const nlohmann::json& params);
+
     std::map<std::string, Make, std::less<>> makers_;
 };
 

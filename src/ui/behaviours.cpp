@@ -14,24 +14,12 @@
 
 namespace pq::ui {
 
-namespace {
-
-template <class B>
-void add_plain(engine::BehaviourFactory& factory) {
-    factory.add(std::string(B::type_name), [](const nlohmann::json& params) -> std::unique_ptr<engine::Behaviour> {
-        if (!params.is_object() || !params.empty()) throw std::invalid_argument("takes no parameters, give {}");
-        return std::make_unique<B>();
-    });
-}
-
-}  // namespace
-
 void add_behaviours(engine::BehaviourFactory& factory) {
-    add_plain<text_dis>(factory);
-    add_plain<effects::CameraShaker>(factory);
-    add_plain<effects::FlyControl>(factory);
-    add_plain<effects::UICurrencyCollect>(factory);
-    add_plain<effects::chufa>(factory);
+    factory.add_parameterless<text_dis>();
+    factory.add_parameterless<effects::CameraShaker>();
+    factory.add_parameterless<effects::FlyControl>();
+    factory.add_parameterless<effects::UICurrencyCollect>();
+    factory.add_parameterless<effects::chufa>();
     factory.add(std::string(effects::FillValueNumber::type_name),
                 [](const nlohmann::json& params) -> std::unique_ptr<engine::Behaviour> {
                     if (!params.is_object() || params.size() != 1 || !params.contains("target") ||

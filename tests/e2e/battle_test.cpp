@@ -75,9 +75,10 @@ TEST(Battles, ANewPlayerHuntsIsPaidAndTriesEveryMode) {
     EXPECT_EQ(player.until("bat_s", 2s).size(), 4u);
     player.until("bat_js_sl", 2s);
 
-    // Five minutes of the game's time: about thirty battles.
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (std::chrono::steady_clock::now() < deadline) player.until("ss_a", 2s);
+    // Ten wins take about a hundred seconds of the game's time, one at this clock; the
+    // deadline only bounds a busy machine, it is not what the test measures.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (player.count("bat_js_sl") < 10 && std::chrono::steady_clock::now() < deadline) player.until("ss_a", 10s);
     EXPECT_GE(player.count("bat_js_sl"), 10u);
     EXPECT_GT(std::stoll(player.last("jb_b").at(1)), 5000);  // a new player starts with 5000
     EXPECT_GT(std::stoll(player.last("now_jy").at(1)), 1);

@@ -20,6 +20,14 @@ std::string label(const json& dump, std::size_t k) {
     return dump["texts"][k].get<std::string>();
 }
 
+/// The digits after "ID:" in a detail's title.
+std::string id_in(const std::string& title) {
+    const std::size_t at = title.find("ID:");
+    if (at == std::string::npos) return "(no id in " + title + ")";
+    const std::size_t from = at + 3;
+    return title.substr(from, title.find_first_not_of("0123456789", from) - from);
+}
+
 /// One player's client, driven a line at a time.
 class Player {
 public:
@@ -45,6 +53,11 @@ public:
     bool received(const std::string& reply) const {
         for (const json& line : client_.lines())
             if (line.value("recv", "") == reply) return true;
+        return false;
+    }
+    bool received_starting(const std::string& prefix) const {
+        for (const json& line : client_.lines())
+            if (line.value("recv", "").starts_with(prefix)) return true;
         return false;
     }
 
@@ -91,7 +104,8 @@ TEST(MarketTour, TwoPlayersTradeAPieceAndPartOfAStackAndEverythingAddsUp) {
     const json price = b.run({"tap arry_button 23", "wait-reply get_jiaoyi2", "tap-child arry_image 13 1",
                               "wait-reply get_jiaoyi2", "tap-row list_button_jiaoyi_wuqi 0", "wait-reply wuqiXq_jiaoyi"},
                              "arry_image 17");
-    EXPECT_EQ(label(price, 7), "价格:1000");
+    EXPECT_EQ(label(price, 7), "价格:1000金币  卖家:甲商人");
+    const std::string ring = id_in(label(b.run({}, "arry_text 16"), 0));
     EXPECT_EQ(label(b.run({"tap arry_button 63", "wait-reply goumai_wq", "wait-reply jb_b"}), 0), "3910");
 
     // A: both sales paid less 5% (950 and 86), a mail for each, the last 建造石 taken back.
@@ -104,9 +118,10 @@ TEST(MarketTour, TwoPlayersTradeAPieceAndPartOfAStackAndEverythingAddsUp) {
                              "wait-reply wupin_jian2"});
     EXPECT_EQ(label(gold, 0), "6036");
 
-    // Gold: 6036 + 3910 and the 54 the market kept; 建造石: A's 2 and B's 8.
+    // Gold: 6036 + 3910 and the 54 the market kept; 建造石: A's 2 and B's 8; the ring, B's.
     EXPECT_TRUE(a.received("wupin_jian2|0|0|2|0"));
     EXPECT_TRUE(b.received("wupin_add2|0|0|8"));
+    EXPECT_TRUE(b.received_starting("wuqi_add|" + ring + "["));
     for (Player* player : {&a, &b}) {
         const Finished run = player->finish();
         const std::vector<json> lines = run.json_lines();

@@ -65,6 +65,7 @@ TEST(Reconnect, AServerRestartShowsTheBannerThenTheGameSignsInAgainAndGoesOn) {
     EXPECT_EQ(sent_after_restart.front(), "login2|重连玩家|***|1.3");
     EXPECT_NE(std::find(sent_after_restart.begin(), sent_after_restart.end(), "bat_start|***|***"),
               sent_after_restart.end());
+    server.stop();  // its log is whole once it has stopped
     EXPECT_NE(server.log().find("signed in as player 1"), std::string::npos) << server.log();
     EXPECT_TRUE(std::filesystem::exists(banner_picture));
 }

@@ -37,7 +37,7 @@ TEST_F(CitiesTest, AVisitorPaysTheTollThatTheOwnerCollects) {
     ASSERT_EQ(seen.size(), 8u);
     EXPECT_EQ(seen[1], "长安  Lv.1");
     for (int k = 2; k <= 4; ++k) EXPECT_TRUE(std::stoi(seen[k]) >= 1 && std::stoi(seen[k]) <= 5) << seen[k];
-    EXPECT_EQ(seen[5], "城主:城主");
+    EXPECT_EQ(seen[5], "城主");  // the owner, beside the panel's caption "城主:"
     EXPECT_EQ(seen[6], "300");
     EXPECT_EQ(seen[7], "-");  // only the owner sees the waiting tolls
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <map>
 #include <random>
+#include <stdexcept>
 
 #include "net/wire.hpp"
 #include "server/content/content.hpp"
@@ -470,8 +471,7 @@ std::vector<std::string> check_market(sqlite3* db, Player& player) {
     if (player.listing_unanswered && (on_offer_by(*player.listing_unanswered, row->id) ||
                                       sold_by(*player.listing_unanswered, row->id)))
         player.offers.insert(*player.listing_unanswered);
-    // A withdrawal whose answer the kill cut off may have happened: then the piece is back
-    // in the bag, neither on offer nor sold, and is no offer to look for.
+    // A withdrawal made before the kill left the piece in the bag: no longer an offer.
     if (player.withdrawal_unanswered && !on_offer_by(*player.withdrawal_unanswered, row->id))
         player.offers.erase(*player.withdrawal_unanswered);
     player.purchase_unanswered.reset();
@@ -492,7 +492,150 @@ std::vector<std::string> check_market(sqlite3* db, Player& player) {
     return faults;
 }
 
-const std::array<Operation, 10> operations{{
+// --- the market's items --------------------------------------------------------------------
+
+/// The starter stack the market test trades: the first tradable one that is not chests
+/// (those the chest check counts).
+const content::StarterKit::Items& traded_stack() {
+    static const content::StarterKit::Items stack = [] {
+        const Content& content = shipped_content();
+        for (const auto& items : content.starter.items)
+            if (!items.bound && items.kind != content.chest.chest_kind) return items;
+        throw std::logic_error("starter.json holds no tradable stack besides chests");
+    }();
+    return stack;
+}
+
+bool may_trade_items(const Player& player) {
+    return may_trade(player) && !player.item_listing_unanswered && !player.item_purchase_unanswered &&
+           !player.item_take_back_unanswered;
+}
+
+/// The fields of every record of a backpack or item offer reply.
+std::vector<std::vector<std::string>> records_in(const std::string& reply) {
+    std::vector<std::vector<std::string>> records;
+    const auto parts = net::split_copy(reply, '|');
+    for (std::size_t i = 1; i < parts.size(); ++i) records.push_back(net::split_copy(parts[i], '['));
+    return records;
+}
+
+Outcome list_items(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    const auto backpack = client.ask("get_wupin" + client.pair());
+    if (!backpack) return Outcome::server_gone;
+    // id [ kind [ count [ bound [ listed [ price
+    std::int64_t held = 0;
+    for (const auto& record : records_in(*backpack)) {
+        if (record.size() < 4 || record[1] != std::to_string(traded_stack().kind) || record[3] != "0") continue;
+        player.stack_id = std::stoll(record[0]);
+        held = std::stoll(record[2]);
+    }
+    if (!player.stack_id || held == 0) return Outcome::refused;
+    const std::int64_t count = std::uniform_int_distribution<std::int64_t>(1, std::min<std::int64_t>(3, held))(market_random());
+    player.item_listing_unanswered = count;
+    const auto reply = client.ask("wp_shangjia|" + std::to_string(*player.stack_id) + "|" +
+                                  std::to_string(std::uniform_int_distribution<int>(1, 60)(market_random())) + "|" +
+                                  std::to_string(count) + client.pair());
+    if (!reply) return Outcome::server_gone;
+    player.item_listing_unanswered.reset();
+    if (!reply->starts_with("wp_shangjia|")) return Outcome::refused;
+    player.items_listed += count;
+    return Outcome::acknowledged;
+}
+
+/// Buys one to three of the cheapest offer of the traded kind; when that offer is the
+/// player's own the same request takes them back, and it counts as that.
+Outcome buy_items(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    const std::string& name = shipped_content().items.names.at(static_cast<std::size_t>(traded_stack().kind));
+    const auto offers = client.ask("wupin_ss|" + name + client.pair());
+    if (!offers) return Outcome::server_gone;
+    if (!offers->starts_with("get_jy_wp|")) return Outcome::refused;  // none on offer
+    // id [ kind [ listed [ unit price [ unit price
+    const auto records = records_in(*offers);
+    if (records.empty() || records.front().size() < 5) return Outcome::refused;
+    const auto& offer = records.front();
+    const std::int64_t id = std::stoll(offer[0]);
+    const std::int64_t count =
+        std::uniform_int_distribution<std::int64_t>(1, std::min<std::int64_t>(3, std::stoll(offer[2])))(market_random());
+    const bool own = player.stack_id == id;
+    (own ? player.item_take_back_unanswered : player.item_purchase_unanswered) = count;
+    const auto reply = client.ask("goumai_wp|" + offer[0] + "|" + std::to_string(count) + "|" + offer[4] + client.pair());
+    if (!reply) return Outcome::server_gone;
+    player.item_take_back_unanswered.reset();
+    player.item_purchase_unanswered.reset();
+    if (own && reply->starts_with("xinxi|下架成功")) {
+        player.items_taken_back += count;
+        return Outcome::acknowledged;
+    }
+    if (own || *reply != "goumai_wp") return Outcome::refused;  // sold out, repriced or short of gold meanwhile
+    player.items_bought += count;
+    return Outcome::acknowledged;
+}
+
+bool may_take_items_back(const Player& player) {
+    return may_trade_items(player) && player.items_listed > player.items_taken_back;
+}
+
+Outcome take_items_back(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    player.item_take_back_unanswered = 1;
+    const auto reply = client.ask("goumai_wp|" + std::to_string(*player.stack_id) + "|1|1" + client.pair());
+    if (!reply) return Outcome::server_gone;
+    player.item_take_back_unanswered.reset();
+    if (!reply->starts_with("xinxi|下架成功")) return Outcome::refused;  // sold meanwhile
+    player.items_taken_back += 1;
+    return Outcome::acknowledged;
+}
+
+/// What was listed is on offer, sold or taken back; the stack holds what the player began
+/// with less what it listed, plus what it took back and bought; and across all accounts
+/// no item of the kind was made or lost.
+std::vector<std::string> check_items(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    const int kind = traded_stack().kind;
+    const std::int64_t held =
+        number(db, "SELECT count FROM items WHERE player_id = ?1 AND kind = ?2 AND bound = 0", row->id, kind).value_or(0);
+    const std::int64_t listed =
+        number(db, "SELECT listed FROM items WHERE player_id = ?1 AND kind = ?2 AND bound = 0", row->id, kind).value_or(0);
+    const std::int64_t sold =
+        number(db, "SELECT COALESCE(SUM(count), 0) FROM market_sales WHERE goods = 1 AND seller_id = ?1", row->id)
+            .value_or(0);
+    const std::int64_t bought =
+        number(db, "SELECT COALESCE(SUM(count), 0) FROM market_sales WHERE goods = 1 AND buyer_id = ?1", row->id)
+            .value_or(0);
+    // Unanswered changes: settled by what the store holds.
+    if (player.item_purchase_unanswered && bought == player.items_bought + *player.item_purchase_unanswered)
+        player.items_bought = bought;
+    if (player.item_listing_unanswered &&
+        listed + sold + player.items_taken_back == player.items_listed + *player.item_listing_unanswered)
+        player.items_listed += *player.item_listing_unanswered;
+    if (player.item_take_back_unanswered &&
+        listed + sold + player.items_taken_back + *player.item_take_back_unanswered == player.items_listed)
+        player.items_taken_back += *player.item_take_back_unanswered;
+    player.item_purchase_unanswered.reset();
+    player.item_listing_unanswered.reset();
+    player.item_take_back_unanswered.reset();
+
+    std::vector<std::string> faults;
+    const auto counts = [](std::int64_t value) { return std::to_string(value); };
+    if (bought != player.items_bought)
+        faults.push_back(player.name + ": bought " + counts(bought) + " items, acknowledged " + counts(player.items_bought));
+    if (listed + sold + player.items_taken_back != player.items_listed)
+        faults.push_back(player.name + ": " + counts(listed) + " items on offer and " + counts(sold) +
+                         " sold disagree with the acknowledged listings and take-backs");
+    const std::int64_t expected = traded_stack().count - player.items_listed + player.items_taken_back + bought;
+    if (held != expected)
+        faults.push_back(player.name + ": the stack holds " + counts(held) + " items, its trades say " + counts(expected));
+    const std::int64_t accounts = number(db, "SELECT COUNT(*) FROM accounts", 0, 0).value_or(0);
+    if (number(db, "SELECT COALESCE(SUM(count + listed), 0) FROM items WHERE kind = ?1", kind).value_or(0) !=
+        accounts * traded_stack().count)
+        faults.push_back("items of the traded kind were made or lost");
+    return faults;
+}
+
+const std::array<Operation, 13> operations{{
     {"register", 2, any_player, register_player, check_registration},
     {"change password", 3, registered, change_password, check_password},
     {"claim the daily bonus", 2, may_claim, claim_bonus, check_bonus},
@@ -504,6 +647,9 @@ const std::array<Operation, 10> operations{{
     {"list a piece", 3, may_trade, list_piece, check_market},
     {"buy a piece", 3, may_trade, buy_piece, nullptr},
     {"withdraw a piece", 1, has_offers, withdraw_piece, nullptr},
+    {"list items", 2, may_trade_items, list_items, check_items},
+    {"buy items", 3, may_trade_items, buy_items, nullptr},
+    {"take items back", 1, may_take_items_back, take_items_back, nullptr},
 }};
 
 }  // namespace
@@ -513,7 +659,9 @@ std::optional<std::string> CrashClient::ask(const std::string& request) {
     while (auto reply = line_.next()) {
         // Other players' trades push to this player at any time: none of them is an answer.
         const bool pushed = reply->starts_with("chat|") || reply->starts_with("jb_b|") ||
+                            reply->starts_with("jb|") ||
                             reply->starts_with("wq_sl|") || reply->starts_with("wuqi_add|") ||
+                            reply->starts_with("wupin_jian2|") || reply->starts_with("wupin_add2|") ||
                             reply->starts_with("xinxi|收到一封邮件");
         if (!pushed) return reply;
     }

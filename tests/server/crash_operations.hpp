@@ -44,6 +44,14 @@ struct Player {
     std::optional<int> listing_unanswered;  ///< each: asked for, the answer never came
     std::optional<int> purchase_unanswered;
     std::optional<int> withdrawal_unanswered;
+    // The market's items: the tradable stack every account starts with, counted in items
+    std::optional<std::int64_t> stack_id;     ///< learnt from the backpack before the first listing
+    std::int64_t items_listed = 0;            ///< acknowledged listings
+    std::int64_t items_taken_back = 0;        ///< acknowledged
+    std::int64_t items_bought = 0;            ///< acknowledged, from others' offers
+    std::optional<std::int64_t> item_listing_unanswered;  ///< each: the count asked for
+    std::optional<std::int64_t> item_purchase_unanswered;
+    std::optional<std::int64_t> item_take_back_unanswered;
 };
 
 /// How an operation went.
@@ -98,7 +106,7 @@ struct Operation {
 /// Registering, changing the password, claiming the daily bonus, opening a chest and
 /// deciding on its treasure, making a skin, searching a mine, fighting the world boss (the
 /// server runs with a fast battle clock, no challenge cooldown and a boss that never falls),
-/// and listing, buying and withdrawing pieces on the market.
+/// and listing, buying and withdrawing pieces and part of a stack on the market.
 std::span<const Operation> crash_operations();
 
 /// What the server is started with: players begin at the level that opens skins and mines.

@@ -1,6 +1,6 @@
 // The server killed with SIGKILL at random moments while clients register, change their
-// passwords, claim the daily bonus and trade pieces on the market: after every kill the database must be intact and
-// hold every change the server acknowledged. The operations and their checks are the
+// passwords, claim the daily bonus and trade pieces and parts of stacks on the market: after
+// every kill the database must be intact and hold every change the server acknowledged. The operations and their checks are the
 // table in crash_operations.cpp; a feature that stores data adds its own there.
 #include <gtest/gtest.h>
 

@@ -78,7 +78,7 @@ TEST_F(LedgerTest, TellsEachChangeOnceAfterTheCommit) {
         EXPECT_TRUE(context.sent.empty());  // nothing before the commit
         ledger.commit();
     }
-    EXPECT_EQ(context.sent, (std::vector<std::string>{"done", "jb_b|200", "wupin_add|1[7[7[1[0[0", "wupin_add|2[7[3[0[0[0"}));
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"done", "jb_b|200", "jb|200", "wupin_add|1[7[7[1[0[0", "wupin_add|2[7[3[0[0[0"}));
     context.sent.clear();
 
     {
@@ -133,7 +133,8 @@ TEST_F(LedgerTest, WhatDoesNotFitIsTurnedIntoGoldAndSaid) {
     EXPECT_EQ(services.equipment.count(player), rules.bag_capacity);
     EXPECT_EQ(services.wallets.gold(player), 240 + 200);
     EXPECT_EQ(context.sent, (std::vector<std::string>{"xinxi|背包已满,红色武器已自动出售,获得240金币",
-                                                      "xinxi|角色已满,新角色换成了200金币", "jb_b|440"}));
+                                                      "xinxi|角色已满,新角色换成了200金币", "jb_b|440",
+                                                      "jb|440"}));
 }
 
 TEST_F(LedgerTest, AMailsGoodsAreGivenOnceWhenClaimed) {
@@ -151,7 +152,7 @@ TEST_F(LedgerTest, AMailsGoodsAreGivenOnceWhenClaimed) {
     const std::string_view id[] = {"1"};
     const auto claim = [&] { commands.find("lingqu_youjian")->handler(context, Request{id, player}); };
     claim();
-    EXPECT_EQ(context.sent, (std::vector<std::string>{"lingqu_youjian", "youjian_get", "jb_b|300",
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"lingqu_youjian", "youjian_get", "jb_b|300", "jb|300",
                                                       "wupin_add|1[7[2[1[0[0"}));
     context.sent.clear();
     claim();

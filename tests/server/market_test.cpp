@@ -36,7 +36,7 @@ TEST_F(MarketTest, APieceIsListedBoughtOnceAndPaysItsSellerLessTheFee) {
     EXPECT_EQ(buyer.ask("get_jiaoyi2|1|1"), "get_jiaoyi2");
     const ReplyFields detail = fields_of(buyer.ask("wuqiXq_jiaoyi|4"));
     ASSERT_EQ(detail.size(), 9u);
-    EXPECT_EQ(detail[7], "1000");
+    EXPECT_EQ(detail[7], "1000金币  卖家:甲");
 
     EXPECT_EQ(buyer.ask("goumai_wq|4|2"), "goumai_wq");
     EXPECT_EQ(buyer.next(), "wuqi_add|4[1[0[0[1[1[0[0");

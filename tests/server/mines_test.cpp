@@ -1,6 +1,7 @@
 // The mine view and the spirit fields over a real connection and database: searching,
 // maturing on the server's clock (also across a restart), harvesting, developing a field,
-// occupying with its cooldown and protection, and two attackers racing for one slot.
+// occupying in a battle with its cooldown and protection, and two attackers racing for one
+// slot.
 #include <gtest/gtest.h>
 
 #include "net/wire.hpp"
@@ -26,6 +27,12 @@ protected:
     static void drain(TestPlayer& player) {
         while (!player.silent()) {
         }
+    }
+    /// Every reply that comes until the connection is quiet.
+    static std::vector<std::string> rest_of(TestPlayer& player) {
+        std::vector<std::string> lines;
+        while (auto line = player.line().next(std::chrono::milliseconds(150))) lines.push_back(*line);
+        return lines;
     }
     /// A slot's detail, past any push that arrives first.
     static ReplyFields detail(TestPlayer& player, const std::string& slot) {
@@ -121,8 +128,8 @@ TEST_F(MinesTest, RefusesWhatTheRulesDoNotAllowAndChangesNothing) {
     EXPECT_EQ(novice.ask("get_tian|-1"), "xinxi|等级达到30级才能使用矿场");
 }
 
-TEST_F(MinesTest, TwoAttackersRacingForOneSlotLeaveOneOccupant) {
-    // The defender joins at level 30, the attackers at 60: stronger whatever the roll.
+TEST_F(MinesTest, TwoAttackersRacingForOneSlotLeaveOneOccupantAndTheWinnerWatchesTheBattle) {
+    // The defender joins at level 30, the attackers at 60: stronger whatever the dice.
     start();
     std::string slot;
     {
@@ -147,10 +154,24 @@ TEST_F(MinesTest, TwoAttackersRacingForOneSlotLeaveOneOccupant) {
     EXPECT_NE(first_won, second_answer == "kuang_bat") << first_answer << " / " << second_answer;
     TestPlayer& winner = first_won ? first : second;
     TestPlayer& loser = first_won ? second : first;
-    EXPECT_EQ(winner.next(), "xinxi|占领成功");
+    const std::string winner_name = first_won ? "甲" : "乙";
     EXPECT_TRUE((first_won ? second_answer : first_answer).starts_with("xinxi|这座矿刚被占领,保护中"));
-    EXPECT_EQ(defender.next(), "xinxi|你的矿脉1被" + std::string(first_won ? "甲" : "乙") + "占领了");
-    EXPECT_EQ(detail(loser, slot)[3], first_won ? "甲" : "乙");
+    EXPECT_EQ(defender.next(), "xinxi|你的矿脉1被" + winner_name + "占领了");
+    EXPECT_EQ(detail(loser, slot)[3], winner_name) << "decided when asked, before the battle is shown";
+
+    // The battle: the winner's two fighters against the occupant's two, then the outcome.
+    const ReplyFields field = fields_of(winner.next());
+    ASSERT_EQ(field.size(), 5u) << "ss_a and four units";
+    EXPECT_EQ(field[0], "ss_a");
+    EXPECT_TRUE(field[1].starts_with("0[" + winner_name + "[1["));
+    EXPECT_TRUE(field[3].starts_with("-1[守[2["));
+    EXPECT_TRUE(field[4].starts_with("-1[宠物[2["));
+    server->advance(60'000);
+    const std::vector<std::string> shown = rest_of(winner);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_TRUE(shown.front().starts_with("bat_s|"));
+    EXPECT_EQ(shown[shown.size() - 2], "bat_js_sl2|占领了矿脉1");
+    EXPECT_EQ(shown.back(), "xinxi|占领成功");
 
     // The winner waits before attacking again; the loser's refusal cost it no cooldown.
     EXPECT_EQ(detail(winner, slot)[5], "1800");
@@ -161,6 +182,30 @@ TEST_F(MinesTest, TwoAttackersRacingForOneSlotLeaveOneOccupant) {
     server->set_time(start_time + 600);
     EXPECT_EQ(loser.ask("zhanling|" + slot), "kuang_bat");
     EXPECT_EQ(detail(winner, slot)[5], "1200");
+}
+
+TEST_F(MinesTest, ALostBattleLeavesTheSlotWithItsOccupantAndStillCostsTheWait) {
+    settings.starting_level = 60;
+    start();
+    TestPlayer defender(server->port(), "守");
+    const std::string slot = slot_ids(defender, -1)[0];
+    defender.ask("kuang_ss|" + slot);
+    drain(defender);
+    settings.starting_level = 30;
+    server.reset();
+    start();
+    TestPlayer attacker(server->port(), "甲");
+
+    EXPECT_EQ(attacker.ask("zhanling|" + slot), "kuang_bat");
+    EXPECT_EQ(fields_of(attacker.next())[0], "ss_a");
+    server->advance(60'000);
+    const std::vector<std::string> shown = rest_of(attacker);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], "bat_js_sb");
+    EXPECT_EQ(shown.back(), "xinxi|占领失败,对手太强了");
+    EXPECT_EQ(detail(attacker, slot)[3], "守");
+    EXPECT_EQ(detail(attacker, slot)[5], "1800");
+    EXPECT_EQ(attacker.ask("zhanling|" + slot), "xinxi|占领冷却中,还要1800秒");
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ TEST_F(QuestsTest, TheMainQuestCountsWhatThePlayerDoesAndIsClaimedOnce) {
     EXPECT_EQ(player.ask("get_renwu_zx"), "get_renwu_zx|选择一个职业|1/1|500金币 100经验 会员3天 双倍30分钟");
     EXPECT_EQ(player.ask("zhuxian_renwu"), "zx_lingqu");
     EXPECT_EQ(player.next(), "get_renwu_zx|强化1次装备|0/1|1000金币 强化石×5");
-    EXPECT_EQ(player.next(), "shuangbei|30");  // minutes of double rewards
+    // Every label the reward changed: gold, membership, double rewards, experience.
     EXPECT_EQ(player.next(), "jb_b|5500");
+    EXPECT_EQ(player.next(), "get_ggt|10|3");       // a member now, for three days
+    EXPECT_EQ(player.next(), "shuangbei|30");       // minutes of double rewards
     EXPECT_EQ(player.next(), "now_jy|2|60|40");  // 100 experience: one level and 40
     drain(player);
     EXPECT_EQ(player.ask("zhuxian_renwu"), "xinxi|任务还没完成");  // the next one, not the same twice

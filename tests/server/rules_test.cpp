@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "server/failure_window.hpp"
-#include "server/features/reward_rules.hpp"
+#include "server/game/reward_rules.hpp"
 #include "server/sign_in_throttle.hpp"
 #include "server/sign_ins.hpp"
 #include "server/text_rules.hpp"

@@ -29,7 +29,7 @@ TestPlayer::TestPlayer(std::uint16_t port, std::string name, Account account, st
     // Whatever features send on sign-in follows; the one-line answer to a request that
     // sign-in never sends by itself (the attribute sheet) marks its end.
     send("get_shuxing");
-    while (const auto reply = line_.next()) {
+    while (const auto reply = read()) {
         if (reply->starts_with("get_shuxing|")) break;
         sign_in_replies_.push_back(*reply);
     }
@@ -37,8 +37,17 @@ TestPlayer::TestPlayer(std::uint16_t port, std::string name, Account account, st
 
 void TestPlayer::send(std::string_view request) { line_.send(std::string(request) + "|" + sjs_ + "|" + szzz_); }
 
+std::optional<std::string> TestPlayer::read(std::chrono::milliseconds timeout) {
+    auto reply = line_.next(timeout);
+    if (!reply || !reply->starts_with("jb_b|")) return reply;
+    // The hidden balance follows the gold label at once, with the same gold.
+    const auto mirror = line_.next(timeout);
+    if (mirror != "jb|" + reply->substr(5)) ADD_FAILURE() << "after " << *reply << " came " << mirror.value_or("nothing");
+    return reply;
+}
+
 std::string TestPlayer::next() {
-    const auto reply = line_.next();
+    const auto reply = read();
     if (!reply) ADD_FAILURE() << "no reply came";
     return reply.value_or("");
 }
@@ -50,7 +59,7 @@ std::string TestPlayer::ask(std::string_view request) {
 
 ReplyFields TestPlayer::until(std::string_view type) {
     skipped_.clear();
-    while (const auto reply = line_.next()) {
+    while (const auto reply = read()) {
         ReplyFields fields = fields_of(*reply);
         if (fields[0] == type) return fields;
         skipped_.push_back(*reply);
@@ -59,7 +68,7 @@ ReplyFields TestPlayer::until(std::string_view type) {
     return {};
 }
 
-bool TestPlayer::silent() { return !line_.next(150ms); }
+bool TestPlayer::silent() { return !read(150ms); }
 
 void ServerTest::start_with(std::string_view file, const std::function<void(nlohmann::json&)>& change) {
     write_profile_file(folder / "profile", file, change);

@@ -21,7 +21,9 @@ namespace pq::server::testing {
 using ReplyFields = std::vector<std::string>;
 
 /// A player on a raw loopback connection: registers and signs in on construction, then
-/// sends requests with its session pair and reads the replies as lines.
+/// sends requests with its session pair and reads the replies as lines. Every gold label
+/// (`jb_b`) must be followed by the hidden balance (`jb`) with the same gold; the player
+/// checks that and reads past it, so tests name the gold once.
 class TestPlayer {
 public:
     enum class Account { register_first, existing };
@@ -49,6 +51,8 @@ public:
     LineClient& line() { return line_; }
 
 private:
+    std::optional<std::string> read(std::chrono::milliseconds timeout = LineClient::wait);
+
     LineClient line_;
     std::string sjs_;
     std::string szzz_;

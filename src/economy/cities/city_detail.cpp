@@ -41,13 +41,13 @@ void CityDetail::zhucheng_xq(const net::Parts& parts) {
     // Every part is read before a label changes, so a short reply leaves the panel as it was.
     const std::string name(parts.at(1));
     const std::string bonuses[] = {std::string(parts.at(2)), std::string(parts.at(3)), std::string(parts.at(4))};
-    const std::string level(parts.at(5));
+    const std::string owner(parts.at(5));
     const std::string toll(parts.at(6));
     const std::string waiting(parts.at(7));
     ui::set_label(controller_.at(city_name_label), 0, name);
     for (std::size_t k = 0; k < bonus_labels.size(); ++k)
         ui::set_label(controller_.at(*bonus_labels[k]), 0, bonuses[k] + "%");
-    ui::set_label(controller_.at(city_level_label), 0, level);
+    ui::set_label(controller_.at(city_owner_label), 0, owner);
     ui::set_label(controller_.at(city_toll_label), 0, toll);
     ui::set_label(controller_.at(city_toll_waiting_label), 0, waiting);
     ui::Xianshi_dis(controller_.at(city_detail_panel), 1);

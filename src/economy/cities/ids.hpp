@@ -53,7 +53,7 @@ inline constexpr ControlId city_bonus_1_label{
     "city_bonus_1_label", {arry_text, 33}, label_needs};  ///< the second bonus, in percent
 inline constexpr ControlId city_bonus_2_label{
     "city_bonus_2_label", {arry_text, 34}, label_needs};  ///< the third bonus, in percent
-inline constexpr ControlId city_level_label{"city_level_label", {arry_text, 35}, label_needs};  ///< its level
+inline constexpr ControlId city_owner_label{"city_owner_label", {arry_text, 35}, label_needs};  ///< who owns it
 inline constexpr ControlId city_toll_label{"city_toll_label", {arry_text, 36}, label_needs};  ///< the toll to enter
 inline constexpr ControlId city_toll_waiting_label{
     "city_toll_waiting_label", {arry_text, 37}, label_needs};  ///< tolls paid and not yet collected
@@ -72,7 +72,7 @@ inline constexpr std::array all_city_controls{
     &territory_tab_3, &territory_tab_4, &starter_region_image, &city_region_image, &level_bands,
     &city_buttons, &city_button_template, &found_city_button, &found_city_dialog, &city_name_field,
     &found_button, &city_detail_panel, &city_name_label, &city_bonus_0_label, &city_bonus_1_label,
-    &city_bonus_2_label, &city_level_label, &city_toll_label, &city_toll_waiting_label, &toll_field,
+    &city_bonus_2_label, &city_owner_label, &city_toll_label, &city_toll_waiting_label, &toll_field,
     &set_toll_button, &enter_city_button, &collect_toll_button, &reroll_bonus_button, &upgrade_city_button,
 };
 

@@ -51,6 +51,16 @@ std::vector<Combatant> player_side(Services& services, PlayerId player, const St
     return side;
 }
 
+std::vector<Combatant> opposing_side(Services& services, PlayerId player, int figure) {
+    std::vector<Combatant> side = player_side(services, player);
+    for (Combatant& unit : side) {
+        unit.side = Side::opponent;
+        unit.colour = 2;
+        unit.figure = figure;
+    }
+    return side;
+}
+
 Combatant monster(const content::BattleRules& rules, const std::string& name, int figure, int level, int stat_percent,
                   bool elite) {
     const std::int64_t percent = std::int64_t{stat_percent} * (elite ? rules.elite_stat_percent : 100) / 100;

@@ -14,6 +14,7 @@ MineRules parse_mine_rules(const Entry& root, const ItemRules& items) {
     rules.occupy_cooldown_seconds = root.integer("occupy_cooldown_seconds", 0, year);
     rules.protection_seconds = root.integer("protection_seconds", 0, year);
     rules.max_held = static_cast<int>(root.integer("max_held", 1, 1000));
+    rules.occupant_figure = static_cast<int>(root.integer("occupant_figure", 0, 9999));
     rules.search_gold = root.integer("search_gold", 0, huge);
     rules.develop_gold = root.integer("develop_gold", 0, huge);
     rules.mine_name = root.text("mine_name");

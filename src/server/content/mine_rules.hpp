@@ -19,6 +19,7 @@ struct MineRules {
     std::int64_t occupy_cooldown_seconds = 1800;
     std::int64_t protection_seconds = 600;  ///< after an occupation nobody may attack the slot
     int max_held = 5;                       ///< slots one player may occupy at once
+    int occupant_figure = 95;               ///< how the occupant's fighters are drawn in the battle
     std::int64_t search_gold = 1000;
     std::int64_t develop_gold = 3000;
     std::string mine_name = "矿脉";

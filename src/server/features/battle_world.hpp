@@ -29,6 +29,8 @@ void add_expedition_commands(CommandTable& commands, BattleWorld& world);
 void add_rebirth_commands(CommandTable& commands, BattleWorld& world);
 void add_world_boss_commands(CommandTable& commands, BattleWorld& world);
 void add_cave_commands(CommandTable& commands, BattleWorld& world);
+/// Occupying a held mine or field slot: a battle against its occupant.
+void add_mine_occupation_commands(CommandTable& commands, BattleWorld& world);
 
 /// Takes the player out of their cave room, telling those left behind.
 void leave_room(BattleWorld& world, PlayerId player);

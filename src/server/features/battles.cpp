@@ -3,8 +3,8 @@
 
 #include "server/features/battle_notices.hpp"
 #include "server/features/battle_world.hpp"
-#include "server/features/reward_rules.hpp"
 #include "server/game/fighter_stats.hpp"
+#include "server/game/reward_rules.hpp"
 
 namespace pq::server {
 
@@ -32,6 +32,7 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
     add_rebirth_commands(commands, *world);
     add_world_boss_commands(commands, *world);
     add_cave_commands(commands, *world);
+    add_mine_occupation_commands(commands, *world);
 }
 
 namespace battle_support {

@@ -92,7 +92,7 @@ void zhucheng_xq(Context& context, const Request& request) {
     Reply reply("zhucheng_xq");
     reply.field(city->name + "  Lv." + std::to_string(city->level));
     for (const int bonus : city->bonuses) reply.field(bonus);
-    reply.field("城主:" + (owner ? owner->display_name : std::string(hidden)));
+    reply.field(owner ? owner->display_name : std::string(hidden));
     reply.field(city->toll);
     if (city->owner == request.player) {
         reply.field(city->pending);

@@ -47,7 +47,7 @@ void add_quest_commands(CommandTable& commands, GameHooks& hooks);
 void add_achievement_commands(CommandTable& commands, GameHooks& hooks);
 /// The territory's cities.
 void add_city_commands(CommandTable& commands, GameHooks& hooks);
-/// The mine view, the spirit fields and occupying.
+/// The mine view and the spirit fields (occupying is a battle: add_battle_commands).
 void add_mine_commands(CommandTable& commands, GameHooks& hooks);
 /// Skins.
 void add_skin_commands(CommandTable& commands, GameHooks& hooks);
@@ -57,7 +57,8 @@ void add_relic_commands(CommandTable& commands, GameHooks& hooks);
 /// The treasure chest, its treasures, drop rates and the recycle switches.
 void add_chest_commands(CommandTable& commands, GameHooks& hooks);
 
-/// Idle hunting, travel, the battle modes, the world boss and the demon caves.
+/// Idle hunting, travel, the battle modes, the world boss, the demon caves and the
+/// battles for mine slots.
 void add_battle_commands(CommandTable& commands, GameHooks& hooks);
 
 /// Every feature's commands and hooks. The sign-in replies go out in this order.

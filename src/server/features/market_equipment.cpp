@@ -57,20 +57,27 @@ void wodeshangjia(Context& context, const Request& request) {
     context.send(listing("get_jiaoyi3", context.services().equipment.offers_of(request.player)));
 }
 
-Reply detail(Services& services, const Piece& piece, std::int64_t price) {
+/// `price` is shown as it stands after "价格:".
+Reply detail(Services& services, const Piece& piece, const std::string& price) {
     Reply reply("wuqiXq_jiaoyi");
     records::add_piece_stats(reply, services.content.equipment, piece);
     return reply.field(price).field(records::element_tags(piece));
 }
 
-/// wuqiXq_jiaoyi|id: an offer's stats, mutation, price and element tags.
+/// What an offer costs and who sells it: the listing rows carry neither.
+std::string price_and_seller(Services& services, const PieceOffer& offer) {
+    const auto seller = services.accounts.find(offer.seller);
+    return std::to_string(offer.price) + "金币  卖家:" + (seller ? seller->display_name : std::string("?"));
+}
+
+/// wuqiXq_jiaoyi|id: an offer's stats, mutation, price with its seller, and element tags.
 void wuqiXq_jiaoyi(Context& context, const Request& request) {
     const auto id = fields::id(request.fields[0]);
     if (!id) return context.send(notice(bad_request));
     Services& services = context.services();
     const auto offer = services.equipment.offer(*id);
     if (!offer) return context.send(notice(piece_gone));
-    context.send(detail(services, offer->piece, offer->price));
+    context.send(detail(services, offer->piece, price_and_seller(services, *offer)));
 }
 
 /// wuqiXq_jiaoyi_fx|id: a piece shared in the chat, answered as a detail to look at.
@@ -82,7 +89,7 @@ void wuqiXq_jiaoyi_fx(Context& context, const Request& request) {
     const auto piece = services.equipment.any(*id);
     if (!piece) return context.send(notice(no_such_piece));
     const auto offer = services.equipment.offer(*id);
-    context.send(detail(services, *piece, offer ? offer->price : 0));
+    context.send(detail(services, *piece, std::to_string(offer ? offer->price : 0)));
 }
 
 // --- listing -----------------------------------------------------------------------------------

@@ -27,6 +27,8 @@ inline std::string protected_for(std::int64_t seconds) {
     return "这座矿刚被占领,保护中,还要" + std::to_string(seconds) + "秒";
 }
 inline std::string too_many(int max) { return "最多只能占领" + std::to_string(max) + "座矿"; }
+/// The settlement line of a won occupation: "占领了矿脉1".
+inline std::string taken(std::string_view slot) { return "占领了" + std::string(slot); }
 inline std::string lost_to(std::string_view slot, std::string_view attacker) {
     return "你的" + std::string(slot) + "被" + std::string(attacker) + "占领了";
 }

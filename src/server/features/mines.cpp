@@ -1,6 +1,6 @@
 // The mine view and the 80 spirit fields: listing a view, a slot's detail, searching,
-// developing an empty field slot, harvesting a matured slot and occupying another
-// player's slot in a fight.
+// developing an empty field slot and harvesting a matured slot. Occupying another
+// player's slot is a battle: mine_occupation.cpp.
 //
 // Slots belong to the server, not to a player: everyone sees the same ones. Every change
 // runs in one transaction on the event loop, so two players acting on one slot at once
@@ -8,17 +8,15 @@
 // Times are Unix instants in the database and run on while the server is down.
 //
 // Sections: replies · views and detail · searching and developing · harvesting ·
-// occupying · registration
-#include <limits>
+// registration
 #include <string>
 
 #include "server/features/features.hpp"
 #include "server/features/fields.hpp"
 #include "server/features/mine_notices.hpp"
-#include "server/features/player_level.hpp"
+#include "server/features/mine_slots.hpp"
 #include "server/game/grant_reward.hpp"
 #include "server/game/ledger.hpp"
-#include "server/game/occupation.hpp"
 
 namespace pq::server {
 
@@ -26,23 +24,13 @@ namespace {
 
 using namespace mine_notice;
 using content::MineRules;
+using mine_slots::may_hold_another;
+using mine_slots::seconds_left;
+using mine_slots::unlocked;
 
 void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
 
-bool unlocked(Context& context, PlayerId player) {
-    Services& services = context.services();
-    if (player_level(services, player) >= services.content.mines.unlock_level) return true;
-    refuse(context, locked_notice(services.content.mines.unlock_level, feature));
-    return false;
-}
-
 int roll_kind(Services& services) { return static_cast<int>(services.random.weighted(services.content.mines.kind_weights)); }
-
-std::string display_name(Services& services, const std::optional<PlayerId>& player) {
-    if (!player) return std::string(nobody);
-    const auto account = services.accounts.find(*player);
-    return account ? account->display_name : std::string(nobody);
-}
 
 /// The mine view always holds `mines` slots: a harvested mine makes room for a new,
 /// undiscovered one.
@@ -67,21 +55,6 @@ Reply listing(Services& services, int view) {
     return reply;
 }
 
-/// The player's slot named by the request's first field, unlocked; refuses otherwise.
-std::optional<Slot> requested_slot(Context& context, const Request& request) {
-    if (!unlocked(context, request.player)) return std::nullopt;
-    const auto id = fields::id(request.fields[0]);
-    if (!id) {
-        refuse(context, bad_request);
-        return std::nullopt;
-    }
-    auto slot = context.services().mines.find(*id);
-    if (!slot) refuse(context, no_such_slot);
-    return slot;
-}
-
-std::int64_t seconds_left(std::int64_t until, std::int64_t now) { return until > now ? until - now : 0; }
-
 // --- views and detail --------------------------------------------------------------------------
 
 void get_tian(Context& context, const Request& request) {
@@ -98,12 +71,12 @@ void get_tian(Context& context, const Request& request) {
 }
 
 void get_kuang_xq(Context& context, const Request& request) {
-    const auto slot = requested_slot(context, request);
+    const auto slot = mine_slots::requested(context, request);
     if (!slot) return;
     Services& services = context.services();
     const std::int64_t now = services.unix_time();
     Reply reply("get_kuang_xq");
-    reply.field(slot->kind).field(display_name(services, slot->discoverer)).field(display_name(services, slot->occupant));
+    reply.field(slot->kind).field(mine_slots::name_of(services, slot->discoverer)).field(mine_slots::name_of(services, slot->occupant));
     if (slot->occupant) {
         reply.field(seconds_left(slot->matures_at, now));
     } else {
@@ -115,15 +88,8 @@ void get_kuang_xq(Context& context, const Request& request) {
 
 // --- searching and developing ------------------------------------------------------------------
 
-bool may_hold_another(Context& context, PlayerId player) {
-    Services& services = context.services();
-    if (services.mines.held_by(player) < services.content.mines.max_held) return true;
-    refuse(context, too_many(services.content.mines.max_held));
-    return false;
-}
-
 void kuang_ss(Context& context, const Request& request) {
-    const auto slot = requested_slot(context, request);
+    const auto slot = mine_slots::requested(context, request);
     if (!slot) return;
     Ledger ledger(context);
     Services& services = ledger.services();
@@ -169,7 +135,7 @@ void kuang_cj(Context& context, const Request& request) {
 // --- harvesting --------------------------------------------------------------------------------
 
 void kuang_sh(Context& context, const Request& request) {
-    const auto slot = requested_slot(context, request);
+    const auto slot = mine_slots::requested(context, request);
     if (!slot) return;
     Ledger ledger(context);
     Services& services = ledger.services();
@@ -185,39 +151,6 @@ void kuang_sh(Context& context, const Request& request) {
     ledger.commit();
 }
 
-// --- occupying ---------------------------------------------------------------------------------
-
-void zhanling(Context& context, const Request& request) {
-    const auto slot = requested_slot(context, request);
-    if (!slot) return;
-    Ledger ledger(context);
-    Services& services = ledger.services();
-    const MineRules& rules = services.content.mines;
-    const std::int64_t now = services.unix_time();
-    if (!slot->occupant) return refuse(context, unoccupied);
-    const PlayerId defender = *slot->occupant;
-    if (defender == request.player) return refuse(context, already_yours);
-    if (const auto wait = seconds_left(services.mines.cooldown_until(request.player), now); wait > 0)
-        return refuse(context, cooling_down(wait));
-    if (const auto wait = seconds_left(slot->protected_until, now); wait > 0) return refuse(context, protected_for(wait));
-    if (!may_hold_another(context, request.player)) return;
-
-    const auto seed = static_cast<std::uint64_t>(services.random.between(0, std::numeric_limits<std::int64_t>::max()));
-    const bool won = resolve_occupation(gather_occupation_side(services, request.player),
-                                        gather_occupation_side(services, defender), seed);
-    // Win or lose, the attacker waits before the next attempt.
-    services.mines.set_cooldown_until(request.player, now + rules.occupy_cooldown_seconds);
-    if (won && !services.mines.take_over(slot->id, defender, request.player, now + rules.protection_seconds))
-        return refuse(context, held_by_another);
-    ledger.reply(Reply("kuang_bat"));
-    ledger.reply(notice(won ? occupied : beaten));
-    if (won) {
-        ledger.push(defender, notice(lost_to(slot->name, display_name(services, request.player))));
-        ledger.announce({request.player, EventKind::feature_used, 1, slot->kind, "mine_occupy"});
-    }
-    ledger.commit();
-}
-
 }  // namespace
 
 void add_mine_commands(CommandTable& commands, GameHooks&) {
@@ -226,7 +159,6 @@ void add_mine_commands(CommandTable& commands, GameHooks&) {
     commands.add({"kuang_ss", 1, 1, Access::player, kuang_ss});
     commands.add({"kuang_cj", 1, 1, Access::player, kuang_cj});
     commands.add({"kuang_sh", 1, 1, Access::player, kuang_sh});
-    commands.add({"zhanling", 1, 1, Access::player, zhanling});
 }
 
 }  // namespace pq::server

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "server/features/player_level.hpp"
-#include "server/features/reward_rules.hpp"
 #include "server/game/grant_reward.hpp"
 #include "server/game/ledger.hpp"
+#include "server/game/reward_rules.hpp"
 #include "server/services.hpp"
 
 namespace pq::server {

@@ -12,9 +12,10 @@
 #include "server/features/player_level.hpp"
 #include "server/features/quest_notices.hpp"
 #include "server/features/quest_progress.hpp"
-#include "server/features/reward_rules.hpp"
 #include "server/game/grant_reward.hpp"
 #include "server/game/ledger.hpp"
+#include "server/game/pushes.hpp"
+#include "server/game/reward_rules.hpp"
 
 namespace pq::server {
 
@@ -213,7 +214,7 @@ void add_quest_commands(CommandTable& commands, GameHooks& hooks) {
     commands.add({"lingqu_jyc", 0, 0, Access::player, lingqu_jyc});
     commands.add({"get_huiyuan", 0, 0, Access::player, get_huiyuan});
     hooks.on_sign_in.add([](Context& context, PlayerId player) {
-        context.send(double_reward_label(context.services(), player));
+        context.send(pushes::double_reward(context.services(), player));
     });
     hooks.services.events.subscribe([&services = hooks.services](const GameEvent& event) {
         // Counting is the quests' own business: a fault here must not fail the change

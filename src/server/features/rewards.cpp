@@ -9,9 +9,9 @@
 #include <string>
 
 #include "server/features/features.hpp"
-#include "server/features/reward_rules.hpp"
 #include "server/game/ledger.hpp"
 #include "server/game/pushes.hpp"
+#include "server/game/reward_rules.hpp"
 
 namespace pq::server {
 
@@ -20,16 +20,9 @@ namespace {
 constexpr std::string_view already_claimed = "今天已经签到过了";
 constexpr std::string_view no_views_left = "今天的广告次数已经用完了";
 
-Reply allowance_reply(Services& services, PlayerId player, std::int64_t now) {
-    const std::int64_t day = game_day(now, services.settings.day_start_utc_offset_minutes);
-    const Allowance allowance = services.rewards.allowance(player, day);
-    const int left = std::max(0, services.settings.ad_views_per_day - allowance.ad_views_used);
-    return Reply("get_ggt").field(left).field(member_state(allowance.member_until, now));
-}
 
 void get_ggt(Context& context, const Request& request) {
-    Services& services = context.services();
-    context.send(allowance_reply(services, request.player, services.unix_time()));
+    context.send(pushes::allowance(context.services(), request.player));
 }
 
 void ad_send(Context& context, const Request& request) {
@@ -53,7 +46,7 @@ void ad_send(Context& context, const Request& request) {
     services.rewards.claim_bonus(request.player, day, member ? 0 : 1);
     ledger.grant_gold(request.player, gold);
     ledger.reply(notice("签到成功,获得" + std::to_string(gold) + "金币"));
-    ledger.reply(allowance_reply(services, request.player, now));
+    ledger.reply(pushes::allowance(services, request.player));
     ledger.commit();
 }
 
@@ -65,7 +58,8 @@ void add_reward_commands(CommandTable& commands, GameHooks& hooks) {
     hooks.on_sign_in.add([](Context& context, PlayerId player) {
         Services& services = context.services();
         context.send(pushes::gold(services, player));
-        context.send(allowance_reply(services, player, services.unix_time()));
+        context.send(pushes::balance(services, player));
+        context.send(pushes::allowance(services, player));
     });
     hooks.on_register.add([](Services& services, PlayerId player) {
         if (services.content.starter.gold > 0) services.wallets.add_gold(player, services.content.starter.gold);

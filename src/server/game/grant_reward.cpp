@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "server/game/reward_rules.hpp"
 #include "server/services.hpp"
 
 namespace pq::server {
-
-namespace {
-constexpr std::int64_t seconds_per_day = 24 * 60 * 60;
-}  // namespace
 
 void grant_reward(Ledger& ledger, PlayerId player, const content::Reward& reward, bool bound) {
     Services& services = ledger.services();
@@ -19,11 +16,12 @@ void grant_reward(Ledger& ledger, PlayerId player, const content::Reward& reward
     if (reward.member_days > 0) {
         const std::int64_t from = std::max(now, services.rewards.member_until(player).value_or(0));
         services.rewards.set_member_until(player, from + std::int64_t{reward.member_days} * seconds_per_day);
+        ledger.membership_changed(player);
     }
     if (reward.double_minutes > 0) {
         const std::int64_t from = std::max(now, services.quests.double_until(player).value_or(0));
         services.quests.set_double_until(player, from + std::int64_t{reward.double_minutes} * 60);
-        ledger.push(player, double_reward_label(services, player));
+        ledger.double_reward_changed(player);
     }
 }
 
@@ -34,8 +32,5 @@ std::int64_t double_minutes_left(Services& services, PlayerId player) {
 
 bool double_rewards_active(Services& services, PlayerId player) { return double_minutes_left(services, player) > 0; }
 
-Reply double_reward_label(Services& services, PlayerId player) {
-    return Reply("shuangbei").field(double_minutes_left(services, player));
-}
 
 }  // namespace pq::server

@@ -237,7 +237,10 @@ void Ledger::push(PlayerId player, Reply reply) { messages_.push_back({player, s
 void Ledger::announce(GameEvent event) { events_.push_back(std::move(event)); }
 
 void Ledger::queue_balances(std::vector<Message>& out) {
-    for (const PlayerId player : gold_) out.push_back({player, pushes::gold(services_, player)});
+    for (const PlayerId player : gold_) {
+        out.push_back({player, pushes::gold(services_, player)});
+        out.push_back({player, pushes::balance(services_, player)});
+    }
     for (const auto& [key, change] : stacks_) {
         if (offers_.contains(key)) continue;  // told below, with its offer
         const auto& [player, kind, bound] = key;
@@ -258,6 +261,8 @@ void Ledger::queue_balances(std::vector<Message>& out) {
     for (const PlayerId player : fruits_) out.push_back({player, pushes::fruit_panel(services_, player)});
     for (const PlayerId player : equipment_) out.push_back({player, pushes::equipment_count(services_, player)});
     for (const PlayerId player : roster_) out.push_back({player, pushes::roster(services_, player)});
+    for (const PlayerId player : membership_) out.push_back({player, pushes::allowance(services_, player)});
+    for (const PlayerId player : double_reward_) out.push_back({player, pushes::double_reward(services_, player)});
     for (const auto& [player, before] : levels_before_) {
         out.push_back({player, pushes::experience_bar(services_, player)});
         out.push_back({player, pushes::experience_line(services_, player)});

@@ -24,8 +24,9 @@ class Services;
 /// A ledger is one command's change: it opens the transaction, writes through the
 /// stores, and notes what the client must be told. `commit()` reads the final balances,
 /// commits, then sends the replies queued with `reply` and the pushes each change needs
-/// (`jb_b`, `wupin_add`, `wupin_add2`, `wupin_jian`, `wuqi_add`, `wq_sl`, `get_juese`,
-/// `now_jy`, `jy`, `level`, `get_beibao`), and publishes the events. A ledger that ends
+/// (`jb_b` and `jb`, `wupin_add`, `wupin_add2`, `wupin_jian`, `wuqi_add`, `wq_sl`,
+/// `get_juese`, `now_jy`, `jy`, `level`, `get_beibao`, `get_ggt`, `shuangbei`), and
+/// publishes the events. A ledger that ends
 /// uncommitted (a refusal, an exception) rolls back and sends nothing, so a player is
 /// never told of a change that did not happen.
 ///
@@ -103,6 +104,12 @@ public:
     /// "current/needed", the experience line as it stands in this change.
     std::string experience_text(PlayerId player);
 
+    // --- timed rewards ------------------------------------------------------------------------
+    /// Notes that the player's membership changed (the welfare panel is sent at commit).
+    void membership_changed(PlayerId player) { membership_.insert(player); }
+    /// Notes that the player's double-reward time changed (its label is sent at commit).
+    void double_reward_changed(PlayerId player) { double_reward_.insert(player); }
+
     // --- replies and events -------------------------------------------------------------------
     /// A reply to the player who asked, sent after the commit in the order given.
     void reply(Reply reply);
@@ -139,6 +146,8 @@ private:
     std::set<PlayerId> fruits_;
     std::set<PlayerId> equipment_;
     std::set<PlayerId> roster_;
+    std::set<PlayerId> membership_;
+    std::set<PlayerId> double_reward_;
     std::map<PlayerId, int> levels_before_;
     bool committed_ = false;
 };

@@ -1,6 +1,10 @@
 #include "server/game/pushes.hpp"
 
+#include <algorithm>
+
+#include "server/game/grant_reward.hpp"
 #include "server/game/records.hpp"
+#include "server/game/reward_rules.hpp"
 #include "server/services.hpp"
 
 namespace pq::server::pushes {
@@ -15,6 +19,21 @@ int level_of(Services& services, PlayerId player) {
 }  // namespace
 
 Reply gold(Services& services, PlayerId player) { return Reply("jb_b").field(services.wallets.gold(player)); }
+
+Reply balance(Services& services, PlayerId player) { return Reply("jb").field(services.wallets.gold(player)); }
+
+Reply allowance(Services& services, PlayerId player) {
+    const std::int64_t now = services.unix_time();
+    const std::int64_t day = game_day(now, services.settings.day_start_utc_offset_minutes);
+    // Asked for often: one statement reads both, one read of the file.
+    const Allowance allowance = services.rewards.allowance(player, day);
+    const int left = std::max(0, services.settings.ad_views_per_day - allowance.ad_views_used);
+    return Reply("get_ggt").field(left).field(member_state(allowance.member_until, now));
+}
+
+Reply double_reward(Services& services, PlayerId player) {
+    return Reply("shuangbei").field(double_minutes_left(services, player));
+}
 
 Reply experience_bar(Services& services, PlayerId player) {
     const int level = level_of(services, player);

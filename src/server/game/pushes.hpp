@@ -13,6 +13,14 @@ namespace pushes {
 
 /// jb_b|gold: the gold label.
 Reply gold(Services& services, PlayerId player);
+/// jb|gold: the second balance label, which the client keeps hidden; it follows the gold
+/// so that whatever shows it shows the balance the player has.
+Reply balance(Services& services, PlayerId player);
+/// get_ggt|views left today|member state: the welfare panel, which a change of membership
+/// changes too.
+Reply allowance(Services& services, PlayerId player);
+/// shuangbei|minutes left: the double-reward label.
+Reply double_reward(Services& services, PlayerId player);
 /// now_jy|level|needed|current: the level and the experience bar.
 Reply experience_bar(Services& services, PlayerId player);
 /// jy|current/needed: the experience line of the attribute sheet.

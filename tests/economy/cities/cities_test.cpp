@@ -28,7 +28,7 @@ protected:
         tap(territory_tab_1);
         receive({"get_cheng|41[青云城|42[落霞镇"});
         tap(city(1));
-        receive({"zhucheng_xq|落霞镇|12|8|5|3|100|2400"});
+        receive({"zhucheng_xq|落霞镇|12|8|5|甲|100|2400"});
         sent();
     }
 };
@@ -102,7 +102,7 @@ TEST_F(CitiesTest, TheDetailShowsBonusesInPercentAndTheTollsAsSent) {
     EXPECT_EQ(label(city_bonus_0_label), "12%");
     EXPECT_EQ(label(city_bonus_1_label), "8%");
     EXPECT_EQ(label(city_bonus_2_label), "5%");
-    EXPECT_EQ(label(city_level_label), "3");
+    EXPECT_EQ(label(city_owner_label), "甲");
     EXPECT_EQ(label(city_toll_label), "100");
     EXPECT_EQ(label(city_toll_waiting_label), "2400");
 }
@@ -124,7 +124,7 @@ TEST_F(CitiesTest, TheOwnersButtonsNameTheCityOpenedAndTheirRepliesUpdateThePane
     receive({"cheng_shengji"});
     EXPECT_FALSE(shown(city_detail_panel));
     EXPECT_TRUE(shown(territory_window));
-    receive({"zhucheng_xq|落霞镇|12|8|5|4|100|0", "jinru_cheng"});
+    receive({"zhucheng_xq|落霞镇|12|8|5|甲|100|0", "jinru_cheng"});
     EXPECT_FALSE(shown(city_detail_panel));
     EXPECT_FALSE(shown(territory_window));
     EXPECT_THAT(notices(), ElementsAre("领取成功!", "洗练成功!", "升级成功!"));

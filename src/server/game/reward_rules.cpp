@@ -1,4 +1,4 @@
-#include "server/features/reward_rules.hpp"
+#include "server/game/reward_rules.hpp"
 
 #include <algorithm>
 #include <limits>
