@@ -78,17 +78,21 @@ ours=$(grep -o "listening on [0-9.]*:[0-9]*" "$work/server.log" | sed 's/.*://')
 theirs=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 redis-server --port "$theirs" --bind 127.0.0.1 --save "" --appendonly no --maxclients 20000 \
   --logfile "$work/key-value.log" --dir "$work" &
-pids+=($!)
+key_value_pid=$!
+pids+=($key_value_pid)
 for _ in $(seq 200); do grep -q "Ready to accept" "$work/key-value.log" 2>/dev/null && break; sleep 0.05; done
 
 # --- the rounds ------------------------------------------------------------------------
-# One run of the generator; prints "requests_per_second p50_ms p99_ms".
+# One run of the generator against the server on port $1 of process $2 with $3
+# connections; prints "requests_per_second p50_ms p99_ms cpu_percent".
 measure() {
   local out
-  out=$("$load" --port "$1" --connections "$2" --seconds "$seconds" --threads "$load_threads" "${@:3}" \
+  out=$("$load" --port "$1" --server-pid "$2" --connections "$3" --seconds "$seconds" --threads "$load_threads" "${@:4}" \
     2>>"$work/load.err") ||
     { echo "panelquest-load failed:" >&2; tail -5 "$work/load.err" >&2; echo "$out" >&2; exit 1; }
-  echo "$out" | sed -n 's/.*: \([0-9]*\) requests\/s, p50 \([0-9.]*\) ms, p99 \([0-9.]*\) ms.*/\1 \2 \3/p'
+  local cpu
+  cpu=$(echo "$out" | sed -n 's/^server: \([0-9]*\)% of one core.*/\1/p')
+  echo "$out" | sed -n 's/.*: \([0-9]*\) requests\/s, p50 \([0-9.]*\) ms, p99 \([0-9.]*\) ms.*/\1 \2 \3/p' | sed "s/\$/ $cpu/"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -99,12 +103,12 @@ summary=()
 for count in "${connections[@]}"; do
   ours_rates=() theirs_rates=() ours_p99=() theirs_p99=()
   for round in $(seq "$rounds"); do
-    read -r rate p50 p99 < <(measure "$ours" "$count")
+    read -r rate p50 p99 cpu < <(measure "$ours" "$server_pid" "$count")
     ours_rates+=("$rate") ours_p99+=("$p99")
-    printf '  %4d connections, round %d: ours %7d requests/s, p50 %.2f ms, p99 %.2f ms\n' "$count" "$round" "$rate" "$p50" "$p99"
-    read -r rate p50 p99 < <(measure "$theirs" "$count" --key-value)
+    printf '  %4d connections, round %d: ours %7d requests/s, p50 %.2f ms, p99 %.2f ms, CPU %d%% of a core\n' "$count" "$round" "$rate" "$p50" "$p99" "$cpu"
+    read -r rate p50 p99 cpu < <(measure "$theirs" "$key_value_pid" "$count" --key-value)
     theirs_rates+=("$rate") theirs_p99+=("$p99")
-    printf '  %4d connections, round %d: key-value %7d requests/s, p50 %.2f ms, p99 %.2f ms\n' "$count" "$round" "$rate" "$p50" "$p99"
+    printf '  %4d connections, round %d: key-value %7d requests/s, p50 %.2f ms, p99 %.2f ms, CPU %d%% of a core\n' "$count" "$round" "$rate" "$p50" "$p99" "$cpu"
   done
   o=$(printf '%s\n' "${ours_rates[@]}" | median)
   t=$(printf '%s\n' "${theirs_rates[@]}" | median)
@@ -129,7 +133,7 @@ idle_pid=$!
 for _ in $(seq 1200); do (($(signed_in) - before >= idle_connections)) && break; sleep 0.1; done
 sleep 2
 idle_rss=$(rss_mib)
-read -r _ _ probe_p99 < <(seconds=5 measure "$ours" 1)
+read -r _ _ probe_p99 _ < <(seconds=5 measure "$ours" "$server_pid" 1)
 wait "$idle_pid" || { echo "the idle players failed:" >&2; tail -5 "$work/load.err" >&2; exit 1; }
 sleep 3  # the server gives memory back a second after the last close
 after_rss=$(rss_mib)
