@@ -13,8 +13,10 @@ target_compile_features(pq_options INTERFACE cxx_std_20)
 # Adds a test executable that links GoogleTest and registers its cases with CTest.
 # LABELS (optional) labels every case, e.g. "threads" for the ThreadSanitizer run;
 # ENVIRONMENT (optional) sets variables for every case.
+# POSTGRES: the test runs a second time against the test command's own PostgreSQL
+# server (the fixture in tests/CMakeLists.txt), its cases named "....postgres".
 function(pq_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "POSTGRES" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main pq_options)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -29,4 +31,16 @@ function(pq_add_test name)
     list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  if(ARG_POSTGRES)
+    # Discovered tests take one value per property, so the labels become one, which
+    # "ctest -L threads" and "ctest -L postgres" both match.
+    set(labels ${ARG_LABELS} postgres)
+    list(JOIN labels "-" labels)
+    set(environment "PQ_TEST_DATABASE_FROM=${PQ_TEST_POSTGRES_FOLDER}/url")
+    if(ARG_ENVIRONMENT)
+      message(FATAL_ERROR "pq_add_test(${name}): POSTGRES with ENVIRONMENT is not supported")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_SUFFIX .postgres
+      PROPERTIES TIMEOUT 120 LABELS "${labels}" ENVIRONMENT "${environment}" FIXTURES_REQUIRED postgres)
+  endif()
 endfunction()

@@ -1,12 +1,18 @@
-// Market throughput: a server on loopback with its own database, fifty clients, each
-// listing a stack's items and buying from the next client's offer as fast as the answers
-// come, for a few seconds; prints the listings and purchases per second.
+// Market throughput: servers on loopback sharing one database, fifty clients spread over
+// them, each listing a stack's items and buying from the next client's offer (on the next
+// server) as fast as the answers come, for a few seconds; prints the listings and
+// purchases per second.
 //
 //   market_bench [--clients N] [--seconds S] [--synchronous full|normal]
+//                [--db postgresql://...] [--servers N]
 //
 // Each trade is one transaction, so with the default `sqlite_synchronous` "full" the
-// numbers are those of the disk's flushes.
+// numbers are those of the disk's flushes. Without --db the database is a new SQLite
+// file; with it, a new schema in that PostgreSQL database (several servers need one).
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <memory>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -57,21 +63,26 @@ bool ask(Trader& trader, const std::string& request, std::string_view type) {
 int main(int argc, char** argv) {
     int clients = 50;
     int seconds = 5;
+    int servers = 1;
     std::string synchronous = "full";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--clients") clients = std::stoi(argv[i + 1]);
         if (option == "--seconds") seconds = std::stoi(argv[i + 1]);
         if (option == "--synchronous") synchronous = argv[i + 1];
+        if (option == "--servers") servers = std::max(1, std::stoi(argv[i + 1]));
+        if (option == "--db") setenv("PQ_TEST_DATABASE", argv[i + 1], 1);
     }
     TempFolder folder;
     ServerSettings settings = test_settings(folder.path());
     settings.sqlite_synchronous = synchronous;
     settings.max_connections_per_address = clients + 8;
-    RunningServer server(settings);
+    const bool postgres = is_postgres_location(settings.db.string());
+    std::vector<std::unique_ptr<RunningServer>> world;
+    for (int i = 0; i < servers; ++i) world.push_back(std::make_unique<RunningServer>(settings));
 
     std::vector<Trader> traders;
-    for (int i = 0; i < clients; ++i) traders.push_back(sign_in(server.port(), i));
+    for (int i = 0; i < clients; ++i) traders.push_back(sign_in(world[static_cast<std::size_t>(i % servers)]->port(), i));
     // Enough items to sell for the whole run: the starter's five, bought back and forth.
     std::atomic<long> listings{0}, purchases{0}, refusals{0};
     std::atomic<bool> stop{false};
@@ -90,8 +101,8 @@ int main(int argc, char** argv) {
     stop = true;
     for (std::thread& thread : threads) thread.join();
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("market (synchronous %s): %d clients, %.1f s: %.0f listings/s, %.0f purchases/s, %.0f operations/s (%ld refused)\n",
-                synchronous.c_str(), clients, took, listings / took, purchases / took, (listings + purchases + refusals) / took,
-                refusals.load());
+    std::printf("market (%s, %d server%s): %d clients, %.1f s: %.0f listings/s, %.0f purchases/s, %.0f operations/s (%ld refused)\n",
+                postgres ? "PostgreSQL" : ("SQLite, synchronous " + synchronous).c_str(), servers, servers == 1 ? "" : "s",
+                clients, took, listings / took, purchases / took, (listings + purchases + refusals) / took, refusals.load());
     return 0;
 }

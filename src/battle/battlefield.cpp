@@ -90,7 +90,9 @@ bool Battlefield::place(std::string_view part, std::array<int, 3>& placed) {
     slot.set_health(1);
     slot.name().text = std::string(unit[1]);
     const engine::Color* name_colour = model::table_entry(name_colours, colour);
+    const engine::Color* plate_colour = model::table_entry(plate_colours, colour);
     slot.name().color = name_colour != nullptr ? *name_colour : name_colours.front();
+    slot.plate().color = plate_colour != nullptr ? *plate_colour : plate_colours.front();
     slot.set_health(health);
     log_.add_unit(unit[1]);
     return true;

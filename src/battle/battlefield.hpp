@@ -32,6 +32,11 @@ public:
     /// Name colours by index: black, green, red.
     static constexpr std::array<engine::Color, 3> name_colours{
         engine::Color{0, 0, 0, 1}, engine::Color{0.2509804f, 0.99215686f, 0, 1}, engine::Color{1, 0, 0, 1}};
+    /// The plate behind each name colour: light behind black, dark behind bright green and
+    /// red, which no single plate makes readable together.
+    static constexpr std::array<engine::Color, 3> plate_colours{
+        engine::Color{0.85f, 0.87f, 0.91f, 1}, engine::Color{0.05f, 0.06f, 0.09f, 1},
+        engine::Color{0.05f, 0.06f, 0.09f, 1}};
 
     Battlefield(app::denglu& controller, BattleLog& log, FigureSets figures = FigureSets::standard());
 

@@ -28,6 +28,7 @@ B& component(engine::Node& slot) {
 }  // namespace
 
 engine::Text& FighterSlot::name() const { return ui::label(slot_, name_label); }
+engine::Image& FighterSlot::plate() const { return ui::picture(slot_, plate_image); }
 engine::Animator& FighterSlot::figure() const { return animator_of(slot_, figure_image); }
 engine::Animator& FighterSlot::effect() const { return animator_of(slot_, effect_image); }
 

@@ -7,6 +7,7 @@
 #include "chest/drop_rates.hpp"
 #include "chest/dry_run.hpp"
 #include "chest/recycle.hpp"
+#include "chest/undo_bin.hpp"
 
 namespace pq::chest {
 
@@ -18,7 +19,8 @@ struct Feature {
           actions(controller),
           drop_rates(controller),
           recycle(controller),
-          dry_run(controller, history) {}
+          dry_run(controller, history),
+          undo_bin(controller) {}
 
     ChestHistory history;  // first: the comparison fills it
     Countdowns countdowns;
@@ -27,6 +29,7 @@ struct Feature {
     DropRates drop_rates;
     Recycle recycle;
     RuleDryRun dry_run;
+    UndoBin undo_bin;
 };
 
 }  // namespace pq::chest

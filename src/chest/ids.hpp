@@ -7,7 +7,7 @@
 
 // The controls of the treasure chest: the chest button and its two countdowns, the
 // comparison of a new treasure with the one worn, the drop-rate panel, the guaranteed-drop
-// counter, the recycle panel with its three switches, and the keep rule's dry run.
+// counter, the recycle panel with its three switches, the keep rule's dry run and the undo bin.
 namespace pq::chest {
 
 using engine::ControlId;
@@ -64,13 +64,32 @@ inline constexpr ControlId dry_run_summary{
     "dry_run_summary", {arry_text, 4}, label_needs};  ///< how many of how many would be kept
 inline constexpr ControlId dry_run_kept{"dry_run_kept", {arry_text, 13}, label_needs};  ///< which, newest first
 
+// --- the undo bin, from the treasure panel -------------------------------------------------------
+inline constexpr ControlId undo_bin_button{
+    "undo_bin_button", {arry_button, 116}};  ///< opens the recent discards and asks for them
+inline constexpr ControlId undo_bin_panel{"undo_bin_panel", {arry_button, 117}};  ///< the discards; a tap outside closes
+inline constexpr ControlId undo_bin_summary{
+    "undo_bin_summary", {arry_text, 121}, label_needs};  ///< what the list is, or that it is empty
+inline constexpr ControlId undo_bin_row_0{"undo_bin_row_0", {arry_button, 118}, label_needs};  ///< the newest; a tap wears it
+inline constexpr ControlId undo_bin_row_1{"undo_bin_row_1", {arry_button, 119}, label_needs};  ///< the next, and so on
+inline constexpr ControlId undo_bin_row_2{"undo_bin_row_2", {arry_button, 120}, label_needs};
+inline constexpr ControlId undo_bin_row_3{"undo_bin_row_3", {arry_button, 121}, label_needs};
+inline constexpr ControlId undo_bin_row_4{"undo_bin_row_4", {arry_button, 122}, label_needs};
+inline constexpr ControlId undo_bin_row_5{"undo_bin_row_5", {arry_button, 123}, label_needs};
+
 /// Every declaration above, for the check that the scene has them.
 inline constexpr std::array all_chest_controls{
     &chest_button, &opening_countdown_label, &choice_countdown_label, &comparison_panel, &new_item_card,
     &worn_item_card, &equip_button, &discard_button, &drop_rates_button, &drop_rate_panel, &drop_rate_table,
     &guarantee_label, &recycle_button, &recycle_panel, &recycle_white_switch, &recycle_green_switch,
-    &recycle_blue_switch, &dry_run_button, &dry_run_panel, &dry_run_summary, &dry_run_kept,
+    &recycle_blue_switch, &dry_run_button, &dry_run_panel, &dry_run_summary, &dry_run_kept, &undo_bin_button,
+    &undo_bin_panel, &undo_bin_summary, &undo_bin_row_0, &undo_bin_row_1, &undo_bin_row_2, &undo_bin_row_3,
+    &undo_bin_row_4, &undo_bin_row_5,
 };
+
+/// The undo bin's rows, the newest entry first.
+inline constexpr std::array<const ControlId*, 6> undo_bin_rows{&undo_bin_row_0, &undo_bin_row_1, &undo_bin_row_2,
+                                                                &undo_bin_row_3, &undo_bin_row_4, &undo_bin_row_5};
 
 /// The recycle switches by colour: 0 white, 1 green, 2 blue.
 inline constexpr std::array<const ControlId*, 3> recycle_switches{&recycle_white_switch, &recycle_green_switch,

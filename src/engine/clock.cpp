@@ -96,7 +96,12 @@ void Clock::step_frame(int n) {
     for (int i = 0; i < n; ++i) {
         ++frame_count_;
         frame_->run();
+        keys_pressed_.clear();
     }
+}
+
+bool Clock::key_down(int code) const {
+    return std::find(keys_pressed_.begin(), keys_pressed_.end(), code) != keys_pressed_.end();
 }
 
 }  // namespace pq::engine

@@ -59,6 +59,13 @@ public:
     void set_frame_seconds(float seconds) { frame_seconds_ = seconds; }
     float frame_seconds() const { return frame_seconds_; }
 
+    /// A key pressed since the last frame, by its key code (a letter key by its lower-case
+    /// character: R is 114). The next frame's subscribers see it; then it is forgotten,
+    /// as a game engine reports a key for the one frame in which it went down.
+    void press_key(int code) { keys_pressed_.push_back(code); }
+    /// Whether the key went down for the frame being run.
+    bool key_down(int code) const;
+
     std::int64_t fixed_count() const { return fixed_count_; }
     std::int64_t frame_count() const { return frame_count_; }
 
@@ -68,6 +75,7 @@ private:
     std::int64_t fixed_count_ = 0;
     std::int64_t frame_count_ = 0;
     float frame_seconds_ = default_frame_seconds;
+    std::vector<int> keys_pressed_;  ///< since the last frame, then for the frame being run
 };
 
 }  // namespace pq::engine

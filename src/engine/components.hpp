@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/color.hpp"
+#include "engine/text_mesh.hpp"
 #include "engine/geometry.hpp"
 
 namespace pq::engine {
@@ -33,6 +35,8 @@ struct Text {
     Color color = Color::grey(0.2f);
     int font_size = 36;
     TextAlign align = TextAlign::center;
+    /// Recolours the text's mesh when it is set (a gradient); shared by copies, never changed.
+    std::shared_ptr<const MeshModifier> mesh_modifier = nullptr;
 };
 
 /// Click actions added at run time. Copies of a node never carry them.

@@ -94,6 +94,7 @@ Driver::Next Driver::run(const Command& command) {
                    },
                    [&](const TypeText& c) { type(c); },
                    [&](const SetToggle& c) { set_toggle(c); },
+                   [&](const PressKey& c) { client_.clock().press_key(c.code); },
                    [&](const Ticks& c) {
                        for (int i = 0; i < c.count && !game_quit(); ++i) tick();
                    },

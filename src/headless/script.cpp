@@ -124,6 +124,14 @@ Action parse_action(std::string_view name, Words& words) {
         words.end();
         return toggle;
     }
+    if (name == "key") {
+        const std::string_view key = words.word("LETTER or CODE");
+        PressKey press{};
+        if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') press.code = key[0];
+        else press.code = words.to_number(key, "CODE", 1);
+        words.end();
+        return press;
+    }
     if (name == "ticks") {
         Ticks ticks{words.number("N")};
         words.end();
@@ -184,6 +192,7 @@ std::string_view script_help() {
            "  tap-row LIST K [B]       row K of a generated list, e.g. list_button_juese; B: its B-th button\n"
            "  type K TEXT              taps InputField K and types TEXT (the rest of the line) over its text\n"
            "  toggle K on|off          taps arry_toggle K when it is not already in that state\n"
+           "  key LETTER|CODE          presses a key for the next frame (key r, or its code: key 114)\n"
            "  ticks N                  N fixed ticks; frames follow at 60 a second\n"
            "  wait-reply TYPE [MAX]    ticks until a reply of TYPE has been handled; fails after MAX ticks\n"
            "  dump ARRAY INDEX         prints the control's state as JSON\n"

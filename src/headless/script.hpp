@@ -51,6 +51,9 @@ struct SetToggle {         ///< toggle K on|off
     int index = 0;
     bool on = false;
 };
+struct PressKey {          ///< key LETTER|CODE
+    int code = 0;          ///< a letter by its lower-case character: r is 114
+};
 struct Ticks {             ///< ticks N
     int count = 0;
 };
@@ -70,8 +73,8 @@ struct TakeScreenshot {    ///< screenshot FILE.png
 };
 struct Quit {};            ///< quit
 
-using Action = std::variant<Tap, TapOutside, TapName, TapChild, TapRow, TypeText, SetToggle, Ticks, WaitReply, Dump,
-                            DumpRow, TakeScreenshot, Quit>;
+using Action = std::variant<Tap, TapOutside, TapName, TapChild, TapRow, TypeText, SetToggle, PressKey, Ticks, WaitReply,
+                            Dump, DumpRow, TakeScreenshot, Quit>;
 
 struct Command {
     int line = 0;       ///< 1-based, for messages

@@ -162,7 +162,8 @@ void Painter::add_text(const NodeFrame& f, const engine::Text& text) {
     const int pixel_size = static_cast<int>(std::lround(static_cast<float>(text.font_size) * f.view_scale * f.placement.scale.y));
     if (pixel_size <= 0 || text.text.empty()) return;
     const int wrap = f.box.w >= 1 ? static_cast<int>(std::floor(f.box.w)) : 0;
-    const RenderedText* label = texts_.get(text.text, {text.color, pixel_size, wrap, text.align, true});
+    const RenderedText* label =
+        texts_.get(text.text, {text.color, pixel_size, wrap, text.align, true, text.mesh_modifier.get()});
     if (label == nullptr) return;
     float x = f.box.x;
     if (wrap == 0) {

@@ -60,7 +60,7 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
     InputController input(settings.input);
     Animations animations(settings.animation);
     const auto animating = animations.drive(clock, [&] { return current_root(hooks); });
-    SdlInput events(window, input);
+    SdlInput events(window, input, clock);
     engine::FixedStepper stepper(settings.run_loop.max_catch_up_ticks);
     FramePacer pacer(settings.run_loop.frame_cap_fps);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/clock.hpp"
 #include "render/input_controller.hpp"
 #include "render/window.hpp"
 
@@ -9,7 +10,9 @@ namespace pq::render {
 /// SDL's text input (and the input method's window) on exactly while a field has the focus.
 class SdlInput {
 public:
-    SdlInput(Window& window, InputController& input) : window_(window), input_(input) {}
+    /// Keys pressed while no field takes typing go to `clock`, for the frame to see.
+    SdlInput(Window& window, InputController& input, engine::Clock& clock)
+        : window_(window), input_(input), clock_(clock) {}
 
     /// Handles one event against the tree on screen (may be null). False asks to quit.
     bool handle(const SDL_Event& event, engine::Node* root);
@@ -25,6 +28,7 @@ private:
 
     Window& window_;
     InputController& input_;
+    engine::Clock& clock_;
 };
 
 }  // namespace pq::render

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "render/colors.hpp"
 #include "render/draw_list.hpp"
@@ -22,6 +23,26 @@ void make_key(std::string& key, std::string_view text, const TextStyle& s) {
     key.append(reinterpret_cast<const char*>(&s.wrap_width), sizeof s.wrap_width);
     key.push_back(static_cast<char>(s.align));
     key.push_back(s.rich ? 'r' : 'p');
+    if (s.modifier != nullptr) key.append(s.modifier->key());
+}
+
+/// Hands the label's pixel rows, bottom up, to the modifier as the vertices of its mesh
+/// and paints each row in the colour it is given, keeping the glyphs' coverage.
+void modify_mesh(SDL_Surface* label, const engine::MeshModifier& modifier) {
+    std::vector<engine::TextVertex> rows(static_cast<std::size_t>(label->h));
+    for (int y = 0; y < label->h; ++y) rows[static_cast<std::size_t>(y)].y = static_cast<float>(label->h - 1 - y);
+    modifier.ModifyMesh(rows);
+    for (int y = 0; y < label->h; ++y) {
+        const engine::Color32 c = rows[static_cast<std::size_t>(y)].color;
+        auto* row = static_cast<std::uint8_t*>(label->pixels) + static_cast<std::ptrdiff_t>(y) * label->pitch;
+        for (int x = 0; x < label->w; ++x) {
+            std::uint8_t* p = row + x * 4;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = static_cast<std::uint8_t>(p[3] * c.a / 255);
+        }
+    }
 }
 
 /// Straight-alpha "over": lays one rendered run onto the label without darkening its edges.
@@ -107,6 +128,7 @@ TextCache::Entry TextCache::render(std::string_view text, const TextStyle& style
             SDL_UnlockSurface(rgba.get());
         }
     }
+    if (style.modifier != nullptr) modify_mesh(label.get(), *style.modifier);
     SDL_UnlockSurface(label.get());
 
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, label.get()));

@@ -20,6 +20,7 @@ struct TextStyle {
     int wrap_width = 0;  ///< 0: one line per "\n", no wrapping
     engine::TextAlign align = engine::TextAlign::center;
     bool rich = true;    ///< read colour tags; off for what the player types, which shows as typed
+    const engine::MeshModifier* modifier = nullptr;  ///< recolours the set label, a pixel row a vertex
 };
 
 /// A label set into a texture: lines aligned inside `width` (the wrap width when wrapping).

@@ -8,10 +8,11 @@
 namespace pq::server {
 
 std::string_view usage_text() {
-    return "usage: panelquest-server [--host ADDRESS] [--port PORT] [--db FILE] [--config FILE]\n"
+    return "usage: panelquest-server [--host ADDRESS] [--port PORT] [--db FILE|URL] [--config FILE]\n"
            "  --host    address to listen on (default 127.0.0.1)\n"
            "  --port    port to listen on (default 10005)\n"
-           "  --db      SQLite database file (default under the user's data folder)\n"
+           "  --db      SQLite database file (default under the user's data folder), or a\n"
+           "            postgresql://user@host:port/name URL that several servers may share\n"
            "  --config  JSON settings file; unknown keys are refused\n";
 }
 

@@ -1,5 +1,6 @@
 #include "server/dispatcher.hpp"
 
+#include <chrono>
 #include <exception>
 #include <vector>
 
@@ -14,6 +15,12 @@ namespace {
 
 void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
 
+/// A request turned away at the gate: answered with `text`, counted under `why`.
+void turn_away(Context& context, std::string_view why, std::string_view text) {
+    context.services().metrics.refusal(why);
+    refuse(context, text);
+}
+
 /// Checks the trailer of the request; fills `request.player` for player commands.
 bool passes_gate(Context& context, const Command& command, std::span<const std::string_view> trailer,
                  Request& request) {
@@ -21,7 +28,7 @@ bool passes_gate(Context& context, const Command& command, std::span<const std::
     switch (command.access) {
         case Access::sign_in:
             if (trailer[0] != services.settings.client_version) {
-                refuse(context, gate_notice::wrong_version);
+                turn_away(context, "wrong_version", gate_notice::wrong_version);
                 return false;
             }
             return true;
@@ -30,7 +37,7 @@ bool passes_gate(Context& context, const Command& command, std::span<const std::
         case Access::player: {
             const auto player = context.player();
             if (!player) {
-                refuse(context, gate_notice::not_signed_in);
+                turn_away(context, "not_signed_in", gate_notice::not_signed_in);
                 return false;
             }
             switch (services.sign_ins.check(*player, context.connection(), trailer[0], trailer[1])) {
@@ -39,11 +46,11 @@ bool passes_gate(Context& context, const Command& command, std::span<const std::
                     return true;
                 case SignIns::Check::elsewhere:
                     services.log.event(context.peer(), "request on a connection whose player signed in elsewhere");
-                    refuse(context, gate_notice::signed_in_elsewhere);
+                    turn_away(context, "signed_in_elsewhere", gate_notice::signed_in_elsewhere);
                     return false;
                 case SignIns::Check::wrong_pair:
                     services.log.event(context.peer(), "request with a wrong session pair");
-                    refuse(context, gate_notice::stale_pair);
+                    turn_away(context, "stale_pair", gate_notice::stale_pair);
                     return false;
             }
         }
@@ -60,6 +67,7 @@ void Dispatcher::dispatch(Context& context, std::string_view line) const {
     const Command* command = commands_.find(parts[0]);
     if (!command) {
         services.log.event(context.peer(), "unknown command \"" + printable(parts[0]) + "\" ignored");
+        services.metrics.refusal("unknown_command");
         return;
     }
 
@@ -71,7 +79,7 @@ void Dispatcher::dispatch(Context& context, std::string_view line) const {
         own > static_cast<std::size_t>(command->max_fields)) {
         services.log.event(context.peer(), "malformed \"" + command->word + "\" with " +
                                                std::to_string(parts.size()) + " fields");
-        refuse(context, gate_notice::malformed);
+        turn_away(context, "malformed", gate_notice::malformed);
         return;
     }
 
@@ -79,12 +87,14 @@ void Dispatcher::dispatch(Context& context, std::string_view line) const {
     Request request{all.subspan(1, own), 0};
     if (!passes_gate(context, *command, all.subspan(1 + own), request)) return;
 
+    const auto began = std::chrono::steady_clock::now();
     run_guarded(context, command->word, [&] { command->handler(context, request); });
+    services.metrics.request(command->word, std::chrono::steady_clock::now() - began);
 }
 
 void report_failure(Context& context, std::string_view word, const std::exception& error) {
     context.services().log.event(context.peer(), "command \"" + std::string(word) + "\" failed: " + error.what());
-    refuse(context, gate_notice::server_fault);
+    turn_away(context, "server_fault", gate_notice::server_fault);
 }
 
 }  // namespace pq::server

@@ -46,6 +46,7 @@ inline constexpr std::string_view not_signed_in = "请先登录";
 inline constexpr std::string_view signed_in_elsewhere = "账号已在别处登录,请重新登录";
 inline constexpr std::string_view stale_pair = "登录已失效,请重新登录";
 inline constexpr std::string_view server_fault = "服务器出错了,请稍后再试";
+inline constexpr std::string_view server_stopping = "服务器维护中,请稍后再登录";
 }  // namespace gate_notice
 
 }  // namespace pq::server

@@ -30,6 +30,9 @@ public:
         return number(static_cast<long long>(value));
     }
 
+    /// The type the client dispatches on: the first field.
+    std::string_view type() const { return std::string_view(line_).substr(0, line_.find('|')); }
+
     /// The line with its terminator; throws ReplyError when it exceeds `max_bytes`.
     std::string framed(std::size_t max_bytes) const;
     /// The same appended to `out`, which is left as it was when the line is too long.

@@ -10,10 +10,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/cluster/relay.hpp"
 #include "server/command_table.hpp"
 #include "server/dispatcher.hpp"
 #include "server/features/features.hpp"
 #include "server/memory_release.hpp"
+#include "server/operations/status_port.hpp"
 #include "server/session.hpp"
 
 namespace pq::server {
@@ -60,10 +62,69 @@ struct Server::Impl {
             for (std::size_t i = 0; i < count; ++i) socket_loops.push_back(std::make_unique<SocketLoop>());
         }
         install_features(commands, services);
+        if (services.db.is_postgres()) start_relay();
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
         services.scheduler.on_rearm = [this](Millis when) { arm_scheduler(when); };
         services.deliver_to_all = [this](const Reply& reply) { deliver_to_all(reply); };
         listen();
+        if (settings.status_port >= 0) open_status_port();
+    }
+
+    void open_status_port() {
+        status.emplace(io, static_cast<std::uint16_t>(settings.status_port), log,
+                       StatusPort::Pages{
+                           .health = [this] { return health(); },
+                           .metrics =
+                               [this] {
+                                   return StatusPort::Page{200, services.metrics.exposition({sessions.size(), signed_in()})};
+                               },
+                       });
+    }
+
+    /// Fit to serve: listening, not stopping, and the database answers.
+    StatusPort::Page health() {
+        if (stopping) return {503, "stopping\n"};
+        try {
+            if (!health_probe) health_probe.emplace(services.db.prepare("SELECT 1"));
+            if (health_probe->first_integer() != 1) return {503, "database: unexpected answer\n"};
+        } catch (const DatabaseError& error) {
+            health_probe.reset();  // prepared again on the connection that comes back
+            log.note(std::string("health: ") + error.what());
+            return {503, "database unavailable\n"};
+        }
+        return {200, "ok\n"};
+    }
+
+    /// Players whose sign-in a connection here holds.
+    std::size_t signed_in() const {
+        std::size_t held = 0;
+        for (const auto& [id, accepted] : sessions) {
+            const auto player = accepted.session->player();
+            held += player && services.sign_ins.connection_of(*player) == id ? 1 : 0;
+        }
+        return held;
+    }
+
+    /// Several servers may share the database: pushes, lines for all and sign-ins cross
+    /// to the others through the relay.
+    void start_relay() {
+        services.db.migrate(Relay::schema());
+        relay.emplace(io, settings.db.string(), settings.max_reply_bytes, log,
+                      Relay::Handlers{
+                          .deliver = [this](PlayerId player, const Reply& reply) { deliver_here(player, reply); },
+                          .deliver_to_all = [this](const Reply& reply) { deliver_to_all_here(reply); },
+                          .signed_in_elsewhere = [this](PlayerId player) { signed_in_elsewhere(player); },
+                      });
+        services.sign_ins.on_taken = [this](PlayerId player) { relay->signed_in(player); };
+    }
+
+    /// The player signed in on another server of the world: they have left this one, as
+    /// if their connection had gone (their idle battles stop here, or they would be
+    /// fought and paid twice), and the pair held here stops working.
+    void signed_in_elsewhere(PlayerId player) {
+        if (!services.sign_ins.connection_of(player)) return;
+        services.on_sign_out.run(player);
+        services.sign_ins.forget(player);
     }
 
     void listen() {
@@ -124,6 +185,7 @@ struct Server::Impl {
 
     /// The scheduler's one timer: wakes at its earliest instant, runs what is due, sleeps again.
     void arm_scheduler(Millis when) {
+        if (stopping) return;
         const Millis wait = std::max<Millis>(0, when - services.scheduler.now());
         scheduler_timer.expires_after(std::chrono::milliseconds((wait + clock_rate - 1) / clock_rate));
         scheduler_timer.async_wait([this](const std::error_code& error) {
@@ -160,16 +222,29 @@ struct Server::Impl {
         return next && *next <= services.scheduler.now();
     }
 
-    /// A push to a player on whichever connection holds their sign-in.
+    /// A push to a player on whichever connection holds their sign-in, here or on
+    /// another server of the world.
     void deliver(PlayerId player, const Reply& reply) {
-        const auto connection = services.sign_ins.connection_of(player);
-        if (!connection) return;
-        const auto accepted = sessions.find(*connection);
-        if (accepted != sessions.end()) accepted->second.session->send(reply);
+        if (!deliver_here(player, reply) && relay) relay->deliver(player, reply);
     }
 
-    /// A push to every connection that holds a player's current sign-in.
+    bool deliver_here(PlayerId player, const Reply& reply) {
+        const auto connection = services.sign_ins.connection_of(player);
+        if (!connection) return false;
+        const auto accepted = sessions.find(*connection);
+        if (accepted == sessions.end()) return false;
+        accepted->second.session->send(reply);
+        return true;
+    }
+
+    /// A push to every player signed in, on every server of the world.
     void deliver_to_all(const Reply& reply) {
+        deliver_to_all_here(reply);
+        if (relay) relay->deliver_to_all(reply);
+    }
+
+    /// A push to every connection here that holds a player's current sign-in.
+    void deliver_to_all_here(const Reply& reply) {
         for (auto& [id, accepted] : sessions) {
             const auto player = accepted.session->player();
             if (player && services.sign_ins.connection_of(*player) == id) accepted.session->send(reply);
@@ -178,6 +253,7 @@ struct Server::Impl {
 
     void refuse(asio::ip::tcp::socket& socket, const std::string& peer, std::string_view why) {
         log.event(peer, "refused: " + std::string(why));
+        services.metrics.refusal("connection_limit");
         std::error_code ignored;
         socket.close(ignored);
     }
@@ -197,7 +273,7 @@ struct Server::Impl {
 
     /// Waits for the closes to stop, then returns what the closed sessions freed.
     void release_memory_soon() {
-        if (!acceptor.is_open()) return;  // stopping: the process is about to give it all back
+        if (stopping) return;  // the process is about to give it all back
         release_timer.expires_after(std::chrono::milliseconds(settings.memory_release_delay_ms));
         release_timer.async_wait([](const std::error_code& error) {
             if (!error) release_free_memory();
@@ -216,17 +292,24 @@ struct Server::Impl {
             if (loop->thread.joinable()) loop->thread.join();
     }
 
+    /// Stops accepting, lets what is in flight finish, tells every player and closes
+    /// their connections; `run()` returns once the last one is closed. Every change was
+    /// committed by the request that made it, so nothing is left to write.
     void shut_down() {
+        if (stopping) return;
+        stopping = true;
         std::error_code ignored;
         acceptor.close(ignored);
+        if (status) status->close();
         retry_timer.cancel();
         scheduler_timer.cancel();
         release_timer.cancel();
         if (signals) signals->cancel(ignored);
+        if (relay) relay->close();
         // Closing erases from the map, so close from a copy.
         std::vector<std::shared_ptr<Session>> open;
         for (auto& [id, accepted] : sessions) open.push_back(accepted.session);
-        for (auto& session : open) session->close("server stopping");
+        for (auto& session : open) session->finish(notice(gate_notice::server_stopping), "server stopping");
         log.note("stopped");
     }
 
@@ -251,6 +334,10 @@ struct Server::Impl {
     asio::steady_timer scheduler_timer;
     asio::steady_timer release_timer;  ///< returns freed memory once closes have stopped
     std::optional<asio::signal_set> signals;
+    std::optional<Relay> relay;  ///< only on a shared (PostgreSQL) database
+    std::optional<StatusPort> status;  ///< only when the setting asks for one
+    std::optional<Statement> health_probe;
+    bool stopping = false;
     struct Accepted {
         std::shared_ptr<Session> session;
         std::string address;  ///< the key of its count in per_address
@@ -273,6 +360,11 @@ Server::~Server() {
 }
 
 std::uint16_t Server::port() const { return impl_->acceptor.local_endpoint().port(); }
+
+std::optional<std::uint16_t> Server::status_port() const {
+    if (!impl_->status) return std::nullopt;
+    return impl_->status->port();
+}
 
 void Server::run() {
     impl_->start_socket_loops();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "server/services.hpp"
 #include "server/settings.hpp"
@@ -28,6 +29,8 @@ public:
 
     /// The port listened on (the one the system chose when the setting is 0).
     std::uint16_t port() const;
+    /// The operator's status port, when the settings open one.
+    std::optional<std::uint16_t> status_port() const;
 
     /// Runs the event loop on the calling thread until `stop()`; once per server.
     void run();

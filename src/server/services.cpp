@@ -80,6 +80,8 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       sign_ins(settings_.session_token_bytes),
       sign_in_throttle(throttle_settings(settings_)),
       hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),
-      unknown_account_hash(hash_of_a_random_password(hasher)) {}
+      unknown_account_hash(hash_of_a_random_password(hasher)) {
+    db.observe_transactions([this](std::chrono::nanoseconds took, Database::End end) { metrics.transaction(took, end); });
+}
 
 }  // namespace pq::server

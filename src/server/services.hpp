@@ -8,6 +8,7 @@
 #include "server/context.hpp"
 #include "server/game/events.hpp"
 #include "server/game/random.hpp"
+#include "server/operations/metrics.hpp"
 #include "server/password_hasher.hpp"
 #include "server/server_log.hpp"
 #include "server/settings.hpp"
@@ -80,6 +81,9 @@ public:
     const Content content;
     Random random;
     GameEvents events;
+
+    /// Counted as the server works, for the operator's status port.
+    Metrics metrics;
 
     Database db;
     AccountStore accounts;

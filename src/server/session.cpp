@@ -7,6 +7,9 @@ namespace pq::server {
 
 namespace {
 
+/// How long a finishing session waits for the client to take its last replies.
+constexpr auto finish_linger = std::chrono::seconds(2);
+
 void describe(const asio::ip::tcp::socket& socket, std::string& peer, std::string& address) {
     std::error_code error;
     const auto endpoint = socket.remote_endpoint(error);
@@ -94,7 +97,7 @@ void Session::read_more() {
 
 void Session::on_read(const std::error_code& error, std::size_t bytes) {
     reading_ = false;
-    if (closed_) return;
+    if (closed_ || draining_) return;
     if (error) {
         close_here(error == asio::error::eof ? "by the client" : "read failed: " + error.message());
         return;
@@ -122,7 +125,7 @@ void Session::fit_read_buffer(std::size_t bytes) {
     }
 }
 
-void Session::take_replies(std::string replies, bool read_on) {
+void Session::take_replies(std::string replies, Then then) {
     if (closed_) return;
     if (queued_.empty()) {
         queued_.swap(replies);
@@ -134,10 +137,31 @@ void Session::take_replies(std::string replies, bool read_on) {
         return;
     }
     flush();
-    if (read_on) {
-        lines_out_ = false;
-        if (!reading_) read_more();
+    switch (then) {
+        case Then::wait:
+            break;
+        case Then::read_on:
+            lines_out_ = false;
+            if (!reading_) read_more();
+            break;
+        case Then::finish:
+            drain();
+            break;
     }
+}
+
+// The game is done with this session: what is written goes out, then the close, with a
+// short wait for a client that does not read.
+void Session::drain() {
+    draining_ = true;
+    if (!writing_) {
+        close_here(finish_reason_);
+        return;
+    }
+    idle_timer_.expires_after(finish_linger);
+    idle_timer_.async_wait([self = shared_from_this()](const std::error_code& error) {
+        if (!error) self->close_here(self->finish_reason_ + " (the last replies were not read)");
+    });
 }
 
 void Session::flush() {
@@ -158,13 +182,15 @@ void Session::on_written(const std::error_code& error) {
     in_flight_.clear();
     give_back_if_large(in_flight_);
     flush();
+    if (draining_ && !writing_) close_here(finish_reason_);
 }
 
 void Session::watch_idle() {
     const auto timeout = std::chrono::milliseconds(host_.services.settings.idle_timeout_ms);
     idle_timer_.expires_at(last_heard_ + timeout);
     idle_timer_.async_wait([self = shared_from_this(), timeout](const std::error_code& error) {
-        if (error || self->closed_) return;
+        // Draining, the timer waits for the last write instead.
+        if (error || self->closed_ || self->draining_) return;
         // While its lines are run (a sign-in's hashing, say) the session does not read,
         // so the silence is ours.
         if (self->lines_out_) self->last_heard_ = std::chrono::steady_clock::now();
@@ -180,7 +206,7 @@ void Session::watch_idle() {
 
 void Session::run_pending() {
     running_ = true;
-    while (!closed_ && !waiting_ && !pending_.empty()) {
+    while (!closed_ && !waiting_ && !finishing_ && !pending_.empty()) {
         const LineCodec::Event event = std::move(pending_.front());
         pending_.pop_front();
         switch (event.kind) {
@@ -201,32 +227,64 @@ void Session::run_pending() {
         }
     }
     running_ = false;
+    if (finishing_) {
+        // Lines read before the stop are not run; the socket reads no more.
+        pending_.clear();
+        if (!waiting_) conclude();
+        return;
+    }
     // Reading goes on once every line has run, not while one waits for deferred work.
-    hand_back(!waiting_);
+    hand_back(waiting_ ? Then::wait : Then::read_on);
 }
 
-// The replies so far go to the socket's loop, and with `read_on` the lines are done.
-void Session::hand_back(bool read_on) {
-    if (closed_ || (replies_.empty() && !read_on)) return;
-    asio::dispatch(socket_.get_executor(), [self = shared_from_this(), replies = std::move(replies_), read_on]() mutable {
-        self->take_replies(std::move(replies), read_on);
+// The replies so far go to the socket's loop, with what it does next.
+void Session::hand_back(Then then) {
+    if (closed_ || (replies_.empty() && then == Then::wait)) return;
+    asio::dispatch(socket_.get_executor(), [self = shared_from_this(), replies = std::move(replies_), then]() mutable {
+        self->take_replies(std::move(replies), then);
     });
     replies_.clear();
 }
 
+void Session::finish(const Reply& last, std::string_view reason) {
+    if (closed_ || finishing_) return;
+    finishing_ = true;
+    last_ = last;
+    finish_reason_ = reason;
+    // A request whose deferred work is out completes first: `resume` concludes.
+    if (!waiting_) conclude();
+}
+
+// The game's work for this session is done: the last reply joins the others and the
+// socket's loop closes once they are written.
+void Session::conclude() {
+    if (concluded_ || closed_) return;
+    if (queue(*last_)) {
+        concluded_ = true;
+        hand_back(Then::finish);
+    }
+}
+
 void Session::send(const Reply& reply) {
-    if (closed_) return;
+    if (closed_ || concluded_) return;
+    if (queue(reply) && !running_) hand_back(Then::wait);  // a push between requests: out at once
+}
+
+bool Session::queue(const Reply& reply) {
     reply.append_framed(replies_, host_.services.settings.max_reply_bytes);
     if (replies_.size() > host_.services.settings.max_buffered_bytes) {
         close("the client does not read its replies");
-        return;
+        return false;
     }
-    if (!running_) hand_back(false);  // a push between requests: out at once
+    host_.services.metrics.reply(reply.type());
+    return true;
 }
 
 void Session::defer(std::function<void()> work, std::function<void(Context&)> then) {
     waiting_ = true;
-    asio::post(host_.hashing, [self = shared_from_this(), work = std::move(work), then = std::move(then)]() mutable {
+    // The game's loop keeps running until the work is back, even when stopping.
+    asio::post(host_.hashing, [self = shared_from_this(), game = asio::prefer(host_.game, asio::execution::outstanding_work.tracked),
+                               work = std::move(work), then = std::move(then)]() mutable {
         std::exception_ptr failure;
         try {
             work();
@@ -235,7 +293,6 @@ void Session::defer(std::function<void()> work, std::function<void(Context&)> th
         }
         // The session goes back with the continuation, so it is only ever released on
         // the game's loop.
-        const asio::any_io_executor game = self->host_.game;
         asio::post(game, [self = std::move(self), failure, then = std::move(then)] { self->resume(failure, then); });
     });
 }

@@ -45,6 +45,11 @@ public:
     void start();
     /// Closes the socket and logs `reason`; later calls do nothing. Any thread.
     void close(std::string_view reason);
+    /// Ends the session gently, on the game's loop: runs no further request, lets a
+    /// request whose deferred work is running complete, then sends `last`; the socket's
+    /// loop closes once the replies are written, or after a short wait for a client that
+    /// does not read them.
+    void finish(const Reply& last, std::string_view reason);
 
     // Context: the game's loop only.
     Services& services() override;
@@ -62,7 +67,10 @@ private:
     void read_more();
     void on_read(const std::error_code& error, std::size_t bytes);
     void fit_read_buffer(std::size_t bytes);
-    void take_replies(std::string replies, bool read_on);
+    /// What the socket's loop does once it has the replies handed back.
+    enum class Then { wait, read_on, finish };
+    void take_replies(std::string replies, Then then);
+    void drain();
     void flush();
     void on_written(const std::error_code& error);
     void watch_idle();
@@ -71,7 +79,9 @@ private:
     // The game's loop
     void run_pending();
     void resume(std::exception_ptr failure, const std::function<void(Context&)>& then);
-    void hand_back(bool read_on);
+    void hand_back(Then then);
+    bool queue(const Reply& reply);
+    void conclude();
 
     asio::ip::tcp::socket socket_;
     asio::steady_timer idle_timer_;
@@ -89,6 +99,7 @@ private:
     bool reading_ = false;
     bool writing_ = false;
     bool lines_out_ = false;  ///< lines are with the game's loop; reading waits for their replies
+    bool draining_ = false;   ///< the last replies are here: the close follows their write
 
     // Handed over with the lines: the socket's loop fills it, the game's loop empties it.
     std::deque<LineCodec::Event> pending_;
@@ -99,6 +110,10 @@ private:
     std::optional<PlayerId> player_;
     bool running_ = false;  ///< requests are being run: their replies go back together
     bool waiting_ = false;  ///< a request's deferred work has not come back yet
+    bool finishing_ = false;  ///< `finish` was called: the last reply goes out, then the close
+    bool concluded_ = false;  ///< the last reply is handed back: the socket's loop closes
+    std::optional<Reply> last_;
+    std::string finish_reason_;  ///< set before the hand-off that carries it, then only read
 
     std::atomic<bool> closed_ = false;
 };

@@ -73,6 +73,7 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"host", text(&ServerSettings::host)},
         {"port", integer(&ServerSettings::port, 0, 65535)},
         {"db", [](const Reader& r, const json& v, ServerSettings& s) { s.db = r.text(v); }},
+        {"status_port", integer(&ServerSettings::status_port, -1, 65535)},
         {"max_connections", integer(&ServerSettings::max_connections, 1, big)},
         {"max_connections_per_address", integer(&ServerSettings::max_connections_per_address, 1, big)},
         {"event_loops", integer(&ServerSettings::event_loops, 0, 256)},

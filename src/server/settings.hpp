@@ -21,6 +21,9 @@ struct ServerSettings {
     /// Event loops carrying the connections (0: one per core). With more than one, the
     /// game runs on a loop of its own and these only read and write.
     int event_loops = 1;
+    /// The operator's HTTP port (`/health`, `/metrics`), on 127.0.0.1 only; -1: none,
+    /// 0: a free port the system picks (it is logged).
+    int status_port = -1;
 
     // Framing
     std::size_t max_line_bytes = 64 * 1024;

@@ -7,6 +7,7 @@ SignIns::SignIns(int token_bytes) : token_bytes_(token_bytes) {}
 const SessionPair& SignIns::sign_in(PlayerId player, ConnectionId connection) {
     Entry& entry = entries_[player];
     entry = {make_session_pair(token_bytes_), connection};
+    on_taken(player);
     return entry.pair;
 }
 
@@ -14,8 +15,11 @@ bool SignIns::move_to(PlayerId player, ConnectionId connection) {
     const auto found = entries_.find(player);
     if (found == entries_.end()) return false;
     found->second.connection = connection;
+    on_taken(player);
     return true;
 }
+
+void SignIns::forget(PlayerId player) { entries_.erase(player); }
 
 std::optional<ConnectionId> SignIns::connection_of(PlayerId player) const {
     const auto found = entries_.find(player);

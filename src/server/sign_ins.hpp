@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,13 @@ public:
 
     /// Moves the player's current pair to `connection`; false when there is none.
     bool move_to(PlayerId player, ConnectionId connection);
+
+    /// The player signed in on another server of the world since: the pair held here
+    /// stops working.
+    void forget(PlayerId player);
+
+    /// Told of every sign-in and move, so the other servers of the world can let go.
+    std::function<void(PlayerId)> on_taken = [](PlayerId) {};
 
     /// The connection holding the player's pair, if they have one.
     std::optional<ConnectionId> connection_of(PlayerId player) const;

@@ -21,7 +21,8 @@ private:
     std::string kind_;
 };
 
-constexpr std::string_view stand_in_kinds[] = {"text_dis", "CameraShaker", "sh_pp2", "hong_bai", "jianyin", "dead"};
+constexpr std::string_view stand_in_kinds[] = {"text_dis", "CameraShaker", "CoinEffect", "FlyControl",
+                                               "UICustomTextGradient", "sh_pp2", "hong_bai", "jianyin", "dead"};
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle_fixture.hpp"
 #include "net/parts.hpp"
 #include "ui/visibility.hpp"
@@ -12,6 +15,16 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+/// The contrast of two opaque colours, as the accessibility guidelines reckon it (1 to 21).
+double contrast(const engine::Color& a, const engine::Color& b) {
+    const auto luminance = [](const engine::Color& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 class PlaybackTest : public test_support::BattleTest {
 protected:
@@ -31,6 +44,8 @@ TEST_F(PlaybackTest, TheBattlefieldPlacesEachSideInItsSlotsWithNamesColoursHealt
     EXPECT_EQ(unit(0).name().color, Battlefield::name_colours[1]);
     EXPECT_EQ(unit(1).name().color, Battlefield::name_colours[0]);
     EXPECT_EQ(unit(2).name().color, Battlefield::name_colours[2]);
+    for (std::size_t k = 0; k < 3; ++k)  // each name reads on its plate
+        EXPECT_GE(contrast(unit(k).name().color, unit(k).plate().color), 4.5) << k;
     EXPECT_EQ(unit(0).health(), 1.0f);
     EXPECT_EQ(unit(1).health(), 0.5f);
 

@@ -1,4 +1,4 @@
-// The chest button, the drop rates, the guaranteed drop and the recycle switches.
+// The chest button, the drop rates, the guaranteed drop, the recycle switches, the dry run and the undo bin.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -110,10 +110,41 @@ TEST_F(ChestTest, TheDryRunLooksBackFiftyOpenings) {
     EXPECT_THAT(label(dry_run_kept), ::testing::EndsWith("\n……另有30件"));
 }
 
+TEST_F(ChestTest, TheUndoBinListsTheRecentDiscardsAndTakesOneBackByItsId) {
+    tap(undo_bin_button);
+    EXPECT_TRUE(shown(undo_bin_panel));
+    EXPECT_THAT(sent(), ElementsAre(line("get_fangqi")));
+    receive({"get_fangqi|42^30^3[2[15[10[600[60[60[30^0[[63|7^4^1[1[2[1[2[3[4[5^"});
+    EXPECT_EQ(label(undo_bin_row_0),
+              "[传奇] [坤] Lv:15   还可取回30分钟\n速度:10 血量:600 攻击:60 法伤:60 防御:30\n攻击增加:1% 反击增加:8%");
+    EXPECT_THAT(label(undo_bin_row_1), ::testing::StartsWith("[普通] [乾] Lv:2   还可取回4分钟\n"));
+    EXPECT_THAT(label(undo_bin_row_1), ::testing::EndsWith("\n无特效"));
+    EXPECT_TRUE(shown(undo_bin_row_1));
+    EXPECT_FALSE(shown(undo_bin_row_2));
+    tap(undo_bin_row_1);
+    EXPECT_THAT(sent(), ElementsAre(line("quhui_fabao|7")));
+    tap(undo_bin_row_2);  // hidden and empty: nothing to take back
+    EXPECT_THAT(sent(), IsEmpty());
+
+    // An unreadable entry changes no row; an empty bin hides them all.
+    receive({"get_fangqi|9^x^1[1[2[1[2[3[4[5^"});
+    EXPECT_TRUE(overlay().has_value());
+    clear_overlay();
+    EXPECT_TRUE(shown(undo_bin_row_1));
+    receive({"get_fangqi"});
+    EXPECT_FALSE(shown(undo_bin_row_0));
+    EXPECT_EQ(label(undo_bin_summary), "最近30分钟内没有放弃的法宝");
+    tap(undo_bin_row_0);
+    EXPECT_THAT(sent(), IsEmpty());
+    tap(undo_bin_panel);
+    EXPECT_FALSE(shown(undo_bin_panel));
+}
+
 TEST_F(ChestTest, EveryChestControlHasOneActionAndClicksOnce) {
     for (const engine::ControlId* control : {&chest_button, &equip_button, &discard_button, &comparison_panel,
                                              &drop_rates_button, &drop_rate_panel, &recycle_button, &recycle_panel,
-                                             &dry_run_button, &dry_run_panel}) {
+                                             &dry_run_button, &dry_run_panel, &undo_bin_button, &undo_bin_panel,
+                                             &undo_bin_row_0, &undo_bin_row_5}) {
         engine::Node& node = at(*control);
         ASSERT_TRUE(node.button) << control->name;
         EXPECT_EQ(node.button->listener_count(), 1u) << control->name;

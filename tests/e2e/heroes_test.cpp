@@ -5,18 +5,13 @@
 
 #include <string>
 
+#include "player.hpp"
 #include "table.hpp"
 
 namespace pq::e2e {
 namespace {
 
 using nlohmann::json;
-
-/// Text label `k` of a dumped control.
-std::string label(const json& dump, std::size_t k) {
-    if (!dump.contains("texts") || k >= dump["texts"].size()) return "(no label " + std::to_string(k) + ")";
-    return dump["texts"][k].get<std::string>();
-}
 
 // The script, in the order a player could follow. A new account has six heroes (风岚 in
 // formation one, 炎彬 in two, a second 风岚, 风宁, 云雷, 韩电) and eight pieces; the bag

@@ -5,20 +5,14 @@
 // Gold and goods add up before and after.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
-#include "table.hpp"
+#include "player.hpp"
 
 namespace pq::e2e {
 namespace {
 
 using nlohmann::json;
-
-std::string label(const json& dump, std::size_t k) {
-    if (!dump.contains("texts") || k >= dump["texts"].size()) return "(no label " + std::to_string(k) + ")";
-    return dump["texts"][k].get<std::string>();
-}
 
 /// The digits after "ID:" in a detail's title.
 std::string id_in(const std::string& title) {
@@ -28,52 +22,10 @@ std::string id_in(const std::string& title) {
     return title.substr(from, title.find_first_not_of("0123456789", from) - from);
 }
 
-/// One player's client, driven a line at a time.
-class Player {
-public:
-    Player(Table& table, const std::string& name)
-        : client_(client_program,
-                  {"--headless", "--script", "-", "--server", table.server.address(), "--prefs-dir",
-                   (table.folder.path() / ("prefs-" + name)).string(), "--log-wire"},
-                  {table.folder.path() / ("home-" + name)}) {
-        run({"tap-name tongyi", "tap arry_button 49", "type 0 " + name, "type 1 pw-market", "tap arry_button 0",
-             "wait-reply zhuce", "tap arry_button 1", "wait-reply login", "wait-reply getwuqi"});
-    }
-
-    /// Runs the lines, then dumps `control` and returns the dump.
-    json run(std::initializer_list<std::string> lines, const std::string& control = "arry_text 21") {
-        for (const std::string& line : lines) client_.say(line);
-        const bool row = control.starts_with("list_");
-        client_.say((row ? "dump-row " : "dump ") + control);
-        return client_.await([&](const json& line) { return line.value("control", "") == control; },
-                             std::chrono::seconds(20));
-    }
-
-    /// Whether the client received `reply` at some point.
-    bool received(const std::string& reply) const {
-        for (const json& line : client_.lines())
-            if (line.value("recv", "") == reply) return true;
-        return false;
-    }
-    bool received_starting(const std::string& prefix) const {
-        for (const json& line : client_.lines())
-            if (line.value("recv", "").starts_with(prefix)) return true;
-        return false;
-    }
-
-    Finished finish() {
-        client_.say("quit");
-        return client_.finish();
-    }
-
-private:
-    Conversation client_;
-};
-
 TEST(MarketTour, TwoPlayersTradeAPieceAndPartOfAStackAndEverythingAddsUp) {
     Table table;
-    Player a(table, "甲商人");
-    Player b(table, "乙商人");
+    Player a(table.folder.path(), table.server.address(), "甲商人");
+    Player b(table.folder.path(), table.server.address(), "乙商人");
     EXPECT_EQ(label(a.run({}), 0), "5000");
     EXPECT_EQ(label(b.run({}), 0), "5000");
 

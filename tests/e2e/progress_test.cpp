@@ -18,17 +18,13 @@
 
 #include "net/parts.hpp"
 #include "support/temp_folder.hpp"
+#include "player.hpp"
 #include "table.hpp"
 
 namespace pq::e2e {
 namespace {
 
 using nlohmann::json;
-
-std::string label(const json& dump, std::size_t k) {
-    if (!dump.contains("texts") || k >= dump["texts"].size()) return "(no label " + std::to_string(k) + ")";
-    return dump["texts"][k].get<std::string>();
-}
 
 /// Every reply of `type` the client received, split into its parts.
 std::vector<std::vector<std::string>> received(const std::vector<json>& lines, std::string_view type) {

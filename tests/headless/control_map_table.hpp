@@ -36,6 +36,10 @@ struct ControlTable {
 };
 
 // Records the cases below build on.
+/// The undo bin with six discarded treasures, ids 11 to 16, the newest first.
+inline constexpr const char* six_discards =
+    "recv get_fangqi|11^30^1[1[1[1[1[1[1[1^|12^29^1[1[1[1[1[1[1[1^|13^28^1[1[1[1[1[1[1[1^"
+    "|14^27^1[1[1[1[1[1[1[1^|15^26^1[1[1[1[1[1[1[1^|16^25^1[1[1[1[1[1[1[1^";
 inline constexpr const char* two_heroes = "recv get_juese|3[1[11|4[2[12";
 /// A piece of equipment (id 501) in the backpack, its detail open.
 inline constexpr const char* one_piece = "recv getwuqi|501[10[0[0[2[3[0[0|1; tap arry_button 13; tap list_button_wuqi 0";
@@ -345,8 +349,8 @@ inline constexpr ControlCase generated_row_cases[] = {
 };
 
 // Controls the feature issues added beside the map: the battle log, the battle pace, the
-// while-you-were-away panel, the ready timers with their notification switches, and the
-// chest rules' dry run.
+// while-you-were-away panel, the ready timers with their notification switches, the
+// chest rules' dry run and the undo bin.
 inline constexpr ControlCase addition_cases[] = {
     {"arry_button 10", "show arry_button 14"},
     {"arry_button 14", "hide self"},
@@ -356,6 +360,14 @@ inline constexpr ControlCase addition_cases[] = {
     {"arry_button 91", "hide self"},
     {"arry_button 113", "show arry_button 114"},
     {"arry_button 114", "hide self"},
+    {"arry_button 116", "show arry_button 117; send get_fangqi"},
+    {"arry_button 117", "hide self"},
+    {"arry_button 118", "send quhui_fabao|11", six_discards},
+    {"arry_button 119", "send quhui_fabao|12", six_discards},
+    {"arry_button 120", "send quhui_fabao|13", six_discards},
+    {"arry_button 121", "send quhui_fabao|14", six_discards},
+    {"arry_button 122", "send quhui_fabao|15", six_discards},
+    {"arry_button 123", "send quhui_fabao|16", six_discards},
     {"arry_toggle 3", "nothing"},
     {"arry_toggle 4", "nothing"},
     {"arry_toggle 5", "nothing"},

@@ -28,6 +28,8 @@ TEST(Script, ReadsEveryCommandAsWritten) {
     EXPECT_TRUE(on.on);
     EXPECT_FALSE(std::get<SetToggle>(parse_line("toggle 0 off", 1)->action).on);
 
+    EXPECT_EQ(std::get<PressKey>(parse_line("key r", 1)->action).code, 114);
+    EXPECT_EQ(std::get<PressKey>(parse_line("key 27", 1)->action).code, 27);
     EXPECT_EQ(std::get<Ticks>(parse_line("ticks 0", 1)->action).count, 0);
     const auto wait = std::get<WaitReply>(parse_line("wait-reply login", 1)->action);
     EXPECT_EQ(wait.type, "login");
@@ -72,6 +74,8 @@ TEST(Script, BadLinesNameTheirLineAndTheFault) {
         {"tap-row list_button_juese", "missing K"},
         {"toggle 0 maybe", "toggle wants on or off, not \"maybe\""},
         {"ticks", "missing N"},
+        {"key R", "CODE must be a whole number from 1"},
+        {"key", "missing LETTER or CODE"},
         {"wait-reply", "missing TYPE"},
         {"wait-reply login 0", "MAX_TICKS must be a whole number from 1"},
         {"screenshot shot.jpg", "a screenshot is written as a .png file"},

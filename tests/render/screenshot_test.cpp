@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -122,6 +124,33 @@ TEST(Screenshot, SteadyFrameRendersNoText) {
     f.caption->text->text = "角色";
     target.draw(*f.root);
     EXPECT_EQ(target.painter().text_cache().renders(), first + 1);
+}
+
+/// Paints the upper half of a mesh red and the lower half blue.
+class HalfAndHalf final : public engine::MeshModifier {
+public:
+    void ModifyMesh(std::span<engine::TextVertex> vertices) const override {
+        float top = 0;
+        for (const auto& v : vertices) top = std::max(top, v.y);
+        for (auto& v : vertices) v.color = v.y > top / 2 ? engine::Color32{255, 0, 0, 255} : engine::Color32{0, 0, 255, 255};
+    }
+    std::string key() const override { return "half and half"; }
+};
+
+TEST(Screenshot, AMeshModifierRecoloursTheTextFromTheBottomUp) {
+    Fixture f;
+    f.caption->text->mesh_modifier = std::make_shared<HalfAndHalf>();
+    Resources resources(test::settings());
+    OffscreenTarget target(resources, window);
+    target.draw(*f.root);
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(target.surface(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Rect caption = pixels_of(*f.caption);
+    const SDL_Rect upper{caption.x, caption.y, caption.w, caption.h / 2};
+    const SDL_Rect lower{caption.x, caption.y + caption.h / 2, caption.w, caption.h / 2};
+    EXPECT_GT(test::count_near(picture.get(), upper, {255, 0, 0, 255}, 40), 40);
+    EXPECT_EQ(test::count_near(picture.get(), upper, {0, 0, 255, 255}, 40), 0);
+    EXPECT_GT(test::count_near(picture.get(), lower, {0, 0, 255, 255}, 40), 40);
+    EXPECT_EQ(test::count_near(picture.get(), caption, bytes(caption_colour), 40), 0);
 }
 
 TEST(Screenshot, UnwritablePathIsAnError) {

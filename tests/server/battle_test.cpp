@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "net/wire.hpp"
 #include "support/running_server.hpp"
 #include "test_player.hpp"
 
@@ -158,6 +159,10 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
         {"zz_faosng|0|3|0|0|130", "xinxi|设置的数值不对"},
         {"zz_faosng|0|1|0|0|129", "xinxi|设置的数值不对"},
         {"bat_pace|3", "xinxi|没有这个战斗速度"},
+        {"shenqi_bat|0|0", "xinxi|等级不够40级"},
+        {"shenqi_bat|39|0", "xinxi|请求的数据不对"},
+        {"shenqi_bat|0|3", "xinxi|请求的数据不对"},
+        {"shenqi_bat|x|1", "xinxi|请求的数据不对"},
     };
     for (const auto& [request, expected] : refusals) {
         SCOPED_TRACE(request);
@@ -214,6 +219,34 @@ TEST_F(BattleTest, ModeBattlesInterruptHuntingOneAtATimeAndClimbAFloorPerWin) {
     EXPECT_EQ(last_of(replies, "ditu_change")[1], "2");
     EXPECT_EQ(player.ask("get_zs"), "get_zs|10%");
     EXPECT_EQ(player.ask("zhuansheng"), "xinxi|等级达到130级才能转生");
+}
+
+TEST_F(BattleTest, AnArtifactBattleDropsItsArtifactAndCountsAgainstTheDay) {
+    settings.starting_level = 130;
+    start_with("relics.json", [](nlohmann::json& relics) { relics["artifacts"]["battles_per_day"] = 2; });
+    TestPlayer player(server->port(), "甲");
+    EXPECT_EQ(player.ask("get_huoqu"), "get_huoqu|2");
+    player.send("bat_start");
+    player.until("ss_a");
+    EXPECT_EQ(player.ask("shenqi_bat|4|0"), "shenqi_bat");
+    EXPECT_EQ(fields_of(player.next())[0], "ss_a");  // the idle battle gave way
+    EXPECT_EQ(player.ask("shenqi_bat|4|0"), "xinxi|正在战斗中,请稍后再来");
+    EXPECT_EQ(player.ask("get_huoqu"), "get_huoqu|2");  // counted when it is settled
+    server->advance(30'000);
+    auto replies = drain(player);
+    EXPECT_TRUE(last_of(replies, "bat_js_sl2")[1].starts_with("获得魔法戒X1"));
+    EXPECT_GE(count_type(replies, "ss_a"), 2u);  // hunting went on after it
+    EXPECT_EQ(player.ask("get_huoqu"), "get_huoqu|1");
+    player.send("get_shenqi");
+    EXPECT_EQ(net::split_copy(player.until("get_shenqi")[1], ']')[4], "1");
+
+    // Hard gives three.
+    EXPECT_EQ(player.ask("shenqi_bat|4|2"), "shenqi_bat");
+    server->advance(30'000);
+    replies = drain(player);
+    EXPECT_TRUE(last_of(replies, "bat_js_sl2")[1].starts_with("获得魔法戒X3"));
+    EXPECT_EQ(player.ask("get_huoqu"), "get_huoqu|0");
+    EXPECT_EQ(player.ask("shenqi_bat|0|0"), "xinxi|今天的神器战斗次数已经用完了");
 }
 
 TEST_F(BattleTest, TheWorldBossIsOneForEveryPlayer) {

@@ -72,6 +72,52 @@ TEST_F(ChestsTest, AnOpeningWaitsUntilItIsWornOrDiscardedOnce) {
     EXPECT_EQ(player.ask("get_fabao_xq|8"), "xinxi|请求的数据不对");
 }
 
+TEST_F(ChestsTest, ADiscardedTreasureCanBeWornFromTheBinOnceWithinHalfAnHour) {
+    settings.random_seed = 5;
+    start();
+    constexpr std::int64_t start_time = 1'800'000'000;
+    server->set_time(start_time);
+    TestPlayer player(server->port(), "甲");
+    EXPECT_EQ(player.ask("get_fangqi"), "get_fangqi");
+    EXPECT_EQ(player.ask("quhui_fabao|1"), "xinxi|这件法宝已经不能取回了");
+    EXPECT_EQ(player.ask("quhui_fabao|x"), "xinxi|请求的数据不对");
+
+    const Treasure first = open_chest(player).first;
+    EXPECT_EQ(player.ask("fangqi"), "zhuangbei2");
+    const std::int64_t gold = std::stoll(player.until("jb_b")[1]);
+    server->set_time(start_time + 600);
+    const Treasure second = open_chest(player).first;
+    EXPECT_EQ(player.ask("fangqi"), "zhuangbei2");
+    player.until("jb_b");
+
+    // The newest first, with the whole minutes each stays.
+    const ReplyFields bin = fields_of(player.ask("get_fangqi"));
+    ASSERT_EQ(bin.size(), 3u);
+    const auto newest = net::split_copy(bin[1], '^');
+    const auto oldest = net::split_copy(bin[2], '^');
+    ASSERT_EQ(oldest.size(), 4u);
+    EXPECT_EQ(newest[1], "30");
+    EXPECT_EQ(oldest[1], "20");
+    EXPECT_EQ(parse_treasure(oldest[2] + "^" + oldest[3]), first);
+
+    // Taken back: worn in its slot for the gold its discard paid, and gone from the bin.
+    player.send("quhui_fabao|" + oldest[0]);
+    EXPECT_EQ(std::stoll(player.until("jb_b")[1]), gold + 20 * second.level - 20 * first.level);
+    const auto& told = player.skipped();
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[0], "xinxi|取回法宝成功");
+    EXPECT_EQ(net::split_copy(fields_of(told[1])[1], ']')[static_cast<std::size_t>(first.trigram - 1)],
+              std::to_string(first.level));
+    EXPECT_EQ(told[2], "get_fangqi|" + bin[1]);
+    EXPECT_EQ(player.ask("quhui_fabao|" + oldest[0]), "xinxi|这件法宝已经不能取回了");
+    EXPECT_EQ(player.ask("get_fabao_xq|" + std::to_string(first.trigram - 1)), "get_fabao_xq|" + treasure_text(first));
+
+    // Half an hour after its discard the other is gone for good.
+    server->set_time(start_time + 600 + 1801);
+    EXPECT_EQ(player.ask("get_fangqi"), "get_fangqi");
+    EXPECT_EQ(player.ask("quhui_fabao|" + newest[0]), "xinxi|这件法宝已经不能取回了");
+}
+
 TEST_F(ChestsTest, AfterALongRunOfLowQualitiesOneHighQualityIsSure) {
     start_with("chest.json", [](nlohmann::json& chest) {
         chest["quality_per_mille"]["first_level"] = {1000, 0, 0, 0, 0, 0, 0, 0};

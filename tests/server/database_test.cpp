@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "server/storage/account_store.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/reward_store.hpp"
+#include "server/storage/sql_dialect.hpp"
 #include "server/storage/wallet_store.hpp"
 #include "support/temp_folder.hpp"
+#include "support/test_database.hpp"
 
 namespace pq::server {
 namespace {
 
 using pq::test::TempFolder;
+using testing::test_database;
+using testing::test_postgres;
 
 const Schema notes_v1{"notes", {"CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT NOT NULL)"}};
 const Schema notes_v2{"notes",
@@ -19,7 +26,7 @@ const Schema notes_v2{"notes",
 
 TEST(Database, MigratesEachComponentOnceAndRefusesANewerFile) {
     TempFolder folder;
-    const auto file = folder.path() / "sub" / "db.sqlite3";  // the folder is created too
+    const std::string file = test_database(folder.path() / "sub");  // the folder is created too
     {
         Database db(file, {});
         db.migrate(notes_v1);
@@ -43,6 +50,7 @@ TEST(Database, MigratesEachComponentOnceAndRefusesANewerFile) {
 }
 
 TEST(Database, WhatItCreatesIsReadableByItsOwnerOnly) {
+    if (test_postgres()) GTEST_SKIP() << "an SQLite file's modes";
     TempFolder folder;
     const auto file = folder.path() / "data" / "game" / "db.sqlite3";
     Database db(file, {});
@@ -64,7 +72,7 @@ TEST(Database, WhatItCreatesIsReadableByItsOwnerOnly) {
 
 TEST(Database, AFailedStepOrCommandRollsBackWhole) {
     TempFolder folder;
-    Database db(folder.path() / "db.sqlite3", {});
+    Database db(test_database(folder.path()), {});
     const Schema broken{"broken", {"CREATE TABLE a (x INTEGER); CREATE TABLE a (y INTEGER)"}};
     EXPECT_THROW(db.migrate(broken), DatabaseError);
     EXPECT_EQ(db.schema_version("broken"), 0);
@@ -86,7 +94,7 @@ TEST(Database, AFailedStepOrCommandRollsBackWhole) {
 
 TEST(Database, ClientTextIsOnlyEverABoundValue) {
     TempFolder folder;
-    Database db(folder.path() / "db.sqlite3", {});
+    Database db(test_database(folder.path()), {});
     db.migrate(AccountStore::schema());
     AccountStore accounts(db);
     const std::string hostile = "x'); DROP TABLE accounts; --";
@@ -101,7 +109,7 @@ TEST(Database, ClientTextIsOnlyEverABoundValue) {
 
 TEST(Stores, WalletsRefuseANegativeBalanceAndDailyClaimsStartAfreshEachDay) {
     TempFolder folder;
-    Database db(folder.path() / "db.sqlite3", {});
+    Database db(test_database(folder.path()), {});
     for (const Schema* schema : {&AccountStore::schema(), &WalletStore::schema(), &RewardStore::schema()}) {
         db.migrate(*schema);
     }
@@ -125,6 +133,64 @@ TEST(Stores, WalletsRefuseANegativeBalanceAndDailyClaimsStartAfreshEachDay) {
     EXPECT_FALSE(rewards.member_until(player));
     rewards.set_member_until(player, 500);
     EXPECT_EQ(rewards.member_until(player), 500);
+}
+
+TEST(Database, WritersThatReadThenWriteTakeTurnsSoOneOfTwoBuyersWins) {
+    // Each buyer reads the stock, then takes it only if there is some: without the write
+    // lock both could read 1 and both buy. Two connections, as two servers would hold.
+    TempFolder folder;
+    const std::string location = test_database(folder.path());
+    const Schema stock{"stock", {"CREATE TABLE stock (id INTEGER PRIMARY KEY, left_over INTEGER NOT NULL)"}};
+    constexpr int rounds = 40;
+    {
+        Database db(location, {});
+        db.migrate(stock);
+        Statement insert = db.prepare("INSERT INTO stock (left_over) VALUES (1)");
+        for (int i = 0; i < rounds; ++i) insert.execute();
+    }
+    std::atomic<int> bought{0}, ready{0};
+    const auto buyer = [&] {
+        Database db(location, {});
+        Statement read = db.prepare("SELECT left_over FROM stock WHERE id = ?1");
+        Statement take = db.prepare("UPDATE stock SET left_over = ?2 WHERE id = ?1");
+        ++ready;
+        while (ready.load() < 2) std::this_thread::yield();
+        for (std::int64_t id = 1; id <= rounds; ++id) {
+            Transaction transaction(db);
+            const std::int64_t left = read.first_integer({id}).value_or(0);
+            if (left == 0) continue;
+            // Room for the other buyer to read the same row.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            take.execute({id, left - 1});
+            transaction.commit();
+            ++bought;
+        }
+    };
+    std::thread first(buyer), second(buyer);
+    first.join();
+    second.join();
+    EXPECT_EQ(bought.load(), rounds);
+}
+
+TEST(SqlDialect, PlaceholdersAndSchemasBecomePostgresOnesOutsideQuotes) {
+    struct Case {
+        std::string_view sql, placeholders, schema;
+    };
+    const Case cases[] = {
+        {"SELECT a FROM t WHERE id = ?1 AND b = ?12", "SELECT a FROM t WHERE id = $1 AND b = $12", ""},
+        {"INSERT INTO t VALUES (?, ?)", "INSERT INTO t VALUES ($1, $2)", ""},
+        {"SELECT '?1' || \"a?\" FROM t -- ?3\nWHERE x = ?2", "SELECT '?1' || \"a?\" FROM t -- ?3\nWHERE x = $2", ""},
+        {"SELECT 'it''s ?1', ?1", "SELECT 'it''s ?1', $1", ""},
+        {"CREATE TABLE t (id INTEGER PRIMARY KEY, n INTEGER NOT NULL, s TEXT DEFAULT 'INTEGER')", "",
+         "CREATE TABLE t (id BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, n BIGINT NOT NULL,"
+         " s TEXT DEFAULT 'INTEGER')"},
+        {"CREATE TABLE w (player_id INTEGER PRIMARY KEY REFERENCES accounts (id), points INTEGERS)", "",
+         "CREATE TABLE w (player_id BIGINT PRIMARY KEY REFERENCES accounts (id), points INTEGERS)"},
+    };
+    for (const Case& c : cases) {
+        if (!c.placeholders.empty()) EXPECT_EQ(sql_dialect::postgres_placeholders(c.sql), c.placeholders) << c.sql;
+        if (!c.schema.empty()) EXPECT_EQ(sql_dialect::postgres_schema(c.sql), c.schema) << c.sql;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The server over real loopback connections, with a real SQLite file.
+// The server over real loopback connections, with a real database of its own.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "line_client.hpp"
 #include "net/wire.hpp"
 #include "support/running_server.hpp"
+#include "support/test_database.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/reward_store.hpp"
 #include "test_player.hpp"
@@ -225,10 +226,19 @@ TEST_F(LoopbackTest, AccountsSurviveARestartAndNoPasswordIsStoredInClear) {
         LineClient player = client();
         register_account(player, "keeper", password);
     }
-    // Killed or stopped: what was written is in the database file or its journal.
+    // Killed or stopped: what was written is in the database file or its journal (or,
+    // on PostgreSQL, in the account's row).
     server->stop();
     std::string stored;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored += pq::test::read_file(file.path());
+    if (test_postgres()) {
+        Database db(settings.db, {});
+        Statement select = db.prepare("SELECT name || password_hash || display_name FROM accounts");
+        Rows rows = select.query();
+        while (rows.next()) stored += rows.text(0);
+    } else {
+        for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+            stored += pq::test::read_file(file.path());
+    }
     EXPECT_EQ(stored.find(password), std::string::npos);
     EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
 

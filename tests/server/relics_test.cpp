@@ -1,10 +1,10 @@
 // Swords, impressions and artifacts over a real connection and database.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 
 #include "net/wire.hpp"
 #include "server/content/content.hpp"
+#include "server/storage/database.hpp"
 #include "test_player.hpp"
 
 namespace pq::server::testing {
@@ -81,16 +81,10 @@ TEST_F(RelicsTest, ImpressionDrawsSpendSilverChestsAndSayWhatTheyGave) {
 }
 
 /// Gives the player artifacts by writing the database the server uses.
-void give_artifacts(const std::filesystem::path& db_file, std::initializer_list<std::pair<int, int>> artifacts) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(db_file.c_str(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    for (const auto& [artifact, count] : artifacts) {
-        const std::string sql = "INSERT INTO artifacts (player_id, artifact, count) VALUES (1, " + std::to_string(artifact) +
-                                ", " + std::to_string(count) + ")";
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    }
-    sqlite3_close(db);
+void give_artifacts(const std::string& db_location, std::initializer_list<std::pair<int, int>> artifacts) {
+    Database db(db_location, {});
+    Statement insert = db.prepare("INSERT INTO artifacts (player_id, artifact, count) VALUES (1, ?1, ?2)");
+    for (const auto& [artifact, count] : artifacts) insert.execute({std::int64_t{artifact}, std::int64_t{count}});
 }
 
 TEST_F(RelicsTest, CombiningTakesBothIngredientsAndTheMaterialOrNothing) {

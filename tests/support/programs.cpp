@@ -219,8 +219,12 @@ Finished Conversation::finish(std::chrono::seconds limit) {
     return finished;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& folder, std::uint16_t port, std::string settings)
-    : folder_(folder), database_(folder / "server.sqlite3"), settings_(std::move(settings)), port_(port) {
+ServerProcess::ServerProcess(const std::filesystem::path& folder, std::uint16_t port, std::string settings,
+                             std::string database)
+    : folder_(folder),
+      database_(database.empty() ? folder / "server.sqlite3" : std::filesystem::path(database)),
+      settings_(std::move(settings)),
+      port_(port) {
     start();
 }
 
@@ -267,11 +271,13 @@ std::string ServerProcess::log() const { return test::read_file(folder_ / "serve
 
 ServerProcess::~ServerProcess() { stop(); }
 
-void ServerProcess::stop() {
-    if (pid_ <= 0) return;
+int ServerProcess::stop() {
+    if (pid_ <= 0) return -1;
     ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
     pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void ServerProcess::kill() {

@@ -83,7 +83,9 @@ private:
 class ServerProcess {
 public:
     /// `settings` are more members of the settings file, as JSON: `"starting_level": 30`.
-    explicit ServerProcess(const std::filesystem::path& folder, std::uint16_t port = 0, std::string settings = {});
+    /// `database` is the `--db` to pass; empty: an SQLite file in `folder`.
+    explicit ServerProcess(const std::filesystem::path& folder, std::uint16_t port = 0, std::string settings = {},
+                           std::string database = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -93,8 +95,9 @@ public:
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
     const std::filesystem::path& database() const { return database_; }
 
-    /// Ends it with SIGTERM, as an operator stops it; its log says it stopped.
-    void stop();
+    /// Ends it with SIGTERM, as an operator stops it; its log says it stopped. Returns its
+    /// exit status (-1 when it was not running or did not exit by itself).
+    int stop();
     /// Ends it with SIGKILL at once, as a crash or a power cut would.
     void kill();
     /// Starts it again on the same folder and port.
@@ -104,7 +107,7 @@ public:
 
 private:
     std::filesystem::path folder_;
-    std::filesystem::path database_;
+    std::filesystem::path database_;  ///< the SQLite file or the PostgreSQL URL
     std::string settings_;
     pid_t pid_ = -1;
     std::uint16_t port_ = 0;

@@ -2,12 +2,14 @@
 
 #include <sodium.h>
 
+#include "support/test_database.hpp"
+
 namespace pq::server::testing {
 
 ServerSettings test_settings(const std::filesystem::path& folder) {
     ServerSettings settings;
     settings.port = 0;
-    settings.db = folder / "server.sqlite3";
+    settings.db = test_database(folder);
     settings.argon2_opslimit = crypto_pwhash_OPSLIMIT_MIN;
     settings.argon2_memlimit = crypto_pwhash_MEMLIMIT_MIN;
     settings.hash_threads = 1;

@@ -17,8 +17,8 @@ namespace pq::server::testing {
 
 using pq::test::TempFolder;
 
-/// Settings for tests: an ephemeral port, Argon2 at its minimum cost, and the database
-/// in `folder`.
+/// Settings for tests: an ephemeral port, Argon2 at its minimum cost, and a database of
+/// the test's own (`test_database`).
 ServerSettings test_settings(const std::filesystem::path& folder);
 
 /// A real server on loopback, run on a thread of its own; its clock is the test's.
@@ -28,6 +28,7 @@ public:
     ~RunningServer();
 
     std::uint16_t port() const { return port_; }
+    std::optional<std::uint16_t> status_port() const { return server_->status_port(); }
     void set_time(std::int64_t unix_time) { *now_ = unix_time; }
     /// Moves the battle clock on by `milliseconds`, running every timer due on the way.
     void advance(std::int64_t milliseconds);

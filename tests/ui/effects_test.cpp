@@ -127,6 +127,30 @@ TEST_F(EffectsTest, ABurstJumpsThenEachCoinFliesToTheTargetFadesAndGoes) {
     EXPECT_EQ(burst.tweener().running(), 0u);
 }
 
+TEST_F(EffectsTest, TheRKeyBurstsTheCoinsOfTheNamedTemplateTowardsTheNamedTarget) {
+    add("bag", {400, -700});
+    Node& holder = add("templates");
+    Node& coin = holder.add_child(coin_template<FlyControl>());
+    coin.name = "coin_template";
+    Node& effect_node = add("burst", {-200, 300});
+    auto& burst = static_cast<CoinEffect&>(effect_node.add_behaviour(std::make_unique<CoinEffect>()));
+    burst.coin_name = "coin_template";
+    burst.target_name = "bag";
+    burst.num = 4;
+
+    clock.press_key('q');
+    clock.step_frame();
+    EXPECT_EQ(effect_node.child_count(), 0u);
+    clock.press_key(CoinEffect::burst_key);
+    clock.step_frame();
+    EXPECT_EQ(effect_node.child_count(), 4u);
+    EXPECT_EQ(burst.ts.size(), 4u);
+    clock.step_frame();  // the key counts for one frame only
+    EXPECT_EQ(effect_node.child_count(), 4u);
+    clock.step_frame(100);
+    EXPECT_EQ(effect_node.child_count(), 0u);
+}
+
 TEST_F(EffectsTest, ABurstWithoutCoinsOrFlightsFliesNothing) {
     Node& bag = add("bag");
     Node& effect_node = add("burst");

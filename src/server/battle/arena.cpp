@@ -50,6 +50,12 @@ bool Arena::hunting(PlayerId player) const {
     return found != fighters_.end() && found->second.hunting;
 }
 
+std::size_t Arena::hunters() const {
+    std::size_t hunting = 0;
+    for (const auto& [player, fighter] : fighters_) hunting += fighter.hunting ? 1 : 0;
+    return hunting;
+}
+
 bool Arena::in_mode_battle(PlayerId player) const {
     const auto found = fighters_.find(player);
     return found != fighters_.end() && found->second.show && found->second.show->mode;

@@ -54,6 +54,8 @@ public:
     void resume(PlayerId player);
 
     bool hunting(PlayerId player) const;
+    /// How many players hunt here now, for the operator's metrics.
+    std::size_t hunters() const;
     bool in_mode_battle(PlayerId player) const;
     /// Drops the idle battle on show, if any, and starts the next one now (a move to
     /// another area or room shows at once).

@@ -70,6 +70,10 @@ ChestRules parse_chest_rules(const Entry& root) {
         root.child("effect_step_weights").fail("the weights must not all be 0");
     r.discard_gold_per_level = root.integer("discard_gold_per_level", 0, 1'000'000);
     r.history_kept = static_cast<int>(root.integer("history_kept", 1, 1000));
+    const Entry bin = root.child("undo_bin");
+    r.bin_keep_seconds = static_cast<int>(bin.integer("keep_minutes", 0, 24 * 60)) * 60;
+    r.bin_size = static_cast<int>(bin.integer("size", 1, 20));
+    bin.done();
     const Entry recycle = root.child("recycle");
     r.recycle_switch_quality = parse_ints<3>(recycle, "qualities", 0, 4);
     recycle.done();

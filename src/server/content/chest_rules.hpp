@@ -34,6 +34,10 @@ struct ChestRules {
     std::array<int, effect_steps> effect_step_weights{};
     std::int64_t discard_gold_per_level = 20;
     int history_kept = 50;
+    /// The undo bin: discarded treasures stay this long, the newest this many, to be worn
+    /// after all.
+    int bin_keep_seconds = 1800;
+    int bin_size = 6;
     /// The equipment quality each recycle switch (white, green, blue) covers.
     std::array<int, 3> recycle_switch_quality{};
 

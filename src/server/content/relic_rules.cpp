@@ -83,6 +83,14 @@ ArtifactRules parse_artifacts(const Entry& root) {
     ArtifactRules r;
     r.battles_per_day = static_cast<int>(root.integer("battles_per_day", 0, 1000));
     r.material_count = static_cast<int>(root.integer("material_count", 0, 1'000'000));
+    const Entry battle = root.child("battle");
+    r.unlock_level = static_cast<int>(battle.integer("unlock_level", 1, 10000));
+    r.guardian_name = battle.text("guardian_name");
+    r.guardian_figure = static_cast<int>(battle.integer("guardian_figure", 0, 1000));
+    r.guardians = parse_ints<ArtifactRules::difficulties>(battle, "guardians", 1, 8);
+    battle.done();
+    const auto names = root.list("names", ArtifactRules::count, ArtifactRules::count);
+    for (std::size_t i = 0; i < names.size(); ++i) r.names[i] = names[i].as_text();
     const Entry level = root.child("monster_level");
     r.monster_level_base = static_cast<int>(level.integer("base", 1, 1000));
     r.monster_level_per_tier = static_cast<int>(level.integer("per_tier", 0, 1000));

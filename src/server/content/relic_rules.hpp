@@ -63,16 +63,26 @@ struct ArtifactRules {
     static constexpr int difficulties = 3;
     int battles_per_day = 10;
     int material_count = 100;  ///< of material kind (artifact mod 5) + 1, to combine
+    // The artifact battles: each artifact's own dungeon, guarded by monsters whose level
+    // grows with the artifact's tier and the difficulty chosen.
+    int unlock_level = 40;
+    std::string guardian_name;
+    int guardian_figure = 0;
+    std::array<int, difficulties> guardians{};  ///< monsters per battle, by difficulty
     int monster_level_base = 10;
     int monster_level_per_tier = 12;
     int monster_level_per_difficulty = 10;
     std::array<int, difficulties> monster_stat_percent{};
-    std::array<int, difficulties> drops{};
+    std::array<int, difficulties> drops{};  ///< of the artifact itself, for a win
     std::array<int, difficulties> silver_chest_chance_percent{};
+    std::array<std::string, count> names;   ///< as the artifact panel shows them
     std::vector<Artifact> entries;
 
     static int tier(int artifact) { return artifact < 30 ? artifact / 3 : 10; }
     static int material_kind(int artifact) { return artifact % 5 + 1; }
+    int monster_level(int artifact, int difficulty) const {
+        return monster_level_base + monster_level_per_tier * tier(artifact) + monster_level_per_difficulty * difficulty;
+    }
 };
 
 /// Five-element points: the element tags on a fighter's worn pieces.

@@ -65,6 +65,7 @@ void refuse_sign_in(Context& context, const std::string& name) {
     Services& services = context.services();
     services.sign_in_throttle.failed(name, context.address(), steady_now());
     services.log.event(context.peer(), "sign-in failed");
+    services.metrics.sign_in_failure();
     context.send(notice(wrong_credentials));
 }
 
@@ -99,6 +100,7 @@ void sign_in(Context& context, const Request& request, bool keep_pair) {
     // An attempt that has to wait is not checked at all, so guessing costs no hashing either.
     if (services.sign_in_throttle.wait(name, context.address(), steady_now()) > std::chrono::steady_clock::duration::zero()) {
         services.log.event(context.peer(), "sign-in throttled");
+        services.metrics.refusal("sign_in_throttled");
         context.send(notice(too_many_failures));
         return;
     }

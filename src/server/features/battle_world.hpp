@@ -29,6 +29,8 @@ void add_expedition_commands(CommandTable& commands, BattleWorld& world);
 void add_rebirth_commands(CommandTable& commands, BattleWorld& world);
 void add_world_boss_commands(CommandTable& commands, BattleWorld& world);
 void add_cave_commands(CommandTable& commands, BattleWorld& world);
+/// The artifact battles: each artifact's dungeon at three difficulties.
+void add_artifact_battle_commands(CommandTable& commands, BattleWorld& world);
 /// Occupying a held mine or field slot: a battle against its occupant.
 void add_mine_occupation_commands(CommandTable& commands, BattleWorld& world);
 

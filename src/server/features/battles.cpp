@@ -26,12 +26,17 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
         grant_away(*world, context, player);
         world->arena.resume(player);
     });
+    hooks.services.metrics.count_idle_battles([weak = std::weak_ptr<BattleWorld>(world)]() -> std::size_t {
+        const auto held = weak.lock();
+        return held ? held->arena.hunters() : 0;
+    });
     add_hunting_commands(commands, hooks, *world);
     add_climb_commands(commands, *world);
     add_expedition_commands(commands, *world);
     add_rebirth_commands(commands, *world);
     add_world_boss_commands(commands, *world);
     add_cave_commands(commands, *world);
+    add_artifact_battle_commands(commands, *world);
     add_mine_occupation_commands(commands, *world);
 }
 

@@ -8,6 +8,7 @@
 #include "server/features/features.hpp"
 #include "server/features/fields.hpp"
 #include "server/features/relic_notices.hpp"
+#include "server/features/treasure_bin.hpp"
 #include "server/game/ledger.hpp"
 #include "server/game/relic_pushes.hpp"
 #include "server/game/treasure.hpp"
@@ -94,7 +95,9 @@ void fangqi(Context& context, const Request& request) {
     ChestState chest = services.chests.chest(request.player);
     const auto treasure = waiting_treasure(context, chest);
     if (!treasure) return;
-    ledger.grant_gold(request.player, services.content.chest.discard_gold_per_level * treasure->level);
+    const std::int64_t gold = services.content.chest.discard_gold_per_level * treasure->level;
+    ledger.grant_gold(request.player, gold);
+    put_in_bin(services, request.player, *chest.pending, gold);
     decide(ledger, request.player, chest, *treasure, false);
     ledger.commit();
 }
@@ -173,6 +176,7 @@ void add_chest_commands(CommandTable& commands, GameHooks& hooks) {
                       context.send(relic_pushes::recycle_switches(context.services(), request.player));
                   }});
     commands.add({"zidong_huishou", 2, 2, Access::player, zidong_huishou});
+    add_treasure_bin_commands(commands);
     hooks.on_sign_in.add([](Context& context, PlayerId player) {
         Services& services = context.services();
         context.send(relic_pushes::chest(services, player));

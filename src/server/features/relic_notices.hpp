@@ -21,5 +21,7 @@ inline constexpr std::string_view nothing_waiting = "没有等待选择的法宝
 inline constexpr std::string_view decide_first = "请先选择装备或放弃上一个法宝";
 inline constexpr std::string_view treasure_worn = "装备法宝成功";
 inline constexpr std::string_view no_such_treasure = "这个位置还没有法宝";
+inline constexpr std::string_view not_in_bin = "这件法宝已经不能取回了";
+inline constexpr std::string_view taken_back = "取回法宝成功";
 
 }  // namespace pq::server::relic_notice

@@ -31,7 +31,9 @@ AccountStore::AccountStore(Database& db)
       update_display_name_(db.prepare("UPDATE accounts SET display_name = ?2 WHERE id = ?1")),
       update_level_(db.prepare("UPDATE accounts SET level = ?2 WHERE id = ?1")),
       update_password_hash_(db.prepare("UPDATE accounts SET password_hash = ?2 WHERE id = ?1")),
-      update_name_(db.prepare("UPDATE OR IGNORE accounts SET name = ?2 WHERE id = ?1")) {}
+      // Under the write lock no other writer can take the name between the check and the update.
+      update_name_(db.prepare(
+          "UPDATE accounts SET name = ?2 WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM accounts WHERE name = ?2)")) {}
 
 std::optional<Account> AccountStore::first(Rows rows) {
     if (!rows.next()) return std::nullopt;

@@ -71,7 +71,7 @@ BattleStore::BattleStore(Database& db)
       upsert_hit_(db.prepare(
           "INSERT INTO boss_hits (player_id, level, damage, last_at) VALUES (?1, ?2, ?3, ?4)"
           " ON CONFLICT (player_id) DO UPDATE SET"
-          "  damage = CASE WHEN level = excluded.level THEN damage + excluded.damage ELSE excluded.damage END,"
+          "  damage = CASE WHEN boss_hits.level = excluded.level THEN boss_hits.damage + excluded.damage ELSE excluded.damage END,"
           "  level = excluded.level, last_at = excluded.last_at")),
       select_hitters_(db.prepare("SELECT player_id FROM boss_hits WHERE level = ?1 ORDER BY player_id")) {}
 

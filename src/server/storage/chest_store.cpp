@@ -30,6 +30,13 @@ const Schema& ChestStore::schema() {
             " white INTEGER NOT NULL CHECK (white IN (0, 1)),"
             " green INTEGER NOT NULL CHECK (green IN (0, 1)),"
             " blue INTEGER NOT NULL CHECK (blue IN (0, 1)))",
+            "CREATE TABLE treasure_bin ("
+            " id INTEGER PRIMARY KEY,"
+            " player_id INTEGER NOT NULL REFERENCES accounts (id),"
+            " treasure TEXT NOT NULL,"
+            " gold INTEGER NOT NULL CHECK (gold >= 0),"
+            " at INTEGER NOT NULL);"
+            "CREATE INDEX treasure_bin_by_player ON treasure_bin (player_id, id)",
         },
     };
     return chests;
@@ -52,6 +59,15 @@ ChestStore::ChestStore(Database& db)
           " (SELECT id FROM chest_records WHERE player_id = ?1 ORDER BY id DESC LIMIT ?2)")),
       select_records_(db.prepare(
           "SELECT treasure, kept, at FROM chest_records WHERE player_id = ?1 ORDER BY id DESC LIMIT ?2")),
+      insert_bin_(db.prepare("INSERT INTO treasure_bin (player_id, treasure, gold, at) VALUES (?1, ?2, ?3, ?4)")),
+      trim_bin_(db.prepare(
+          "DELETE FROM treasure_bin WHERE player_id = ?1 AND (at < ?2 OR id NOT IN"
+          " (SELECT id FROM treasure_bin WHERE player_id = ?1 ORDER BY id DESC LIMIT ?3))")),
+      select_bin_(db.prepare(
+          "SELECT id, treasure, gold, at FROM treasure_bin WHERE player_id = ?1 AND at >= ?2 ORDER BY id DESC")),
+      select_bin_entry_(db.prepare(
+          "SELECT id, treasure, gold, at FROM treasure_bin WHERE player_id = ?1 AND id = ?2 AND at >= ?3")),
+      delete_bin_entry_(db.prepare("DELETE FROM treasure_bin WHERE player_id = ?1 AND id = ?2")),
       select_recycle_(db.prepare("SELECT white, green, blue FROM recycle_switches WHERE player_id = ?1")),
       upsert_recycle_(db.prepare(
           "INSERT INTO recycle_switches (player_id, white, green, blue) VALUES (?1, ?2, ?3, ?4)"
@@ -98,6 +114,29 @@ std::vector<ChestRecord> ChestStore::records(PlayerId player, int limit) {
     Rows rows = select_records_.query({player, std::int64_t{limit}});
     while (rows.next()) out.push_back({rows.text(0), rows.integer(1) == 1, rows.integer(2)});
     return out;
+}
+
+void ChestStore::add_to_bin(PlayerId player, const BinEntry& entry, std::int64_t since, int size) {
+    insert_bin_.execute({player, std::string_view(entry.treasure), entry.gold, entry.at});
+    trim_bin_.execute({player, since, std::int64_t{size}});
+}
+
+std::vector<BinEntry> ChestStore::bin(PlayerId player, std::int64_t since) {
+    std::vector<BinEntry> out;
+    Rows rows = select_bin_.query({player, since});
+    while (rows.next()) out.push_back({rows.integer(0), rows.text(1), rows.integer(2), rows.integer(3)});
+    return out;
+}
+
+std::optional<BinEntry> ChestStore::take_from_bin(PlayerId player, std::int64_t id, std::int64_t since) {
+    std::optional<BinEntry> entry;
+    {
+        Rows rows = select_bin_entry_.query({player, id, since});
+        if (!rows.next()) return std::nullopt;
+        entry = BinEntry{rows.integer(0), rows.text(1), rows.integer(2), rows.integer(3)};
+    }
+    delete_bin_entry_.execute({player, id});
+    return entry;
 }
 
 std::array<bool, 3> ChestStore::recycle(PlayerId player) {

@@ -27,6 +27,14 @@ struct ChestRecord {
     std::int64_t at = 0;   ///< Unix seconds
 };
 
+/// A discarded treasure in the undo bin.
+struct BinEntry {
+    std::int64_t id = 0;
+    std::string treasure;    ///< its text
+    std::int64_t gold = 0;   ///< what the discard paid, owed back when it is taken back
+    std::int64_t at = 0;     ///< Unix seconds of the discard
+};
+
 /// The chest, the treasure worn in each trigram's slot, the record of decisions and the
 /// three recycle switches. Treasures are stored as their wire text, which the server
 /// writes and reads back with the same code.
@@ -47,6 +55,14 @@ public:
     /// The newest first.
     std::vector<ChestRecord> records(PlayerId player, int limit);
 
+    /// Puts a discarded treasure in the bin, which then keeps only entries from `since`
+    /// on and at most `size` of them.
+    void add_to_bin(PlayerId player, const BinEntry& entry, std::int64_t since, int size);
+    /// The bin's entries discarded at `since` or later, the newest first.
+    std::vector<BinEntry> bin(PlayerId player, std::int64_t since);
+    /// Takes entry `id` out of the bin, if it is there and not older than `since`.
+    std::optional<BinEntry> take_from_bin(PlayerId player, std::int64_t id, std::int64_t since);
+
     /// White, green, blue.
     std::array<bool, 3> recycle(PlayerId player);
     void set_recycle(PlayerId player, const std::array<bool, 3>& switches);
@@ -59,6 +75,11 @@ private:
     Statement insert_record_;
     Statement trim_records_;
     Statement select_records_;
+    Statement insert_bin_;
+    Statement trim_bin_;
+    Statement select_bin_;
+    Statement select_bin_entry_;
+    Statement delete_bin_entry_;
     Statement select_recycle_;
     Statement upsert_recycle_;
 };

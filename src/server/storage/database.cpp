@@ -1,114 +1,56 @@
 #include "server/storage/database.hpp"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <exception>
 
-#include <cerrno>
-#include <cstring>
+#include "server/storage/postgres_backend.hpp"
+#include "server/storage/sqlite_backend.hpp"
 
 namespace pq::server {
 
-namespace {
-
-/// Creates the missing folders of `folder`, each readable by its owner only: they hold
-/// the password hashes. Folders that exist already are left as their owner made them.
-void create_private_folders(const std::filesystem::path& folder) {
-    if (folder.empty() || std::filesystem::exists(folder)) return;
-    create_private_folders(folder.parent_path());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw DatabaseError("create " + folder.string() + ": " + std::strerror(errno));
+bool is_postgres_location(std::string_view location) {
+    return location.starts_with("postgresql://") || location.starts_with("postgres://");
 }
 
-/// Creates the database file, if it is missing, readable and writable by its owner only.
-/// SQLite gives its journal and shared-memory files the mode of the database file.
-void create_private_file(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) throw DatabaseError("open " + file.string() + ": " + std::strerror(errno));
-    ::close(fd);
+std::string redacted_location(std::string_view location) {
+    if (!is_postgres_location(location)) return std::string(location);
+    // scheme://user:password@host...: the password is what lies between the first ':'
+    // after the scheme and the '@'.
+    const std::size_t authority = location.find("://") + 3;
+    const std::size_t at = location.find('@', authority);
+    const std::size_t slash = location.find('/', authority);
+    if (at == std::string_view::npos || (slash != std::string_view::npos && slash < at)) return std::string(location);
+    const std::size_t colon = location.find(':', authority);
+    if (colon == std::string_view::npos || colon > at) return std::string(location);
+    return std::string(location.substr(0, colon + 1)) + "***" + std::string(location.substr(at));
 }
-
-[[noreturn]] void fail(sqlite3* db, int code, std::string_view doing) {
-    std::string message(doing);
-    message += ": ";
-    message += db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    if ((code & 0xFF) == SQLITE_CONSTRAINT) throw ConstraintViolation(message);
-    throw DatabaseError(message);
-}
-
-void check(sqlite3* db, int code, std::string_view doing) {
-    if (code != SQLITE_OK) fail(db, code, doing);
-}
-
-}  // namespace
 
 // Rows
 
 Rows::~Rows() {
-    if (statement_) sqlite3_reset(statement_);
+    if (statement_) statement_->reset();
 }
 
-bool Rows::next() {
-    const int code = sqlite3_step(statement_);
-    if (code == SQLITE_ROW) return true;
-    if (code == SQLITE_DONE) return false;
-    fail(sqlite3_db_handle(statement_), code, "query");
-}
-
-std::int64_t Rows::integer(int column) const { return sqlite3_column_int64(statement_, column); }
-
-bool Rows::is_null(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
-
-std::string Rows::text(int column) const {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
-}
+bool Rows::next() { return statement_->next(); }
+std::int64_t Rows::integer(int column) const { return statement_->integer(column); }
+std::string Rows::text(int column) const { return statement_->text(column); }
+bool Rows::is_null(int column) const { return statement_->is_null(column); }
 
 // Statement
 
-Statement::Statement(sqlite3* db, std::string_view sql) : statement_(nullptr) {
-    check(db, sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement_, nullptr),
-          "prepare");
-}
-
-Statement::~Statement() { sqlite3_finalize(statement_); }
-
-void Statement::bind(std::initializer_list<Value> values) {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-    sqlite3* db = sqlite3_db_handle(statement_);
-    int index = 1;
-    for (const Value& value : values) {
-        int code = SQLITE_OK;
-        if (const auto* number = std::get_if<std::int64_t>(&value)) {
-            code = sqlite3_bind_int64(statement_, index, *number);
-        } else if (const auto* text = std::get_if<std::string_view>(&value)) {
-            code = sqlite3_bind_text(statement_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-        } else {
-            code = sqlite3_bind_null(statement_, index);
-        }
-        check(db, code, "bind");
-        ++index;
-    }
-}
-
 Rows Statement::query(std::initializer_list<Value> values) & {
-    bind(values);
-    return Rows(statement_);
+    statement_->run(std::span<const Value>(values.begin(), values.size()));
+    return Rows(statement_.get());
 }
 
 int Statement::execute(std::initializer_list<Value> values) {
-    bind(values);
-    Rows rows(statement_);
+    Rows rows = query(values);
     while (rows.next()) {
     }
-    return sqlite3_changes(sqlite3_db_handle(statement_));
+    return statement_->changes();
 }
 
 std::optional<std::int64_t> Statement::first_integer(std::initializer_list<Value> values) {
-    bind(values);
-    Rows rows(statement_);
+    Rows rows = query(values);
     if (!rows.next()) return std::nullopt;
     const std::int64_t first = rows.integer(0);
     while (rows.next()) {
@@ -118,60 +60,49 @@ std::optional<std::int64_t> Statement::first_integer(std::initializer_list<Value
 
 // Database
 
-Database::Database(const std::filesystem::path& file, const Options& options) {
+namespace {
+const Schema versions{"", {"CREATE TABLE IF NOT EXISTS schema_versions ("
+                           " component TEXT PRIMARY KEY,"
+                           " version INTEGER NOT NULL)"}};
+}  // namespace
+
+Database::Database(const std::string& location, const Options& options) : postgres_(is_postgres_location(location)) {
     if (options.synchronous != "full" && options.synchronous != "normal") {
         throw DatabaseError("synchronous must be \"full\" or \"normal\"");
     }
-    create_private_folders(file.parent_path());
-    create_private_file(file);
-
-    const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                     nullptr);
-    if (code != SQLITE_OK) {
-        const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw DatabaseError("open " + file.string() + ": " + reason);
-    }
-    try {
-        check(db_, sqlite3_busy_timeout(db_, options.busy_timeout_ms), "busy timeout");
-        exec("PRAGMA journal_mode = WAL");
-        exec(options.synchronous == "full" ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
-        exec("PRAGMA foreign_keys = ON");
-        exec("CREATE TABLE IF NOT EXISTS schema_versions ("
-             " component TEXT PRIMARY KEY,"
-             " version INTEGER NOT NULL)");
-    } catch (...) {
-        sqlite3_close(db_);
-        throw;
-    }
+    connection_ = postgres_ ? backend::open_postgres(location, options) : backend::open_sqlite(location, options);
+    // Under the write lock: servers starting together on one database make it once.
+    Transaction transaction(*this);
+    connection_->run_schema(versions.steps[0]);
+    transaction.commit();
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() = default;
 
-Statement Database::prepare(std::string_view sql) { return Statement(db_, sql); }
-
-void Database::exec(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
+Statement Database::prepare(std::string_view sql) { return Statement(connection_->prepare(sql)); }
 
 int Database::schema_version(std::string_view component) {
     Statement select = prepare("SELECT version FROM schema_versions WHERE component = ?1");
-    Rows rows = select.query({component});
-    return rows.next() ? static_cast<int>(rows.integer(0)) : 0;
+    return static_cast<int>(select.first_integer({component}).value_or(0));
 }
 
 void Database::migrate(const Schema& schema) {
-    const int stored = schema_version(schema.component);
     const int known = static_cast<int>(schema.steps.size());
-    if (stored > known) {
-        throw DatabaseError("the tables of \"" + schema.component + "\" are at version " + std::to_string(stored) +
-                            ", newer than this server knows (" + std::to_string(known) + ")");
-    }
     Statement record = prepare(
         "INSERT INTO schema_versions (component, version) VALUES (?1, ?2)"
         " ON CONFLICT (component) DO UPDATE SET version = excluded.version");
-    for (int version = stored + 1; version <= known; ++version) {
+    while (true) {
+        // The stored version is read again under each step's lock: another server may
+        // have applied the step meanwhile.
         Transaction step(*this);
-        exec(schema.steps[static_cast<std::size_t>(version - 1)].c_str());
+        const int stored = schema_version(schema.component);
+        if (stored > known) {
+            throw DatabaseError("the tables of \"" + schema.component + "\" are at version " + std::to_string(stored) +
+                                ", newer than this server knows (" + std::to_string(known) + ")");
+        }
+        if (stored >= known) return;
+        const int version = stored + 1;
+        connection_->run_schema(schema.steps[static_cast<std::size_t>(version - 1)]);
         record.execute({std::string_view(schema.component), std::int64_t{version}});
         step.commit();
     }
@@ -179,15 +110,38 @@ void Database::migrate(const Schema& schema) {
 
 // Transaction
 
-Transaction::Transaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db)
+    : db_(db), began_(std::chrono::steady_clock::now()), unwinding_at_start_(std::uncaught_exceptions()) {
+    try {
+        db_.connection_->begin();
+    } catch (...) {
+        observe(Database::End::failed);
+        throw;
+    }
+}
 
 Transaction::~Transaction() {
-    if (open_) sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!open_) return;
+    db_.connection_->rollback();
+    observe(std::uncaught_exceptions() > unwinding_at_start_ ? Database::End::failed : Database::End::rolled_back);
 }
 
 void Transaction::commit() {
-    db_.exec("COMMIT");
+    try {
+        db_.connection_->commit();
+    } catch (...) {
+        // A commit that fails leaves nothing open.
+        db_.connection_->rollback();
+        open_ = false;
+        observe(Database::End::failed);
+        throw;
+    }
     open_ = false;
+    observe(Database::End::committed);
+}
+
+void Transaction::observe(Database::End end) {
+    if (db_.observer_) db_.observer_(std::chrono::steady_clock::now() - began_, end);
 }
 
 }  // namespace pq::server

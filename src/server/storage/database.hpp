@@ -1,18 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
-#include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "server/storage/database_backend.hpp"
 
 namespace pq::server {
 
@@ -27,13 +27,11 @@ public:
     using DatabaseError::DatabaseError;
 };
 
-class Statement;
-
 /// One use of a prepared statement: the rows of a query. Resets the statement when it
 /// ends, so no read snapshot outlives the command that took it.
 class Rows {
 public:
-    explicit Rows(sqlite3_stmt* statement) : statement_(statement) {}
+    explicit Rows(backend::Statement* statement) : statement_(statement) {}
     Rows(Rows&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)) {}
     Rows(const Rows&) = delete;
     Rows& operator=(const Rows&) = delete;
@@ -48,21 +46,17 @@ public:
     bool is_null(int column) const;
 
 private:
-    sqlite3_stmt* statement_;
+    backend::Statement* statement_;
 };
 
 /// A statement compiled once and run many times with bound values; text from a client
-/// only ever reaches SQL as a bound value.
+/// only ever reaches SQL as a bound value. SQL is written once for every engine
+/// (placeholders `?1`, `?2`, ...; see sql_dialect.hpp for what is translated).
 class Statement {
 public:
-    using Value = std::variant<std::int64_t, std::string_view, std::nullptr_t>;
+    using Value = backend::Value;
 
-    Statement(sqlite3* db, std::string_view sql);
-    Statement(Statement&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)) {}
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    Statement& operator=(Statement&&) = delete;
-    ~Statement();
+    explicit Statement(std::unique_ptr<backend::Statement> statement) : statement_(std::move(statement)) {}
 
     /// Binds the values to ?1, ?2, ... and returns the rows, which must not outlive
     /// the statement (hence no query on a temporary).
@@ -75,9 +69,7 @@ public:
     std::optional<std::int64_t> first_integer(std::initializer_list<Value> values = {});
 
 private:
-    void bind(std::initializer_list<Value> values);
-
-    sqlite3_stmt* statement_;
+    std::unique_ptr<backend::Statement> statement_;
 };
 
 /// How one part of the server builds its tables: numbered steps of SQL, applied in order.
@@ -89,18 +81,36 @@ struct Schema {
 
 class Transaction;
 
-/// The server's SQLite database: WAL journal, a busy timeout, foreign keys on, and the
-/// schema version of every component kept in the table `schema_versions`.
+/// Whether `location` names a PostgreSQL database ("postgresql://..." or "postgres://...")
+/// rather than an SQLite file.
+bool is_postgres_location(std::string_view location);
+
+/// `location` with any password in it replaced by "***", for logs and errors.
+std::string redacted_location(std::string_view location);
+
+/// The server's database: an SQLite file (WAL journal, a busy timeout, foreign keys on)
+/// or a PostgreSQL database that several servers may share. Either way the schema
+/// version of every component is kept in the table `schema_versions`.
 class Database {
 public:
     struct Options {
+        /// How long a writer waits for the write lock before its command fails.
         int busy_timeout_ms = 5000;
-        std::string synchronous = "full";  ///< "full" or "normal"
+        /// "full": a commit is on disk before it returns; "normal": a power cut may lose
+        /// the last commits, never the database's consistency.
+        std::string synchronous = "full";
     };
 
-    /// Opens (creating if need be) the file and its parent folders. What it creates is
-    /// its owner's alone: folders 0700, the file 0600, and so its journal files.
-    Database(const std::filesystem::path& file, const Options& options);
+    /// How a transaction ended: committed, rolled back on purpose (a refused request
+    /// writes nothing), or failed (the database or the command threw).
+    enum class End { committed, rolled_back, failed };
+    /// The figures of one transaction, for the operator's metrics.
+    using TransactionObserver = std::function<void(std::chrono::nanoseconds took, End end)>;
+
+    /// Opens `location`: a PostgreSQL URL, or a file that is created with its parent
+    /// folders if need be. What it creates is its owner's alone: folders 0700, the file
+    /// 0600, and so its journal files.
+    Database(const std::string& location, const Options& options);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -109,21 +119,28 @@ public:
 
     /// Applies the steps of `schema` beyond the stored version, each in its own
     /// transaction. Refuses a database written by a newer server (more steps than known).
+    /// Servers starting together on one database apply each step once.
     void migrate(const Schema& schema);
 
     /// The stored version of a component, 0 when it has none yet.
     int schema_version(std::string_view component);
 
+    bool is_postgres() const { return postgres_; }
+
+    void observe_transactions(TransactionObserver observer) { observer_ = std::move(observer); }
+
 private:
     friend class Transaction;
-    void exec(const char* sql);
 
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<backend::Connection> connection_;
+    bool postgres_ = false;
+    TransactionObserver observer_;
 };
 
-/// One transaction: BEGIN IMMEDIATE at construction, COMMIT on `commit()`, ROLLBACK when
-/// it ends uncommitted (an early return or an exception), so a command changes all it
-/// means to or nothing.
+/// One transaction: begun at construction as a writer (SQLite: BEGIN IMMEDIATE;
+/// PostgreSQL: the database-wide write lock, see docs/operating.md), committed on
+/// `commit()`, rolled back when it ends uncommitted (an early return or an exception),
+/// so a command changes all it means to or nothing.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -134,7 +151,11 @@ public:
     void commit();
 
 private:
+    void observe(Database::End end);
+
     Database& db_;
+    std::chrono::steady_clock::time_point began_;
+    int unwinding_at_start_;  ///< exceptions in flight when it began, to tell a failure at its end
     bool open_ = true;
 };
 

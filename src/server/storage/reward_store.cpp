@@ -26,7 +26,8 @@ RewardStore::RewardStore(Database& db)
           "INSERT INTO daily_claims (player_id, day, bonus_claimed, ad_views_used) VALUES (?1, ?2, 1, ?3)"
           " ON CONFLICT (player_id) DO UPDATE SET"
           "  bonus_claimed = 1,"
-          "  ad_views_used = CASE WHEN day = excluded.day THEN ad_views_used + excluded.ad_views_used"
+          "  ad_views_used = CASE WHEN daily_claims.day = excluded.day"
+          "                       THEN daily_claims.ad_views_used + excluded.ad_views_used"
           "                       ELSE excluded.ad_views_used END,"
           "  day = excluded.day")),
       select_member_(db.prepare("SELECT until FROM memberships WHERE player_id = ?1")),

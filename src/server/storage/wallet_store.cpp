@@ -18,7 +18,7 @@ WalletStore::WalletStore(Database& db)
     : select_(db.prepare("SELECT gold FROM wallets WHERE player_id = ?1")),
       add_(db.prepare(
           "INSERT INTO wallets (player_id, gold) VALUES (?1, ?2)"
-          " ON CONFLICT (player_id) DO UPDATE SET gold = gold + excluded.gold RETURNING gold")),
+          " ON CONFLICT (player_id) DO UPDATE SET gold = wallets.gold + excluded.gold RETURNING gold")),
       take_(db.prepare("UPDATE wallets SET gold = gold - ?2 WHERE player_id = ?1 AND gold >= ?2")) {}
 
 std::int64_t WalletStore::gold(PlayerId player) {

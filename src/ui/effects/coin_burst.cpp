@@ -49,12 +49,27 @@ std::unique_ptr<engine::Behaviour> CoinEffect::clone() const {
     copy->num = num;
     copy->targetPos = targetPos;
     copy->time = time;
+    copy->coin_name = coin_name;
+    copy->target_name = target_name;
     return copy;
 }
 
-void CoinEffect::attach(engine::Node&, engine::Clock& clock) { frame_ = tweener_.drive(clock); }
+void CoinEffect::attach(engine::Node&, engine::Clock& clock) {
+    frame_ = tweener_.drive(clock);
+    key_ = clock.on_frame([this, &clock] {
+        if (clock.key_down(burst_key)) CoinEffectShow();
+    });
+}
+
+void CoinEffect::find_named() {
+    engine::Node* root = owner();
+    while (root->parent() != nullptr) root = root->parent();
+    if (Coin == nullptr && !coin_name.empty()) Coin = root->find(coin_name);
+    if (targetPos == nullptr && !target_name.empty()) targetPos = root->find(target_name);
+}
 
 void CoinEffect::CoinEffectShow() {
+    find_named();
     if (Coin == nullptr || targetPos == nullptr) return;
     for (std::int32_t i = 0; i < num; ++i) {
         engine::Node& copy = owner()->add_child(Coin->clone());

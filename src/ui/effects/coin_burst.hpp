@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,8 +34,9 @@ public:
     void FlyCoinTwo(engine::Node& targetPos, engine::Tweener& tweener);
 };
 
-/// A burst of coins that fly one by one to a target (`CoinEffectShow`). The coins are
-/// copies of `Coin` made inside this node; each needs a FlyControl to fly.
+/// A burst of coins that fly one by one to a target (`CoinEffectShow`, and the R key in
+/// any frame). The coins are copies of `Coin` made inside this node; each needs a
+/// FlyControl to fly.
 class CoinEffect final : public engine::Behaviour {
 public:
     static constexpr std::string_view type_name = "CoinEffect";
@@ -45,6 +47,12 @@ public:
     float time = 1.0f;
     std::int32_t childnum = 0;
     std::vector<FlyControl*> ts;        ///< coins still waiting to fly
+    /// Scene files name the template and the target; they are looked up from the root at
+    /// the first burst.
+    std::string coin_name, target_name;
+
+    /// The key that bursts the coins: R.
+    static constexpr int burst_key = 114;
 
     std::string_view type() const override { return type_name; }
     std::unique_ptr<engine::Behaviour> clone() const override;
@@ -58,9 +66,11 @@ public:
 
 private:
     void collect();
+    void find_named();
 
     engine::Tweener tweener_;
     engine::Clock::Subscription frame_;
+    engine::Clock::Subscription key_;
     std::mt19937 random_{std::random_device{}()};
 };
 

@@ -1,6 +1,9 @@
 #include "ui/effects/text_gradient.hpp"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "engine/node.hpp"
 
 namespace pq::ui::effects {
 
@@ -31,6 +34,18 @@ void UICustomTextGradient::ModifyMesh(std::span<TextVertex> vertices) const {
         const float t = span > 0.0f ? (v.y - bottom) / span : 0.0f;
         v.color = CenterColor(bottomColor, topColor, t);
     }
+}
+
+std::string UICustomTextGradient::key() const {
+    char text[64];
+    std::snprintf(text, sizeof text, "gradient %02x%02x%02x%02x %02x%02x%02x%02x %g %d", topColor.r, topColor.g, topColor.b,
+                  topColor.a, bottomColor.r, bottomColor.g, bottomColor.b, bottomColor.a, static_cast<double>(center),
+                  enabled ? 1 : 0);
+    return text;
+}
+
+void TextGradientBehaviour::attach(engine::Node& owner, engine::Clock&) {
+    if (owner.text) owner.text->mesh_modifier = std::make_shared<const UICustomTextGradient>(gradient_);
 }
 
 }  // namespace pq::ui::effects

@@ -1,0 +1,251 @@
+#include "server/cluster/relay.hpp"
+
+#include <sodium.h>
+#include <unistd.h>
+
+#include <asio.hpp>
+#include <optional>
+#include <pqxx/pqxx>
+#include <unordered_map>
+#include <vector>
+
+#include "net/wire.hpp"
+#include "server/cluster/relay_message.hpp"
+#include "server/storage/database.hpp"
+
+namespace pq::server {
+
+namespace {
+
+/// PostgreSQL takes notifications of up to 8000 bytes; a longer one goes through a row.
+constexpr std::size_t notification_limit = 7900;
+/// A lost connection is tried again after this long.
+constexpr auto reconnect_delay = std::chrono::seconds(1);
+
+std::string random_node() {
+    unsigned char bytes[8];
+    randombytes_buf(bytes, sizeof bytes);
+    std::string node;
+    for (const unsigned char byte : bytes) {
+        constexpr char digits[] = "0123456789abcdef";
+        node += digits[byte >> 4];
+        node += digits[byte & 15];
+    }
+    return node;
+}
+
+/// A reply line from another server of ours, as a reply again.
+Reply reply_of(std::string_view line) {
+    const std::vector<std::string_view> parts = net::split(line, net::field_separator);
+    Reply reply(parts[0]);
+    for (std::size_t i = 1; i < parts.size(); ++i) reply.field(parts[i]);
+    return reply;
+}
+
+}  // namespace
+
+const Schema& Relay::schema() {
+    static const Schema relay{
+        "relay",
+        {"CREATE TABLE relay_spill (id INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL)"},
+    };
+    return relay;
+}
+
+struct Relay::Impl {
+    class Listener final : public pqxx::notification_receiver {
+    public:
+        Listener(pqxx::connection& connection, const std::string& channel, Impl& relay)
+            : pqxx::notification_receiver(connection, channel), relay_(relay) {}
+        void operator()(const std::string& payload, int) override { relay_.heard(payload); }
+
+    private:
+        Impl& relay_;
+    };
+
+    Impl(asio::io_context& io_, std::string url_, std::size_t max_reply_bytes_, ServerLog& log_, Handlers handlers_)
+        : io(io_),
+          url(std::move(url_)),
+          max_reply_bytes(max_reply_bytes_),
+          log(log_),
+          handlers(std::move(handlers_)),
+          node(random_node()),
+          retry(io_) {
+        connect();
+    }
+
+    ~Impl() { disconnect(); }
+
+    void connect() {
+        connection = std::make_unique<pqxx::connection>(url);
+        pqxx::nontransaction session(*connection);
+        session.exec("SET client_min_messages = warning");
+        // One world per schema: its servers share the channel, other worlds do not hear it.
+        channel = "panelquest." + session.exec("SELECT current_schema()")[0][0].as<std::string>();
+        connection->prepare("notify", "SELECT pg_notify($1, $2)");
+        connection->prepare("spill",
+                            "WITH gone AS (DELETE FROM relay_spill WHERE at < now() - interval '10 minutes')"
+                            " INSERT INTO relay_spill (body, at) VALUES ($1, now()) RETURNING id");
+        connection->prepare("unspill", "SELECT body FROM relay_spill WHERE id = $1");
+        listener = std::make_unique<Listener>(*connection, channel, *this);
+        socket.emplace(io, ::dup(connection->sock()));
+        wait();
+        log.note("relay: other servers of the world heard on channel " + channel + ", this one is node " + node);
+    }
+
+    void disconnect() {
+        if (socket) {
+            std::error_code ignored;
+            socket->cancel(ignored);
+            socket->close(ignored);
+            socket.reset();
+        }
+        listener.reset();
+        connection.reset();
+    }
+
+    void wait() {
+        socket->async_wait(asio::posix::stream_descriptor::wait_read, [this](const std::error_code& error) {
+            if (error || closed) return;
+            poll();
+            if (socket) wait();
+        });
+    }
+
+    /// Hands on what has arrived, including what arrived while a notification was sent.
+    void poll() {
+        try {
+            connection->get_notifs();
+        } catch (const std::exception& error) {
+            lost(error.what());
+        }
+    }
+
+    void lost(const std::string& why) {
+        log.note("relay lost its database connection (" + why + "); pushes to other servers wait until it is back");
+        disconnect();
+        retry.expires_after(reconnect_delay);
+        retry.async_wait([this](const std::error_code& error) {
+            if (error || closed) return;
+            try {
+                connect();
+            } catch (const std::exception& failure) {
+                lost(failure.what());
+            }
+        });
+    }
+
+    void publish(const RelayMessage& message) {
+        if (!connection) {
+            log.note("relay down: a push to another server is lost");
+            return;
+        }
+        try {
+            std::string text = message.encoded();
+            pqxx::nontransaction session(*connection);
+            if (text.size() > notification_limit)
+                text = "@" + session.exec_prepared1("spill", text)[0].as<std::string>();
+            session.exec_prepared("notify", channel, text);
+        } catch (const std::exception& error) {
+            lost(error.what());
+            return;
+        }
+        poll();
+    }
+
+    void heard(const std::string& payload) {
+        std::optional<RelayMessage> message;
+        try {
+            if (payload.starts_with('@')) {
+                pqxx::nontransaction session(*connection);
+                const pqxx::result body = session.exec_prepared("unspill", payload.substr(1));
+                if (!body.empty()) message = RelayMessage::decode(body[0][0].c_str());
+            } else {
+                message = RelayMessage::decode(payload);
+            }
+        } catch (const std::exception& error) {
+            log.note(std::string("relay could not read a notification: ") + error.what());
+            return;
+        }
+        if (!message) {
+            log.note("relay ignored a notification that is none of ours");
+            return;
+        }
+        if (message->node == node) {
+            if (message->kind == RelayMessage::Kind::signed_in) {
+                const auto found = unechoed.find(message->player);
+                if (found != unechoed.end() && --found->second == 0) unechoed.erase(found);
+            }
+            return;
+        }
+        try {
+            switch (message->kind) {
+                case RelayMessage::Kind::deliver:
+                    handlers.deliver(message->player, reply_of(message->line));
+                    break;
+                case RelayMessage::Kind::everyone:
+                    handlers.deliver_to_all(reply_of(message->line));
+                    break;
+                case RelayMessage::Kind::signed_in:
+                    // A sign-in of ours not heard back yet came after this one: ours wins.
+                    if (!unechoed.contains(message->player)) handlers.signed_in_elsewhere(message->player);
+                    break;
+            }
+        } catch (const ReplyError& error) {
+            log.note(std::string("relay dropped a reply it could not send: ") + error.what());
+        }
+    }
+
+    std::string line_of(const Reply& reply) const {
+        std::string line = reply.framed(max_reply_bytes);
+        line.pop_back();  // the terminator
+        return line;
+    }
+
+    asio::io_context& io;
+    const std::string url;
+    const std::size_t max_reply_bytes;
+    ServerLog& log;
+    Handlers handlers;
+    const std::string node;
+    std::string channel;
+    std::unique_ptr<pqxx::connection> connection;
+    std::unique_ptr<Listener> listener;
+    std::optional<asio::posix::stream_descriptor> socket;
+    asio::steady_timer retry;
+    /// Sign-ins of this server sent but not heard back yet, per player.
+    std::unordered_map<PlayerId, int> unechoed;
+    bool closed = false;
+};
+
+Relay::Relay(asio::io_context& io, const std::string& url, std::size_t max_reply_bytes, ServerLog& log,
+             Handlers handlers) {
+    try {
+        impl_ = std::make_unique<Impl>(io, url, max_reply_bytes, log, std::move(handlers));
+    } catch (const std::exception& error) {
+        throw DatabaseError("relay: " + redacted_location(url) + ": " + error.what());
+    }
+}
+
+Relay::~Relay() = default;
+
+void Relay::deliver(PlayerId player, const Reply& reply) {
+    impl_->publish({RelayMessage::Kind::deliver, impl_->node, player, impl_->line_of(reply)});
+}
+
+void Relay::deliver_to_all(const Reply& reply) {
+    impl_->publish({RelayMessage::Kind::everyone, impl_->node, 0, impl_->line_of(reply)});
+}
+
+void Relay::signed_in(PlayerId player) {
+    ++impl_->unechoed[player];
+    impl_->publish({RelayMessage::Kind::signed_in, impl_->node, player, {}});
+}
+
+void Relay::close() {
+    impl_->closed = true;
+    impl_->retry.cancel();
+    impl_->disconnect();
+}
+
+}  // namespace pq::server

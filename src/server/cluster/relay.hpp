@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/ids.hpp"
+#include "server/reply.hpp"
+#include "server/server_log.hpp"
+#include "server/storage/database.hpp"
+
+namespace asio {
+class io_context;
+}
+
+namespace pq::server {
+
+/// How the servers of one world, sharing one PostgreSQL database, reach each other's
+/// players: LISTEN/NOTIFY on a channel of the world's schema. A push for a player signed
+/// in elsewhere, a line for everybody and a sign-in go out as notifications; each server
+/// hands what it hears to its own sessions. Nothing here holds game state: that is rows.
+///
+/// Notifications reach every listener in the order they were sent, the sender included,
+/// which is what decides between two sign-ins of one player on two servers.
+class Relay {
+public:
+    struct Handlers {
+        /// A reply for a player who may be signed in here.
+        std::function<void(PlayerId, const Reply&)> deliver;
+        /// A reply for every player signed in here.
+        std::function<void(const Reply&)> deliver_to_all;
+        /// The player signed in on another server after their sign-in here.
+        std::function<void(PlayerId)> signed_in_elsewhere;
+    };
+
+    /// The table of notifications too long to be one, migrated before the relay starts.
+    static const Schema& schema();
+
+    /// Connects to `url` (its own connection, beside the storage's) and listens on the
+    /// event loop `io`, whose thread alone uses the relay.
+    Relay(asio::io_context& io, const std::string& url, std::size_t max_reply_bytes, ServerLog& log,
+          Handlers handlers);
+    ~Relay();
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+
+    /// For a player signed in on no connection of this server.
+    void deliver(PlayerId player, const Reply& reply);
+    /// For the players of the other servers; this one's have it already.
+    void deliver_to_all(const Reply& reply);
+    /// This server has just signed the player in.
+    void signed_in(PlayerId player);
+
+    /// Stops listening; nothing more is handed on.
+    void close();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pq::server

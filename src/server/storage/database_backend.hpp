@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace pq::server {
+
+/// What each database engine gives the storage interface (`database.hpp`), which is the
+/// only user: stores never see which engine runs.
+namespace backend {
+
+using Value = std::variant<std::int64_t, std::string_view, std::nullptr_t>;
+
+/// A prepared statement together with its one open result: a statement is run, its rows
+/// read, then `reset` before it runs again.
+class Statement {
+public:
+    virtual ~Statement() = default;
+    /// Binds `values` to the first, second, ... placeholder and starts the statement.
+    virtual void run(std::span<const Value> values) = 0;
+    /// Steps to the next row; false when there is none.
+    virtual bool next() = 0;
+    /// The current row's column as an integer (0 for NULL) or text ("" for NULL).
+    virtual std::int64_t integer(int column) const = 0;
+    virtual std::string text(int column) const = 0;
+    /// Whether the current row's column is NULL, where 0 or "" would be a value.
+    virtual bool is_null(int column) const = 0;
+    /// Rows changed by the last run, once its rows are read.
+    virtual int changes() const = 0;
+    /// Ends the current run, so no read snapshot outlives its command.
+    virtual void reset() = 0;
+};
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual std::unique_ptr<Statement> prepare(std::string_view sql) = 0;
+    /// Runs one or more statements of a migration step, without values.
+    virtual void run_schema(std::string_view sql) = 0;
+    /// A transaction that writes: serialised with every other writer of the database,
+    /// whichever process holds it, so it reads what it then changes without a race.
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    /// Never throws: it runs on the way out of a failed command.
+    virtual void rollback() noexcept = 0;
+};
+
+}  // namespace backend
+}  // namespace pq::server

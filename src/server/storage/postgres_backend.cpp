@@ -1,0 +1,172 @@
+#include "server/storage/postgres_backend.hpp"
+
+#include <cstdlib>
+#include <optional>
+#include <pqxx/pqxx>
+#include <vector>
+
+#include "server/storage/sql_dialect.hpp"
+
+namespace pq::server::backend {
+
+namespace {
+
+/// The first key of the advisory lock every writing transaction of every server takes
+/// first; the second is the schema's, so worlds kept in separate schemas of one database
+/// do not wait for each other. It spells "pqwd" for an operator reading pg_locks.
+constexpr std::int32_t write_lock_key = 0x70717764;
+
+/// Runs `work`, turning libpqxx's errors into the storage interface's.
+template <class Work>
+auto translated(std::string_view doing, Work&& work) {
+    try {
+        return work();
+    } catch (const pqxx::integrity_constraint_violation& error) {
+        throw ConstraintViolation(std::string(doing) + ": " + error.what());
+    } catch (const pqxx::broken_connection& error) {
+        throw DatabaseError(std::string(doing) + ": the connection to the database was lost: " + error.what());
+    } catch (const pqxx::failure& error) {
+        throw DatabaseError(std::string(doing) + ": " + error.what());
+    } catch (const pqxx::usage_error& error) {
+        throw DatabaseError(std::string(doing) + ": " + error.what());
+    }
+}
+
+class PostgresConnection;
+
+class PostgresStatement final : public Statement {
+public:
+    PostgresStatement(PostgresConnection& connection, std::string name) : connection_(connection), name_(std::move(name)) {}
+
+    void run(std::span<const Value> values) override;
+
+    bool next() override { return ++row_ < static_cast<long>(result_.size()); }
+
+    std::int64_t integer(int column) const override {
+        const pqxx::field field = result_[static_cast<pqxx::result::size_type>(row_)][column];
+        if (field.is_null()) return 0;
+        const char* text = field.c_str();
+        // Comparisons come back as booleans, where SQLite gives 1 and 0.
+        if (text[0] == 't' && text[1] == '\0') return 1;
+        if (text[0] == 'f' && text[1] == '\0') return 0;
+        return std::strtoll(text, nullptr, 10);
+    }
+
+    std::string text(int column) const override {
+        const pqxx::field field = result_[static_cast<pqxx::result::size_type>(row_)][column];
+        return field.is_null() ? std::string() : std::string(field.c_str(), field.size());
+    }
+
+    bool is_null(int column) const override {
+        return result_[static_cast<pqxx::result::size_type>(row_)][column].is_null();
+    }
+
+    int changes() const override { return static_cast<int>(result_.affected_rows()); }
+
+    void reset() override {
+        result_.clear();
+        row_ = -1;
+    }
+
+private:
+    PostgresConnection& connection_;
+    std::string name_;
+    pqxx::result result_;
+    long row_ = -1;
+};
+
+class PostgresConnection final : public Connection {
+public:
+    PostgresConnection(const std::string& url, const Database::Options& options)
+        : connection_(translated("open " + redacted_location(url), [&] { return pqxx::connection(url); })) {
+        run("settings", "SET client_min_messages = warning;"
+                        "SET lock_timeout = " + std::to_string(options.busy_timeout_ms) + ";" +
+                            (options.synchronous == "full" ? "SET synchronous_commit = on"
+                                                           : "SET synchronous_commit = off"));
+    }
+
+    std::unique_ptr<Statement> prepare(std::string_view sql) override {
+        std::string name = "s" + std::to_string(++statements_);
+        translated("prepare", [&] {
+            connection_.prepare(name, sql_dialect::postgres_placeholders(sql));
+            connection_.prepare_now(name);
+        });
+        return std::make_unique<PostgresStatement>(*this, std::move(name));
+    }
+
+    void run_schema(std::string_view sql) override { run("migrate", sql_dialect::postgres_schema(sql)); }
+
+    void begin() override {
+        run("begin", "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(" +
+                         std::to_string(write_lock_key) + ", hashtext(current_schema()))");
+        in_transaction_ = true;
+    }
+
+    void commit() override {
+        in_transaction_ = false;
+        run("commit", "COMMIT");
+    }
+
+    void rollback() noexcept override {
+        if (!in_transaction_) return;
+        in_transaction_ = false;
+        try {
+            session().exec("ROLLBACK");
+        } catch (...) {
+            // A lost connection has rolled back on the server already.
+            session_.reset();
+        }
+    }
+
+    pqxx::result run_prepared(const std::string& name, std::span<const Value> values) {
+        texts_.clear();
+        texts_.reserve(values.size());
+        pointers_.clear();
+        for (const Value& value : values) {
+            if (const auto* number = std::get_if<std::int64_t>(&value)) {
+                texts_.push_back(std::to_string(*number));
+            } else if (const auto* text = std::get_if<std::string_view>(&value)) {
+                texts_.emplace_back(*text);
+            } else {
+                texts_.emplace_back();
+            }
+        }
+        for (std::size_t i = 0; i < values.size(); ++i)
+            pointers_.push_back(std::holds_alternative<std::nullptr_t>(values[i]) ? nullptr : texts_[i].c_str());
+        return translated("query", [&] {
+            return session().exec_prepared(name, pqxx::prepare::make_dynamic_params(pointers_));
+        });
+    }
+
+private:
+    /// Statements run through one autocommit session; BEGIN and COMMIT are plain SQL on
+    /// it, so a transaction costs no extra round trips.
+    pqxx::nontransaction& session() {
+        if (!session_) session_.emplace(connection_);
+        return *session_;
+    }
+
+    void run(std::string_view doing, const std::string& sql) {
+        translated(doing, [&] { session().exec(sql); });
+    }
+
+    pqxx::connection connection_;
+    std::optional<pqxx::nontransaction> session_;
+    int statements_ = 0;
+    bool in_transaction_ = false;
+    std::vector<std::string> texts_;
+    std::vector<const char*> pointers_;
+};
+
+void PostgresStatement::run(std::span<const Value> values) {
+    reset();
+    result_ = connection_.run_prepared(name_, values);
+}
+
+}  // namespace
+
+std::unique_ptr<Connection> open_postgres(const std::string& url, const Database::Options& options) {
+    return std::make_unique<PostgresConnection>(url, options);
+}
+
+}  // namespace pq::server::backend

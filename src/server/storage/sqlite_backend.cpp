@@ -1,0 +1,143 @@
+#include "server/storage/sqlite_backend.hpp"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace pq::server::backend {
+
+namespace {
+
+/// Creates the missing folders of `folder`, each readable by its owner only: they hold
+/// the password hashes. Folders that exist already are left as their owner made them.
+void create_private_folders(const std::filesystem::path& folder) {
+    if (folder.empty() || std::filesystem::exists(folder)) return;
+    create_private_folders(folder.parent_path());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw DatabaseError("create " + folder.string() + ": " + std::strerror(errno));
+}
+
+/// Creates the database file, if it is missing, readable and writable by its owner only.
+/// SQLite gives its journal and shared-memory files the mode of the database file.
+void create_private_file(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) throw DatabaseError("open " + file.string() + ": " + std::strerror(errno));
+    ::close(fd);
+}
+
+[[noreturn]] void fail(sqlite3* db, int code, std::string_view doing) {
+    std::string message(doing);
+    message += ": ";
+    message += db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if ((code & 0xFF) == SQLITE_CONSTRAINT) throw ConstraintViolation(message);
+    throw DatabaseError(message);
+}
+
+void check(sqlite3* db, int code, std::string_view doing) {
+    if (code != SQLITE_OK) fail(db, code, doing);
+}
+
+class SqliteStatement final : public Statement {
+public:
+    SqliteStatement(sqlite3* db, std::string_view sql) {
+        check(db, sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                     &statement_, nullptr),
+              "prepare");
+    }
+    ~SqliteStatement() override { sqlite3_finalize(statement_); }
+
+    void run(std::span<const Value> values) override {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        sqlite3* db = sqlite3_db_handle(statement_);
+        int index = 1;
+        for (const Value& value : values) {
+            int code = SQLITE_OK;
+            if (const auto* number = std::get_if<std::int64_t>(&value)) {
+                code = sqlite3_bind_int64(statement_, index, *number);
+            } else if (const auto* text = std::get_if<std::string_view>(&value)) {
+                code = sqlite3_bind_text(statement_, index, text->data(), static_cast<int>(text->size()),
+                                         SQLITE_TRANSIENT);
+            } else {
+                code = sqlite3_bind_null(statement_, index);
+            }
+            check(db, code, "bind");
+            ++index;
+        }
+    }
+
+    bool next() override {
+        const int code = sqlite3_step(statement_);
+        if (code == SQLITE_ROW) return true;
+        if (code == SQLITE_DONE) return false;
+        fail(sqlite3_db_handle(statement_), code, "query");
+    }
+
+    std::int64_t integer(int column) const override { return sqlite3_column_int64(statement_, column); }
+
+    std::string text(int column) const override {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                     : std::string();
+    }
+
+    bool is_null(int column) const override { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+    int changes() const override { return sqlite3_changes(sqlite3_db_handle(statement_)); }
+
+    void reset() override { sqlite3_reset(statement_); }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+class SqliteConnection final : public Connection {
+public:
+    SqliteConnection(const std::filesystem::path& file, const Database::Options& options) {
+        create_private_folders(file.parent_path());
+        create_private_file(file);
+        const int code = sqlite3_open_v2(file.c_str(), &db_,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (code != SQLITE_OK) {
+            const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+            sqlite3_close(db_);
+            throw DatabaseError("open " + file.string() + ": " + reason);
+        }
+        try {
+            check(db_, sqlite3_busy_timeout(db_, options.busy_timeout_ms), "busy timeout");
+            exec("PRAGMA journal_mode = WAL");
+            exec(options.synchronous == "full" ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+            exec("PRAGMA foreign_keys = ON");
+        } catch (...) {
+            sqlite3_close(db_);
+            throw;
+        }
+    }
+    ~SqliteConnection() override { sqlite3_close(db_); }
+
+    std::unique_ptr<Statement> prepare(std::string_view sql) override {
+        return std::make_unique<SqliteStatement>(db_, sql);
+    }
+    void run_schema(std::string_view sql) override { exec(std::string(sql).c_str()); }
+    void begin() override { exec("BEGIN IMMEDIATE"); }
+    void commit() override { exec("COMMIT"); }
+    void rollback() noexcept override { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
+
+private:
+    void exec(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> open_sqlite(const std::string& file, const Database::Options& options) {
+    return std::make_unique<SqliteConnection>(file, options);
+}
+
+}  // namespace pq::server::backend

@@ -1,0 +1,106 @@
+// Two server processes on one PostgreSQL database are one world: a client on each, a
+// chat line crosses, a ring sold from one to the other leaves the gold adding up, two
+// buyers on different processes racing for one offer leave one winner, and a process
+// killed outright loses no change it acknowledged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "server/test_player.hpp"
+#include "support/test_database.hpp"
+#include "player.hpp"
+#include "table.hpp"
+
+namespace pq::e2e {
+namespace {
+
+using nlohmann::json;
+using server::testing::fields_of;
+using server::testing::TestPlayer;
+
+/// The gold ranking as seen from `port`: "name]level   金币:gold" rows.
+std::vector<std::string> gold_ranking(std::uint16_t port) {
+    TestPlayer looker(port, "看客");
+    std::vector<std::string> rows = fields_of(looker.ask("get_paihang|1"));
+    rows.erase(rows.begin());
+    return rows;
+}
+
+bool listed(const std::vector<std::string>& rows, const std::string& row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+TEST(Cluster, TwoServerProcessesOnOneDatabaseAreOneWorld) {
+    if (!server::testing::test_postgres()) GTEST_SKIP() << "servers share a world on PostgreSQL only";
+    test::TempFolder folder;
+    const std::string database = server::testing::test_database(folder.path());
+    std::filesystem::create_directories(folder.path() / "one");
+    std::filesystem::create_directories(folder.path() / "two");
+    ServerProcess one(folder.path() / "one", 0, {}, database);
+    ServerProcess two(folder.path() / "two", 0, {}, database);
+
+    Player a(folder.path(), one.address(), "甲商人");
+    Player b(folder.path(), two.address(), "乙商人");
+
+    // A's word reaches B on the other process.
+    a.run({"type 9 大家好", "tap arry_button 93", "wait-reply chat"});
+    const json hello = b.run({"wait-reply chat"}, "list_button_rizhi 1");
+    EXPECT_NE(label(hello, 0).find("大家好"), std::string::npos) << hello;
+
+    // A lists the ring (the first bag row) for 1000; B buys it in the market.
+    a.run({"tap arry_button 13", "tap-row list_button_wuqi 0", "wait-reply wuqiXq",
+           "type 6 1000", "tap arry_button 55", "wait-reply shangjia"});
+    const json price = b.run({"tap arry_button 23", "wait-reply get_jiaoyi2",
+                              "tap-child arry_image 13 1", "wait-reply get_jiaoyi2", "tap-row list_button_jiaoyi_wuqi 0",
+                              "wait-reply wuqiXq_jiaoyi"},
+                             "arry_image 17");
+    EXPECT_EQ(label(price, 7), "价格:1000金币  卖家:甲商人");
+    EXPECT_EQ(label(b.run({"tap arry_button 63", "wait-reply goumai_wq", "wait-reply jb_b"}), 0), "4000");
+    // A is paid on the other process: 950 after the fee of 50; 5950 + 4000 + 50 = 10000.
+    EXPECT_EQ(label(a.run({"wait-reply jb_b"}), 0), "5950");
+
+    // Two buyers, one on each process, race for one offer: one wins, the other keeps
+    // their gold. A new account's ring is its piece 8k+4; the seller is the third account.
+    TestPlayer seller(one.port(), "丙商人");
+    TestPlayer here(one.port(), "丁商人");
+    TestPlayer there(two.port(), "戊商人");
+    EXPECT_EQ(seller.ask("shangjia|20|1000"), "shangjia");
+    here.send("goumai_wq|20|2");
+    there.send("goumai_wq|20|2");
+    const std::string first = here.next();
+    const std::string second = there.next();
+    EXPECT_NE(first == "goumai_wq", second == "goumai_wq") << first << " / " << second;
+
+    // A stream of renames on process two, killed after half of them were acknowledged:
+    // the name the world sees is at least the last acknowledged one.
+    TestPlayer renamer(two.port(), "己商人");
+    constexpr int renames = 40;
+    for (int i = 1; i <= renames; ++i) renamer.send("change_name|名" + std::to_string(i));
+    int acknowledged = 0;
+    while (acknowledged < renames / 2 && renamer.next() == "change_name") ++acknowledged;
+    two.kill();
+    ASSERT_EQ(acknowledged, renames / 2);
+
+    const std::vector<std::string> rows = gold_ranking(one.port());
+    EXPECT_TRUE(listed(rows, "甲商人]1   金币:5950")) << testing::PrintToString(rows);
+    EXPECT_TRUE(listed(rows, "乙商人]1   金币:4000")) << testing::PrintToString(rows);
+    EXPECT_TRUE(listed(rows, "丙商人]1   金币:5950")) << testing::PrintToString(rows);
+    const bool here_won = first == "goumai_wq";
+    EXPECT_TRUE(listed(rows, std::string(here_won ? "丁商人" : "戊商人") + "]1   金币:4000"));
+    EXPECT_TRUE(listed(rows, std::string(here_won ? "戊商人" : "丁商人") + "]1   金币:5000"));
+    const auto renamed = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.starts_with("名"); });
+    ASSERT_NE(renamed, rows.end()) << testing::PrintToString(rows);
+    EXPECT_GE(std::stoi(renamed->substr(std::string("名").size())), acknowledged) << *renamed;
+
+    // The other process stops gently on SIGTERM: it tells its players and exits 0.
+    EXPECT_EQ(one.stop(), 0);
+    EXPECT_NE(one.log().find("stopped"), std::string::npos);
+    for (Player* player : {&a, &b}) {
+        const Finished run = player->finish();
+        EXPECT_TRUE(with_key(run.json_lines(), "overlay").empty()) << run.out;
+    }
+}
+
+}  // namespace
+}  // namespace pq::e2e
