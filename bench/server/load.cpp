@@ -4,10 +4,10 @@
 // PING to a key-value server instead, the same way, so both are measured by one generator.
 // --threads spreads the players over several threads, so the generator is not the limit.
 // --idle keeps the signed-in players connected and beating only, for the memory they take.
-// With --hunt each starts idle hunting instead and the tool prints how steadily the
-// action lines came (their distance from one pace step after the line before); with
-// --server-pid it also prints the server's CPU share and resident memory over the
-// measured phase.
+// With --hunt each starts idle hunting instead (all in one instant, or at random within
+// --spread seconds) and the tool prints how steadily the action lines came (their
+// distance from one pace step after the line before); with --server-pid it also prints
+// the server's CPU share and resident memory over the measured phase.
 #include <unistd.h>
 
 #include <asio.hpp>
@@ -36,6 +36,7 @@ struct Options {
     bool hunt = false;
     int server_pid = 0;  ///< when given, its CPU share and memory are read from /proc
     int warmup = 10;     ///< seconds of hunting before the pacing is measured
+    int spread = 0;      ///< hunters press start at random within this many seconds
     pq::load::Target target = pq::load::Target::panelquest;
 };
 
@@ -79,7 +80,7 @@ bool parse(int argc, char** argv, Options& options) {
         int number = 0;
         if (option == "--host") {
             options.host = value;
-        } else if (!pq::net::parse_int(value, number) || number < 1) {
+        } else if (!pq::net::parse_int(value, number) || number < (option == "--spread" ? 0 : 1)) {
             return false;
         } else if (option == "--port" && number <= 65535) {
             options.port = number;
@@ -91,6 +92,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.threads = number;
         } else if (option == "--warmup") {
             options.warmup = number;
+        } else if (option == "--spread") {
+            options.spread = number;
         } else if (option == "--server-pid") {
             options.server_pid = number;
         } else {
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T]\n"
-                     "                      [--key-value] [--idle] [--hunt] [--warmup S] [--server-pid PID]\n";
+                     "                      [--key-value] [--idle] [--hunt] [--warmup S] [--spread S] [--server-pid PID]\n";
         return 2;
     }
 
@@ -158,10 +161,12 @@ int main(int argc, char** argv) {
         const auto measure_from = std::chrono::steady_clock::now() + std::chrono::seconds(options.warmup);
         if (options.server_pid > 0) cpu_at_start = cpu_seconds(options.server_pid);
         for (auto& worker : workers) {
-            asio::post(worker->io, [&worker = *worker, deadline, measure_from] {
+            asio::post(worker->io, [&worker = *worker, deadline, measure_from, spread = options.spread] {
                 worker.run.deadline = deadline;
                 worker.run.measure_from = measure_from;
-                for (auto& client : worker.clients) client->go();
+                std::mt19937 dice(std::random_device{}());
+                std::uniform_int_distribution<int> start_at(0, spread * 1000);
+                for (auto& client : worker.clients) client->go(std::chrono::milliseconds(start_at(dice)));
                 worker.until_go.reset();
             });
         }

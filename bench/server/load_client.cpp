@@ -7,7 +7,7 @@
 namespace pq::load {
 
 LoadClient::LoadClient(asio::io_context& io, Run& run, std::string account, std::function<void(bool)> signed_in)
-    : socket_(io), heartbeat_(io), run_(run), account_(std::move(account)), signed_in_(std::move(signed_in)) {}
+    : socket_(io), heartbeat_(io), hunt_start_(io), run_(run), account_(std::move(account)), signed_in_(std::move(signed_in)) {}
 
 void LoadClient::start() {
     started_ = std::chrono::steady_clock::now();
@@ -31,12 +31,15 @@ void LoadClient::start() {
     });
 }
 
-void LoadClient::go() {
+void LoadClient::go(std::chrono::milliseconds hunt_after) {
     if (failed_) return;
     if (run_.target == Target::panelquest) beat();
     if (run_.idle) return;
     if (!run_.hunt) return request_once();
-    send("bat_start|" + sjs_ + "|" + szzz_);
+    hunt_start_.expires_after(hunt_after);
+    hunt_start_.async_wait([self = shared_from_this()](const std::error_code& error) {
+        if (!error && !self->failed_ && self->socket_.is_open()) self->send("bat_start|" + self->sjs_ + "|" + self->szzz_);
+    });
     watch_battles();
 }
 
@@ -54,6 +57,7 @@ std::string_view LoadClient::terminator() const {
 void LoadClient::watch_battles() {
     if (std::chrono::steady_clock::now() >= run_.deadline) {
         heartbeat_.cancel();
+        hunt_start_.cancel();
         std::error_code ignored;
         socket_.close(ignored);
         return;
@@ -150,6 +154,7 @@ void LoadClient::fail(const std::string& what) {
     ++run_.failures;
     std::cerr << "panelquest-load: " << account_ << ": " << what << '\n';
     heartbeat_.cancel();
+    hunt_start_.cancel();
     std::error_code ignored;
     socket_.close(ignored);
     if (sjs_.empty()) signed_in_(false);

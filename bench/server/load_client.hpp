@@ -49,7 +49,9 @@ public:
     LoadClient(asio::io_context& io, Run& run, std::string account, std::function<void(bool)> signed_in);
 
     void start();
-    void go();
+    /// The measured phase: a hunter presses start after `hunt_after` (players do not all
+    /// begin in the same instant), reading its replies meanwhile.
+    void go(std::chrono::milliseconds hunt_after = std::chrono::milliseconds(0));
 
 private:
     void send(std::string line);
@@ -67,6 +69,7 @@ private:
 
     asio::ip::tcp::socket socket_;
     asio::steady_timer heartbeat_;
+    asio::steady_timer hunt_start_;
     Run& run_;
     std::string account_;
     std::function<void(bool)> signed_in_;

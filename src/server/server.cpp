@@ -172,6 +172,10 @@ struct Server::Impl {
                 // One address must not take the slots of everybody else.
                 refuse(socket, unknown ? "unknown" : endpoint_text(remote), "too many connections from this address");
             } else {
+                // Replies are short lines the player waits for (a battle's next blow):
+                // each goes out at once instead of waiting to fill a segment.
+                std::error_code ignored;
+                socket.set_option(asio::ip::tcp::no_delay(true), ignored);
                 const ConnectionId id = next_id++;
                 auto session = std::make_shared<Session>(std::move(socket), id, host);
                 sessions.emplace(id, Accepted{session, address});

@@ -65,9 +65,6 @@ void Session::close(std::string_view reason) {
 void Session::begin() {
     if (closed_) return;
     host_.services.log.event(peer_, "accepted");
-    // Replies are whole lines written at once: send each without waiting to fill a packet.
-    std::error_code ignored;
-    socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
     last_heard_ = std::chrono::steady_clock::now();
     watch_idle();
     read_more();

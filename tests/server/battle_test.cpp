@@ -158,7 +158,7 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
         {"get_room|20", "xinxi|请求的数据不对"},
         {"zz_faosng|0|3|0|0|130", "xinxi|设置的数值不对"},
         {"zz_faosng|0|1|0|0|129", "xinxi|设置的数值不对"},
-        {"bat_pace|3", "xinxi|没有这个战斗速度"},
+        {"bat_sudu|3", "xinxi|没有这个战斗速度"},
         {"shenqi_bat|0|0", "xinxi|等级不够40级"},
         {"shenqi_bat|39|0", "xinxi|请求的数据不对"},
         {"shenqi_bat|0|3", "xinxi|请求的数据不对"},
@@ -173,7 +173,63 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
     EXPECT_EQ(player.ask("get_lingzhu"), "get_lingzhu|1|狼王");
     EXPECT_EQ(player.ask("get_zhuansheng_bat"), "get_zhuansheng_bat|0]1]0]0]130");
     EXPECT_EQ(player.ask("ditu_change|1"), "ditu_change|1");
-    EXPECT_EQ(player.ask("bat_pace|2"), "xinxi|战斗速度:2倍");
+    EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|战斗速度:2倍");
+}
+
+TEST_F(BattleTest, ThePaceIsThePlayersOwnAndOutlastsTheirSignIn) {
+    start();
+    {
+        TestPlayer player(server->port(), "甲");
+        for (const char* bad : {"bat_sudu|3", "bat_sudu|8", "bat_sudu|0", "bat_sudu|x", "bat_sudu|"}) {
+            SCOPED_TRACE(bad);
+            EXPECT_EQ(player.ask(bad), "xinxi|没有这个战斗速度");
+        }
+        // Normal pace: the first action comes 600 ms after the battlefield.
+        player.send("bat_start");
+        player.until("ss_a");
+        server->advance(300);
+        EXPECT_TRUE(player.silent());
+        EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|战斗速度:2倍");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the server sees the connection go
+    TestPlayer back(server->port(), "甲", TestPlayer::Account::existing);
+    EXPECT_EQ(back.ask("get_zhuansheng_bat"), "get_zhuansheng_bat|0]2]0]0]130");  // the panel shows the same pace
+    back.send("bat_start");
+    back.until("ss_a");
+    server->advance(300);
+    const auto twice = drain(back);
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_EQ(fields_of(twice[0])[0], "bat_s");
+
+    // The rebirth-battle panel sets that same pace.
+    EXPECT_EQ(back.ask("zz_faosng|0|1|0|0|130"), "zz_faosng");
+    EXPECT_EQ(back.ask("bat_sudu|4"), "xinxi|战斗速度:4倍");
+    EXPECT_EQ(back.ask("get_zhuansheng_bat"), "get_zhuansheng_bat|0]4]0]0]130");
+}
+
+TEST_F(BattleTest, AnIdleDropIsRecycledWhileItsQualitysSwitchIsOn) {
+    start_with("world.json", [](nlohmann::json& world) {
+        world["hunting"]["piece_chance_percent"] = 100;
+        world["hunting"]["item_chance_percent"] = 0;
+        world["hunting"]["piece_quality_weights"] = {1, 0, 0, 0, 0};  // white only
+    });
+    TestPlayer recycling(server->port(), "甲");
+    TestPlayer keeping(server->port(), "乙");
+    EXPECT_EQ(recycling.ask("zidong_huishou|0|True"), "zidong_huishou");
+    recycling.send("bat_start");
+    keeping.send("bat_start");
+    recycling.until("ss_a");
+    keeping.until("ss_a");
+    server->advance(60'000);
+    const auto recycled = drain(recycling);
+    const auto kept = drain(keeping);
+    ASSERT_GE(count_type(recycled, "bat_js_sl"), 2u);
+    EXPECT_EQ(count_type(recycled, "wuqi_add"), 0u);
+    EXPECT_EQ(count_type(kept, "wuqi_add"), count_type(kept, "bat_js_sl"));
+    // The settlement still names what dropped (the price itself is the ledger's, chests_test).
+    const ReplyFields won = last_of(recycled, "bat_js_sl");
+    ASSERT_EQ(won.size(), 4u);
+    EXPECT_NE(won[3].find("白色"), std::string::npos) << won[3];
 }
 
 TEST_F(BattleTest, ModeBattlesInterruptHuntingOneAtATimeAndClimbAFloorPerWin) {

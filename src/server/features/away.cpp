@@ -69,7 +69,7 @@ void grant_away(BattleWorld& world, Context& context, PlayerId player) {
     for (std::int64_t i = 0; i < pieces; ++i) {
         const int quality = static_cast<int>(services.random.weighted(rules.piece_quality_weights));
         const int kind = static_cast<int>(services.random.between(0, content::EquipmentRules::kind_count - 1));
-        ledger.grant_piece(player, roll_piece(equipment, services.random, std::min(level, equipment.max_level), quality, kind));
+        ledger.grant_drop(player, roll_piece(equipment, services.random, std::min(level, equipment.max_level), quality, kind));
     }
     if (pieces > 0) drops += (drops.empty() ? "" : ",") + std::string("装备x") + std::to_string(pieces);
 

@@ -1,5 +1,5 @@
 // Idle hunting: `bat_start` keeps the player fighting in their hunting area (or their
-// demon-cave room) battle after battle; `ditu_change` travels; `bat_pace` (ours) sets the
+// demon-cave room) battle after battle; `ditu_change` travels; `bat_sudu` (ours) sets the
 // pace. Rules: docs/rules/battle.md.
 #include <string>
 
@@ -22,7 +22,8 @@ using battle::Staged;
 
 void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
 
-/// The drops of one idle win: maybe an item stack, maybe a piece of equipment.
+/// The drops of one idle win: maybe an item stack, maybe a piece of equipment (which the
+/// player's recycle switches may turn into gold at once).
 std::string grant_drops(Ledger& ledger, PlayerId player, int level) {
     Services& services = ledger.services();
     const content::WorldRules& world = services.content.world;
@@ -39,7 +40,7 @@ std::string grant_drops(Ledger& ledger, PlayerId player, int level) {
         const int quality = static_cast<int>(services.random.weighted(world.piece_quality_weights));
         const int kind = static_cast<int>(services.random.between(0, content::EquipmentRules::kind_count - 1));
         const int piece_level = std::clamp(level, 1, rules.max_level);
-        ledger.grant_piece(player, roll_piece(rules, services.random, piece_level, quality, kind));
+        ledger.grant_drop(player, roll_piece(rules, services.random, piece_level, quality, kind));
         text += "," + rules.qualities[static_cast<std::size_t>(quality)].name + rules.kinds[static_cast<std::size_t>(kind)].name;
     }
     return text;
@@ -136,7 +137,9 @@ void ditu_change(BattleWorld& world, Context& context, const Request& request) {
     world.arena.restart_idle(request.player);
 }
 
-void bat_pace(BattleWorld& world, Context& context, const Request& request) {
+/// The player's idle pace, kept with their hunting state: the one place the arena takes it
+/// from (the rebirth-battle panel's second value is the same setting).
+void bat_sudu(BattleWorld& world, Context& context, const Request& request) {
     Services& services = world.services;
     const auto speed = fields::whole(request.fields[0], 1, 16);
     if (!speed || !services.content.battle.is_speed(*speed)) return refuse(context, bad_speed);
@@ -163,7 +166,7 @@ void add_hunting_commands(CommandTable& commands, GameHooks& hooks, BattleWorld&
     };
     commands.add({"bat_start", 0, 0, Access::player, bind(bat_start)});
     commands.add({"ditu_change", 1, 1, Access::player, bind(ditu_change)});
-    commands.add({"bat_pace", 1, 1, Access::player, bind(bat_pace)});
+    commands.add({"bat_sudu", 1, 1, Access::player, bind(bat_sudu)});
     hooks.on_sign_in.add([&world](Context& context, PlayerId player) {
         context.send(area_reply(world.services, player));
         grant_away(world, context, player);
