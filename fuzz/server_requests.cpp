@@ -11,6 +11,7 @@
 // knowing their words.
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -195,7 +196,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Connection& self = connections[turn % 2];
         const Connection& other = connections[(turn + 1) % 2];
         ++turn;
-        for (LineCodec::Event& event : self.codec.feed(read)) {
+        std::deque<LineCodec::Event> events;
+        self.codec.feed(read, events);
+        for (LineCodec::Event& event : events) {
             if (event.kind != LineCodec::Kind::line) continue;
             const std::string line = expand(std::move(event.text), commands, self, other);
             self.running_word = line.substr(0, line.find('|'));

@@ -1,8 +1,10 @@
 // The client's own screens drawn off-screen: the frame time of the whole game screen as a
-// signed-in player sees it, and the start-up from nothing to the first drawn frame (fonts
-// and images, the client, the game scene loaded, woken and started, one frame). Both report
-// the process's peak memory. PQ_BENCH_PICTURE=file.png also writes the game screen drawn.
+// signed-in player sees it (a steady frame, one where a label changes, one fading in, and one
+// drawn from nothing), and the start-up from nothing to the first drawn frame (fonts and
+// images, the client, the game scene loaded, woken and started, one frame). They report the
+// process's peak memory. PQ_BENCH_PICTURE=file.png also writes the game screen drawn.
 #include <cstdlib>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -39,26 +41,71 @@ int node_count(const engine::Node& node) {
     return count;
 }
 
-void BM_DrawGameScene(benchmark::State& state) {
+/// The client on its game screen, signed in as far as drawing can tell, drawn once.
+struct GameScreen {
     SilentListener server;
     BenchDevice device;
-    const app::ClientOptions options = client_options(server.port());
-    const render::RenderSettings settings = render_settings(options);
-    render::Resources resources(settings);
-    app::Client client(options, device.device(resources.sprites()));
-    client.start();
-    show_game_panel(client);
-    client.clock().step_frame(30);  // let the start-up fades end
+    app::ClientOptions options = client_options(server.port());
+    render::RenderSettings settings = render_settings(options);
+    render::Resources resources{settings};
+    app::Client client{options, device.device(resources.sprites())};
+    render::OffscreenTarget target{resources, settings.window};
 
-    render::OffscreenTarget target(resources, settings.window);
-    engine::Node& root = client.scene()->root();
-    target.draw(root);  // the first frame makes the textures
-    if (const char* picture = std::getenv("PQ_BENCH_PICTURE")) render::write_png(target.surface(), picture);
-    for (auto _ : state) target.draw(root);
-    state.counters["nodes"] = node_count(root);
+    GameScreen() {
+        client.start();
+        show_game_panel(client);
+        client.clock().step_frame(30);  // let the start-up fades end
+        target.draw(root());            // the first frame makes the textures
+    }
+    engine::Node& root() { return client.scene()->root(); }
+};
+
+// Nothing changed since the last frame: the common case of a screen of panels.
+void BM_DrawGameScene(benchmark::State& state) {
+    GameScreen screen;
+    if (const char* picture = std::getenv("PQ_BENCH_PICTURE")) render::write_png(screen.target.surface(), picture);
+    for (auto _ : state) screen.target.draw(screen.root());
+    state.counters["nodes"] = node_count(screen.root());
     state.counters["peak_rss_MiB"] = peak_rss_mib();
 }
 BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond);
+
+// One label changes every frame (a countdown on the game panel).
+void BM_DrawGameSceneWithTicker(benchmark::State& state) {
+    GameScreen screen;
+    engine::Text& label = *screen.client.scene()->at(app::game_panel).text_in(0);
+    int tick = 0;
+    double redrawn = 0;
+    for (auto _ : state) {
+        label.text = "Lv:" + std::to_string(++tick % 100) + " 0/0";
+        redrawn += static_cast<double>(screen.target.draw(screen.root()).area());
+    }
+    const render::PixelSize size = screen.target.size();
+    state.counters["redrawn_share"] = redrawn / static_cast<double>(state.iterations()) / (size.width * size.height);
+}
+BENCHMARK(BM_DrawGameSceneWithTicker)->Unit(benchmark::kMillisecond);
+
+// The game panel fading in: every frame its opacity changes, so all of it is drawn again
+// with its alpha scaled, SDL's slow path.
+void BM_DrawGameSceneFading(benchmark::State& state) {
+    GameScreen screen;
+    engine::CanvasGroup& group = screen.client.scene()->at(app::game_panel).canvas_group();
+    int frame = 0;
+    for (auto _ : state) {
+        group.opacity = 0.5f + static_cast<float>(++frame % 50) / 100.0f;
+        screen.target.draw(screen.root());
+    }
+    group.opacity = 1;
+}
+BENCHMARK(BM_DrawGameSceneFading)->Unit(benchmark::kMillisecond);
+
+// The whole screen drawn from nothing, as after the window is resized.
+void BM_RedrawGameScene(benchmark::State& state) {
+    GameScreen screen;
+    for (auto _ : state) screen.target.redraw(screen.root());
+    state.counters["items"] = static_cast<double>(screen.target.shown().size());
+}
+BENCHMARK(BM_RedrawGameScene)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     SilentListener server;

@@ -1,5 +1,6 @@
-// Frame time of drawing a full game screen off-screen at the window's default size, and
-// the process's peak memory once the screen's textures are made. PQ_BENCH_PICTURE=file.png
+// Frame time of drawing a full game screen off-screen at the window's default size (a
+// steady frame, one drawn from nothing, a changing label, a scrolling list), and the
+// process's peak memory once the screen's textures are made. PQ_BENCH_PICTURE=file.png
 // also writes the first frame, to look at.
 #include <sys/resource.h>
 
@@ -113,6 +114,17 @@ void BM_DrawFullScene(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peak_rss_mib();
 }
 BENCHMARK(BM_DrawFullScene)->Unit(benchmark::kMillisecond);
+
+// The same screen drawn from nothing every frame, as after the window is resized.
+void BM_RedrawFullScene(benchmark::State& state) {
+    render::Resources resources(bench_settings());
+    render::OffscreenTarget target(resources, {540, 960});
+    int nodes = 0;
+    auto root = full_scene(&nodes);
+    target.draw(*root);
+    for (auto _ : state) target.redraw(*root);
+}
+BENCHMARK(BM_RedrawFullScene)->Unit(benchmark::kMillisecond);
 
 // The worst steady case: one label changes every frame (a countdown), so one text is set.
 void BM_DrawSceneWithTicker(benchmark::State& state) {

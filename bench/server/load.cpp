@@ -1,19 +1,24 @@
 // panelquest-load: opens N connections to a server, registers and signs in each, then
 // keeps every one sending a light request and heartbeats for S seconds, and prints the
-// requests per second with their p50 and p99 latency. With --hunt each starts idle
-// hunting instead (all in one instant, or at random within --spread seconds) and the
-// tool prints how steadily the action lines came (their distance from one pace step
-// after the line before); with --server-pid it also prints the server's CPU share and
-// resident memory over the measured phase.
+// requests per second with their p50 and p99 latency. With --key-value it sends inline
+// PING to a key-value server instead, the same way, so both are measured by one generator.
+// --threads spreads the players over several threads, so the generator is not the limit.
+// --idle keeps the signed-in players connected and beating only, for the memory they take.
+// With --hunt each starts idle hunting instead (all in one instant, or at random within
+// --spread seconds) and the tool prints how steadily the action lines came (their
+// distance from one pace step after the line before); with --server-pid it also prints
+// the server's CPU share and resident memory over the measured phase.
 #include <unistd.h>
 
 #include <asio.hpp>
+#include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <cstdio>
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "load_client.hpp"
@@ -26,19 +31,20 @@ struct Options {
     int port = 10005;
     int connections = 100;
     int seconds = 10;
+    int threads = 1;
+    bool idle = false;
     bool hunt = false;
     int server_pid = 0;  ///< when given, its CPU share and memory are read from /proc
     int warmup = 10;     ///< seconds of hunting before the pacing is measured
     int spread = 0;      ///< hunters press start at random within this many seconds
+    pq::load::Target target = pq::load::Target::panelquest;
 };
 
 /// User and system CPU seconds of a process so far.
 double cpu_seconds(int pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto name_end = text.rfind(')');
-    if (name_end == std::string::npos || name_end + 2 > text.size()) return 0;  // the process is gone
-    std::istringstream fields(text.substr(name_end + 2));
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
     std::string field;
     long ticks = 0;
     for (int i = 3; i <= 15 && fields >> field; ++i)
@@ -57,6 +63,14 @@ double rss_mib(int pid) {
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--key-value") {
+            options.target = pq::load::Target::key_value;
+            continue;
+        }
+        if (option == "--idle") {
+            options.idle = true;
+            continue;
+        }
         if (option == "--hunt") {
             options.hunt = true;
             continue;
@@ -74,6 +88,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.connections = number;
         } else if (option == "--seconds") {
             options.seconds = number;
+        } else if (option == "--threads" && number <= 256) {
+            options.threads = number;
         } else if (option == "--warmup") {
             options.warmup = number;
         } else if (option == "--spread") {
@@ -100,52 +116,94 @@ std::string run_prefix() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--hunt]\n"
-                     "                      [--warmup S] [--spread S] [--server-pid PID]\n";
+        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T]\n"
+                     "                      [--key-value] [--idle] [--hunt] [--warmup S] [--spread S] [--server-pid PID]\n";
         return 2;
     }
 
-    asio::io_context io;
-    pq::load::Run run;
-    run.hunt = options.hunt;
+    pq::load::Run shared;
+    shared.target = options.target;
+    shared.idle = options.idle;
+    shared.hunt = options.hunt;
     double cpu_at_start = 0;
     try {
+        asio::io_context io;
         asio::ip::tcp::resolver resolver(io);
-        run.server = *resolver.resolve(options.host, std::to_string(options.port)).begin();
+        shared.server = *resolver.resolve(options.host, std::to_string(options.port)).begin();
     } catch (const std::exception& error) {
         std::cerr << "panelquest-load: " << error.what() << '\n';
         return 1;
     }
 
-    std::vector<std::shared_ptr<pq::load::LoadClient>> clients;
-    int waiting = options.connections;
-    int signed_in = 0;
+    // Each thread drives its share of the players on a loop of its own, with its own
+    // figures, summed at the end.
+    struct Worker {
+        asio::io_context io{1};
+        // Its players wait idle for the others to sign in: the loop must not end then.
+        asio::executor_work_guard<asio::io_context::executor_type> until_go = asio::make_work_guard(io);
+        pq::load::Run run;
+        std::vector<std::shared_ptr<pq::load::LoadClient>> clients;
+    };
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int i = 0; i < options.threads; ++i) {
+        workers.push_back(std::make_unique<Worker>());
+        workers.back()->run = shared;
+    }
+
+    std::atomic<int> waiting = options.connections;
+    std::atomic<int> signed_in = 0;
     const auto sign_in_started = std::chrono::steady_clock::now();
     std::chrono::steady_clock::duration sign_in_took{};
+    // Everybody is in: the measured phase starts for all at once.
+    auto start_phase = [&] {
+        sign_in_took = std::chrono::steady_clock::now() - sign_in_started;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+        const auto measure_from = std::chrono::steady_clock::now() + std::chrono::seconds(options.warmup);
+        if (options.server_pid > 0) cpu_at_start = cpu_seconds(options.server_pid);
+        for (auto& worker : workers) {
+            asio::post(worker->io, [&worker = *worker, deadline, measure_from, spread = options.spread] {
+                worker.run.deadline = deadline;
+                worker.run.measure_from = measure_from;
+                std::mt19937 dice(std::random_device{}());
+                std::uniform_int_distribution<int> start_at(0, spread * 1000);
+                for (auto& client : worker.clients) client->go(std::chrono::milliseconds(start_at(dice)));
+                worker.until_go.reset();
+            });
+        }
+    };
     const std::string prefix = run_prefix();
     for (int i = 0; i < options.connections; ++i) {
-        auto client = std::make_shared<pq::load::LoadClient>(io, run, prefix + "_" + std::to_string(i), [&](bool ok) {
-            signed_in += ok ? 1 : 0;
-            if (--waiting > 0) return;
-            // Everybody is in: the measured phase starts for all at once.
-            sign_in_took = std::chrono::steady_clock::now() - sign_in_started;
-            run.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
-            run.measure_from = std::chrono::steady_clock::now() + std::chrono::seconds(options.warmup);
-            if (options.server_pid > 0) cpu_at_start = cpu_seconds(options.server_pid);
-            std::mt19937 dice(std::random_device{}());
-            std::uniform_int_distribution<int> start_at(0, options.spread * 1000);
-            for (auto& each : clients) each->go(std::chrono::milliseconds(start_at(dice)));
-        });
-        clients.push_back(client);
-        client->start();
+        Worker& worker = *workers[static_cast<std::size_t>(i % options.threads)];
+        worker.clients.push_back(std::make_shared<pq::load::LoadClient>(
+            worker.io, worker.run, prefix + "_" + std::to_string(i), [&](bool ok) {
+                signed_in += ok ? 1 : 0;
+                if (--waiting == 0) start_phase();
+            }));
     }
-    io.run();
+    std::vector<std::thread> threads;
+    for (auto& worker : workers) {
+        threads.emplace_back([&worker = *worker] {
+            for (auto& client : worker.clients) client->start();
+            worker.io.run();
+        });
+    }
+    for (auto& thread : threads) thread.join();
     // The measured phase ended when the last client closed.
     const double server_cpu = options.server_pid > 0 ? cpu_seconds(options.server_pid) - cpu_at_start : 0;
 
+    pq::load::Run run;
+    for (auto& worker : workers) {
+        run.sign_in.merge(worker->run.sign_in);
+        run.requests.merge(worker->run.requests);
+        run.jitter.merge(worker->run.jitter);
+        run.battles += worker->run.battles;
+        run.actions += worker->run.actions;
+        run.heartbeats += worker->run.heartbeats;
+        run.failures += worker->run.failures;
+    }
     const double sign_in_seconds = std::chrono::duration<double>(sign_in_took).count();
-    std::printf("connections %d, signed in %d in %.2f s (p50 %.1f ms, p99 %.1f ms)\n", options.connections, signed_in,
-                sign_in_seconds, run.sign_in.percentile_ms(0.50), run.sign_in.percentile_ms(0.99));
+    std::printf("connections %d, signed in %d in %.2f s (p50 %.1f ms, p99 %.1f ms)\n", options.connections,
+                signed_in.load(), sign_in_seconds, run.sign_in.percentile_ms(0.50), run.sign_in.percentile_ms(0.99));
     std::printf("requests %zu in %d s: %.0f requests/s, p50 %.2f ms, p99 %.2f ms; heartbeats %zu, failures %zu\n",
                 run.requests.count(), options.seconds,
                 static_cast<double>(run.requests.count()) / options.seconds, run.requests.percentile_ms(0.50),

@@ -13,6 +13,7 @@ void LoadClient::start() {
     started_ = std::chrono::steady_clock::now();
     socket_.async_connect(run_.server, [self = shared_from_this()](const std::error_code& error) {
         if (error) return self->fail("connect: " + error.message());
+        if (self->run_.target == Target::key_value) return self->signed_in_(true);
         const std::string credentials = self->account_ + "|" + self->run_.password + "|" + std::string(net::client_version);
         self->send("zhuce|" + credentials);
         // A name left from an earlier run is refused as taken; signing in still works.
@@ -32,13 +33,25 @@ void LoadClient::start() {
 
 void LoadClient::go(std::chrono::milliseconds hunt_after) {
     if (failed_) return;
-    beat();
+    if (run_.target == Target::panelquest) beat();
+    if (run_.idle) return;
     if (!run_.hunt) return request_once();
     hunt_start_.expires_after(hunt_after);
     hunt_start_.async_wait([self = shared_from_this()](const std::error_code& error) {
         if (!error && !self->failed_ && self->socket_.is_open()) self->send("bat_start|" + self->sjs_ + "|" + self->szzz_);
     });
     watch_battles();
+}
+
+std::string LoadClient::request_line() const {
+    return run_.target == Target::key_value ? "PING" : "get_ggt|" + sjs_ + "|" + szzz_;
+}
+
+std::string_view LoadClient::answer_type() const { return run_.target == Target::key_value ? "+PONG" : "get_ggt"; }
+
+// The key-value server's inline commands and replies end in CR LF.
+std::string_view LoadClient::terminator() const {
+    return run_.target == Target::key_value ? std::string_view("\r\n") : std::string_view(&net::terminator, 1);
 }
 
 void LoadClient::watch_battles() {
@@ -77,8 +90,8 @@ void LoadClient::request_once() {
         return;
     }
     const auto sent = std::chrono::steady_clock::now();
-    send("get_ggt|" + sjs_ + "|" + szzz_);
-    await("get_ggt", [self = shared_from_this(), sent](const std::string&) {
+    send(request_line());
+    await(std::string(answer_type()), [self = shared_from_this(), sent](const std::string&) {
         self->run_.requests.add(std::chrono::steady_clock::now() - sent);
         self->request_once();
     });
@@ -88,6 +101,11 @@ void LoadClient::beat() {
     heartbeat_.expires_after(run_.heartbeat_every);
     heartbeat_.async_wait([self = shared_from_this()](const std::error_code& error) {
         if (error || self->failed_ || !self->socket_.is_open()) return;
+        if (self->run_.idle && std::chrono::steady_clock::now() >= self->run_.deadline) {
+            std::error_code ignored;
+            self->socket_.close(ignored);
+            return;
+        }
         self->send("xintiao|" + self->sjs_ + "|" + self->szzz_);
         ++self->run_.heartbeats;
         self->beat();
@@ -96,7 +114,7 @@ void LoadClient::beat() {
 
 void LoadClient::send(std::string line) {
     // One write at a time, so a heartbeat never splits a request.
-    outgoing_.push_back(std::move(line) + net::terminator);
+    outgoing_.push_back(std::move(line) += terminator());
     if (outgoing_.size() == 1) write_next();
 }
 
@@ -115,11 +133,11 @@ void LoadClient::write_next() {
 
 void LoadClient::await(std::string type, std::function<void(const std::string&)> then) {
     asio::async_read_until(
-        socket_, asio::dynamic_buffer(received_), net::terminator,
+        socket_, asio::dynamic_buffer(received_), std::string(terminator()),
         [self = shared_from_this(), type = std::move(type), then = std::move(then)](const std::error_code& error,
                                                                                      std::size_t length) mutable {
             if (error) return self->fail("read: " + error.message());
-            std::string reply = self->received_.substr(0, length - 1);
+            std::string reply = self->received_.substr(0, length - self->terminator().size());
             self->received_.erase(0, length);
             const std::string_view reply_type = std::string_view(reply).substr(0, reply.find(net::field_separator));
             if (!type.empty() && reply_type != type) {

@@ -12,9 +12,17 @@
 
 namespace pq::load {
 
+/// What the run talks to.
+enum class Target {
+    panelquest,  ///< our server: each player registers, signs in and sends `get_ggt`
+    key_value,   ///< a key-value server's inline `PING`, the yardstick of the same generator
+};
+
 /// What every scripted player of a run shares.
 struct Run {
     asio::ip::tcp::endpoint server;
+    Target target = Target::panelquest;
+    bool idle = false;  ///< signed-in players only beat, until the deadline
     std::string password = "load-password";
     std::chrono::seconds heartbeat_every{3};  ///< as often as the game client beats
     std::chrono::steady_clock::time_point deadline;
@@ -34,7 +42,8 @@ struct Run {
 /// One scripted player: connects, registers, signs in, then, once `go()` is called,
 /// sends the light request (`get_ggt`) again as soon as each is answered, or (hunting)
 /// sends `bat_start` and times the battle lines as they come, with a heartbeat every few
-/// seconds, until the run's deadline.
+/// seconds, until the run's deadline. Idle, it only beats. Against a key-value server it
+/// only connects, and sends `PING` the same way, without heartbeats.
 class LoadClient : public std::enable_shared_from_this<LoadClient> {
 public:
     LoadClient(asio::io_context& io, Run& run, std::string account, std::function<void(bool)> signed_in);
@@ -49,6 +58,10 @@ private:
     void write_next();
     /// Reads replies until one of type `type` arrives (others are skipped).
     void await(std::string type, std::function<void(const std::string&)> then);
+    /// The request line and the type of its answer, terminators apart.
+    std::string request_line() const;
+    std::string_view answer_type() const;
+    std::string_view terminator() const;
     void request_once();
     void watch_battles();
     void beat();

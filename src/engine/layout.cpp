@@ -67,13 +67,16 @@ float max_scroll(const Node& container) {
     return std::max(0.0f, content_height(container) - container.size.y);
 }
 
+void arrange_children(Node& container) {
+    if (!container.layout) return;
+    Layout& layout = *container.layout;
+    layout.scroll = layout.scrollable ? std::clamp(layout.scroll, 0.0f, max_scroll(container)) : 0.0f;
+    if (layout.kind == Layout::Kind::vertical) arrange_vertical(container, layout);
+    if (layout.kind == Layout::Kind::grid) arrange_grid(container, layout);
+}
+
 void arrange(Node& root) {
-    if (root.layout) {
-        Layout& layout = *root.layout;
-        layout.scroll = layout.scrollable ? std::clamp(layout.scroll, 0.0f, max_scroll(root)) : 0.0f;
-        if (layout.kind == Layout::Kind::vertical) arrange_vertical(root, layout);
-        if (layout.kind == Layout::Kind::grid) arrange_grid(root, layout);
-    }
+    arrange_children(root);
     for (const auto& child : root.children()) arrange(*child);
 }
 

@@ -13,6 +13,10 @@ namespace pq::engine {
 /// right from the top, the rows centred horizontally.
 void arrange(Node& root);
 
+/// What arrange() does for one container, leaving its children's own children alone: for
+/// a walk that visits only part of the tree, as drawing does, skipping hidden branches.
+void arrange_children(Node& container);
+
 /// The height of a container's content as its layout places it (its own height for free).
 float content_height(const Node& container);
 

@@ -1,6 +1,7 @@
 #include "engine/node.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -38,7 +39,15 @@ Component* kth(Node& root, std::size_t k, std::optional<Component> Node::*member
     return node != nullptr ? &*(node->*member) : nullptr;
 }
 
+// Relaxed is enough: a tree built on one thread reaches another through a lock, which
+// carries the count along.
+std::atomic<std::uint64_t> shape_count{0};
+
+void shape_changed() { shape_count.fetch_add(1, std::memory_order_relaxed); }
+
 }  // namespace
+
+std::uint64_t Node::shape_changes() { return shape_count.load(std::memory_order_relaxed); }
 
 Node::Node(std::string node_name) : name(std::move(node_name)) {}
 
@@ -46,6 +55,7 @@ Node::Node(std::string node_name) : name(std::move(node_name)) {}
 Node::~Node() {
     behaviours_.clear();
     children_.clear();
+    shape_changed();
 }
 
 Node& Node::add_child(std::unique_ptr<Node> node) {
@@ -53,11 +63,15 @@ Node& Node::add_child(std::unique_ptr<Node> node) {
     node->parent_ = this;
     Node& added = *node;
     children_.push_back(std::move(node));
+    shape_changed();
     if (clock_) added.set_clock(clock_);
     return added;
 }
 
-void Node::destroy_children() { children_.clear(); }
+void Node::destroy_children() {
+    children_.clear();
+    shape_changed();
+}
 
 namespace {
 
@@ -72,11 +86,15 @@ auto child_slot(Children& children, const Node& child, const Node& parent, const
 
 }  // namespace
 
-void Node::destroy_child(const Node& child) { children_.erase(child_slot(children_, child, *this, "destroy_child")); }
+void Node::destroy_child(const Node& child) {
+    children_.erase(child_slot(children_, child, *this, "destroy_child"));
+    shape_changed();
+}
 
 void Node::move_child_last(const Node& child) {
     const auto found = child_slot(children_, child, *this, "move_child_last");
     std::rotate(found, found + 1, children_.end());
+    shape_changed();
 }
 
 std::unique_ptr<Node> Node::clone() const {

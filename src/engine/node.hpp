@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,12 @@ public:
     /// Moves one child to the last place among its siblings, so it is drawn over them;
     /// throws std::logic_error for a node that is not a child of this one.
     void move_child_last(const Node& child);
+
+    /// Counts, for the whole process, every change to the shape of a tree: a child added,
+    /// children destroyed, a node destroyed. Something that keeps a list of nodes it found
+    /// in a tree looks again when the count moved, and knows its pointers are still good
+    /// when it did not.
+    static std::uint64_t shape_changes();
 
     /// A deep copy: the same components and state, behaviours copied and bound to the
     /// copy, but no click or change actions (those were added at run time to this control

@@ -20,7 +20,8 @@ struct Placement {
 
 /// Visits the subtree in draw order (tree order, parents before children). Branches whose
 /// opacity is 0 and templates are skipped whole, so a hidden panel costs nothing. Call
-/// arrange() first.
+/// arrange() first, or arrange_children() from `visit`: a node's children are placed only
+/// after its visit returns.
 void for_each_visible(Node& root, const std::function<void(const Placement&)>& visit);
 
 /// The placement of one node, walking up from it (for a single control; slower than the walk).

@@ -24,28 +24,39 @@ int Animations::length_of(Motion motion) const {
     }
 }
 
-void Animations::visit(engine::Node& node) {
-    if (node.animator && node.animator->zt != 0) {
-        auto [it, fresh] = states_.try_emplace(&node);
-        State& state = it->second;
-        if (fresh || state.zt != node.animator->zt) {
-            state.zt = node.animator->zt;
-            state.motion = motion_for(*node.animator);
-            state.frame = 0;
-            state.length = std::max(1, length_of(state.motion));
-        }
-        state.seen = generation_;
-        if (++state.frame >= state.length) {
-            node.animator->zt = 0;
-            states_.erase(it);
-        }
+void Animations::find_animated(engine::Node& node) {
+    if (node.animator) animated_.push_back(&node);
+    for (const auto& child : node.children()) find_animated(*child);
+}
+
+void Animations::play(engine::Node& node) {
+    if (!node.animator || node.animator->zt == 0) return;
+    auto [it, fresh] = states_.try_emplace(&node);
+    State& state = it->second;
+    if (fresh || state.zt != node.animator->zt) {
+        state.zt = node.animator->zt;
+        state.motion = motion_for(*node.animator);
+        state.frame = 0;
+        state.length = std::max(1, length_of(state.motion));
     }
-    for (const auto& child : node.children()) visit(*child);
+    state.seen = generation_;
+    if (++state.frame >= state.length) {
+        node.animator->zt = 0;
+        states_.erase(it);
+    }
 }
 
 void Animations::step(engine::Node& root) {
+    const std::uint64_t shape = engine::Node::shape_changes();
+    if (&root != scanned_root_ || shape != scanned_shape_ || ++frames_since_scan_ >= settings_.rescan_frames) {
+        animated_.clear();
+        find_animated(root);
+        scanned_root_ = &root;
+        scanned_shape_ = shape;
+        frames_since_scan_ = 0;
+    }
     ++generation_;
-    visit(root);
+    for (engine::Node* node : animated_) play(*node);
     std::erase_if(states_, [&](const auto& item) { return item.second.seen != generation_; });
 }
 

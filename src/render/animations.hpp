@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/clock.hpp"
 #include "engine/node.hpp"
@@ -32,6 +33,12 @@ struct Pose {
 /// the effect prefix are effect layers (1 struck, 2 healed); all others are figures (1
 /// attack). The state lives here, keyed by node, never in the node; nodes that leave the
 /// tree are forgotten on the next step.
+///
+/// A step looks only at the nodes with an animator, which it finds by a walk through the
+/// whole tree when the tree changed shape (engine::Node::shape_changes) and every
+/// `rescan_frames` frames besides, for an animator set on a node already in the tree. So
+/// a frame costs next to nothing however large the scene, and every state set on a node
+/// that has its animator starts on the next step, hidden or not.
 class Animations {
 public:
     explicit Animations(AnimationSettings settings) : settings_(std::move(settings)) {}
@@ -56,13 +63,18 @@ private:
         std::uint64_t seen = 0;
     };
 
-    void visit(engine::Node& node);
+    void find_animated(engine::Node& node);
+    void play(engine::Node& node);
     Motion motion_for(const engine::Animator& animator) const;
     int length_of(Motion motion) const;
 
     AnimationSettings settings_;
     std::unordered_map<const engine::Node*, State> states_;
     std::uint64_t generation_ = 0;
+    std::vector<engine::Node*> animated_;   // the nodes with an animator, tree order
+    const engine::Node* scanned_root_ = nullptr;
+    std::uint64_t scanned_shape_ = 0;       // engine::Node::shape_changes() when they were found
+    int frames_since_scan_ = 0;
 };
 
 }  // namespace pq::render

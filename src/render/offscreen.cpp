@@ -24,11 +24,22 @@ RendererPtr make_renderer(SDL_Surface* surface) {
 
 OffscreenTarget::OffscreenTarget(Resources& resources, PixelSize size)
     : size_(size), surface_(make_target(size)), renderer_(make_renderer(surface_.get())),
-      painter_(renderer_.get(), resources.fonts(), resources.sprites(), resources.settings()) {}
+      painter_(renderer_.get(), resources.fonts(), resources.sprites(), resources.settings()),
+      canvas_(resources.settings().frame) {}
 
-void OffscreenTarget::draw(engine::Node& root, const FrameState& state) {
-    painter_.draw(root, Viewport::fit(size_.width, size_.height), state);
-    SDL_RenderPresent(renderer_.get());
+const Damage& OffscreenTarget::draw(engine::Node& root, const FrameState& state) {
+    DrawList frame = painter_.record(&root, nullptr, Viewport::fit(size_.width, size_.height), state);
+    const Damage& changed = canvas_.take(std::move(frame), size_);
+    if (!changed.empty()) {
+        canvas_.paint(renderer_.get());
+        SDL_RenderPresent(renderer_.get());
+    }
+    return changed;
+}
+
+const Damage& OffscreenTarget::redraw(engine::Node& root, const FrameState& state) {
+    canvas_.invalidate();
+    return draw(root, state);
 }
 
 void write_png(SDL_Surface* surface, const std::filesystem::path& path) {

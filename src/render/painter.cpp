@@ -23,25 +23,14 @@ constexpr float input_padding = 0.4f;       // of the font size, each side
 constexpr float effect_min_canvas = 160.0f;  // an unsized effect layer still shows its burst
 constexpr char32_t password_dot = U'●';
 
-SDL_Rect to_sdl(const PixelRect& r) {
-    const int x0 = static_cast<int>(std::floor(r.x));
-    const int y0 = static_cast<int>(std::floor(r.y));
-    const int x1 = static_cast<int>(std::ceil(r.x + r.w));
-    const int y1 = static_cast<int>(std::ceil(r.y + r.h));
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-SDL_FRect to_sdl_f(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+/// Which of its source's steps an item is.
+enum Part : std::uint8_t { letterbox, canvas, image, effect, text, composition, caret };
 
 PixelRect scaled_about_centre(const PixelRect& r, float k) {
     return {r.x + r.w * (1 - k) / 2, r.y + r.h * (1 - k) / 2, r.w * k, r.h * k};
 }
 
-void fill_rect(SDL_Renderer* renderer, const PixelRect& rect, Color c) {
-    SDL_SetRenderDrawColor(renderer, to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a));
-    const SDL_FRect r = to_sdl_f(rect);
-    SDL_RenderFillRectF(renderer, &r);
-}
+SDL_Color to_sdl(Color c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
 
 }  // namespace
 
@@ -55,33 +44,36 @@ struct Painter::NodeFrame {
 };
 
 Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, SpriteLibrary& sprites, const RenderSettings& settings)
-    : renderer_(renderer), fonts_(fonts), settings_(settings), sprites_(renderer, sprites),
+    : fonts_(fonts), settings_(settings), sprites_(renderer, sprites, settings.frame),
       texts_(renderer, fonts, settings.text_cache) {}
 
-void Painter::set_clip(const PixelRect& clip) {
-    const SDL_Rect r = to_sdl(clip);
-    SDL_RenderSetClipRect(renderer_, &r);
-}
-
-void Painter::draw(engine::Node& root, const Viewport& viewport, const FrameState& state) {
+DrawList Painter::record(engine::Node* root, engine::Node* overlay, const Viewport& viewport, const FrameState& state) {
+    DrawList list;
+    list.reserve(recorded_last_);
+    out_ = &list;
     caret_rect_.reset();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, to_byte(letterbox_color.r), to_byte(letterbox_color.g), to_byte(letterbox_color.b), 255);
-    SDL_RenderClear(renderer_);
-    fill_rect(renderer_, viewport.canvas_rect(), canvas_color);
-    draw_over(root, viewport, state);
+    const PixelRect output{0, 0, static_cast<float>(viewport.output_width()), static_cast<float>(viewport.output_height())};
+    add_fill(this, Part::letterbox, output, output, letterbox_color, SDL_BLENDMODE_NONE);
+    add_fill(this, Part::canvas, viewport.canvas_rect(), output, canvas_color, SDL_BLENDMODE_BLEND);
+    if (root != nullptr) record_tree(*root, viewport, state);
+    if (overlay != nullptr) record_tree(*overlay, viewport, state);
     texts_.end_frame();
+    sprites_.end_frame();
+    out_ = nullptr;
+    recorded_last_ = list.size();
+    return list;
 }
 
-void Painter::draw_over(engine::Node& root, const Viewport& viewport, const FrameState& state) {
-    engine::arrange(root);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    engine::for_each_visible(root, [&](const engine::Placement& p) { draw_node(p, viewport, state); });
-    SDL_RenderSetClipRect(renderer_, nullptr);
+void Painter::record_tree(engine::Node& root, const Viewport& viewport, const FrameState& state) {
+    // Hidden branches are neither drawn nor laid out: the walk places a container's
+    // children only after it has visited the container.
+    engine::for_each_visible(root, [&](const engine::Placement& p) {
+        engine::arrange_children(*p.node);
+        record_node(p, viewport, state);
+    });
 }
 
-void Painter::draw_node(const engine::Placement& p, const Viewport& viewport, const FrameState& state) {
+void Painter::record_node(const engine::Placement& p, const Viewport& viewport, const FrameState& state) {
     const engine::Node& node = *p.node;
     if (!node.image && !node.text && !node.input) return;
     const PixelRect clip = viewport.to_pixels(p.clip).intersect(viewport.canvas_rect());
@@ -100,61 +92,54 @@ void Painter::draw_node(const engine::Placement& p, const Viewport& viewport, co
     }
 
     const NodeFrame f{p, box, clip, viewport.scale(), p.opacity};
-    if (node.image) draw_image(f);
-    if (pose.motion == Motion::flash || pose.motion == Motion::glow) draw_effect(f, pose);
+    if (node.image) add_image(f);
+    if (pose.motion == Motion::flash || pose.motion == Motion::glow) add_effect(f, pose);
     if (node.input)
-        draw_input(f, state);
+        add_input(f, state);
     else if (node.text)
-        draw_text(f, *node.text);
+        add_text(f, *node.text);
 }
 
-void Painter::draw_image(const NodeFrame& f) {
+void Painter::add_image(const NodeFrame& f) {
     const engine::Node& node = *f.placement.node;
     const engine::Image& image = *node.image;
     const std::string& name = image.sprite.empty() && node.animator ? node.animator->set_name : image.sprite;
     if (name.empty() || image.fill_amount <= 0 || f.box.empty() || f.box.intersect(f.clip).empty()) return;
-    const SpriteTexture* sprite = sprites_.get(name);
-    if (sprite == nullptr) return;
     PixelRect clip = f.clip;
     if (image.fill_amount < 1) clip = clip.intersect({f.box.x, f.box.y, f.box.w * image.fill_amount, f.box.h});
     if (clip.empty()) return;
-    set_clip(clip);
-    draw_sprite(*sprite, f.box, image.color, f.opacity, f.view_scale * f.placement.scale.x);
+    add_sprite(f, name, f.box, clip, image.color, f.view_scale * f.placement.scale.x, Part::image);
 }
 
-void Painter::draw_sprite(const SpriteTexture& sprite, const PixelRect& dest, Color tint, float opacity,
-                          float view_scale) {
-    SDL_Texture* texture = sprite.texture.get();
-    SDL_SetTextureColorMod(texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
-    const std::uint8_t alpha = to_byte(tint.a * opacity);
-    SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_SetTextureBlendMode(texture, sprite.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (sprite.slice_pixels <= 0) {
-        const SDL_FRect d = to_sdl_f(dest);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &d);
-        return;
-    }
-    // Nine slices: corners keep their drawn size, edges stretch one way, the middle both.
-    const float inset = std::min({sprite.slice_canvas * view_scale, dest.w / 2, dest.h / 2});
-    const int s = sprite.slice_pixels;
-    const int src_x[] = {0, s, sprite.width - s, sprite.width};
-    const int src_y[] = {0, s, sprite.height - s, sprite.height};
-    const float dst_x[] = {dest.x, dest.x + inset, dest.x + dest.w - inset, dest.x + dest.w};
-    const float dst_y[] = {dest.y, dest.y + inset, dest.y + dest.h - inset, dest.y + dest.h};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const SDL_Rect src{src_x[col], src_y[row], src_x[col + 1] - src_x[col], src_y[row + 1] - src_y[row]};
-            const SDL_FRect dst{dst_x[col], dst_y[row], dst_x[col + 1] - dst_x[col], dst_y[row + 1] - dst_y[row]};
-            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        }
-    }
-}
-
-void Painter::draw_effect(const NodeFrame& f, Pose pose) {
-    const AnimationSettings& a = settings_.animation;
-    const SpriteTexture* sprite = sprites_.get(pose.motion == Motion::flash ? a.hit_sprite : a.heal_sprite);
+void Painter::add_sprite(const NodeFrame& f, std::string_view name, const PixelRect& dest, const PixelRect& clip,
+                         Color tint, float border_scale, std::uint8_t part) {
+    const std::uint8_t alpha = to_byte(f.opacity);
+    if (alpha == 0 || to_byte(tint.a) == 0) return;  // a see-through copy draws nothing
+    const SDL_Rect at = truncated(dest);  // where the renderer would have put the fractional rectangle
+    const SizedSprite* sprite = sprites_.get(name, at.w, at.h, border_scale, to_sdl(tint));
     if (sprite == nullptr) return;
+    const bool opaque = sprite->opaque && alpha == 255;
+    out_->push_back({sprite->texture, sprite->picture, at, touched_pixels(clip), {255, 255, 255, alpha},
+                     opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, opaque, f.placement.node, part});
+}
+
+void Painter::add_label(const NodeFrame& f, const RenderedText& label, const SDL_Rect& dest, const PixelRect& clip,
+                        std::uint8_t part) {
+    if (to_byte(f.opacity) == 0) return;
+    out_->push_back({label.texture.get(), label.picture, dest, touched_pixels(clip), {255, 255, 255, to_byte(f.opacity)},
+                     SDL_BLENDMODE_BLEND, false, f.placement.node, part});
+}
+
+void Painter::add_fill(const void* source, std::uint8_t part, const PixelRect& rect, const PixelRect& clip, Color color,
+                       SDL_BlendMode blend) {
+    const SDL_Color c = to_sdl(color);
+    if (blend == SDL_BLENDMODE_BLEND && c.a == 0) return;
+    out_->push_back({nullptr, 0, truncated(rect), touched_pixels(clip), c, blend,
+                     blend == SDL_BLENDMODE_NONE || c.a == 255, source, part});
+}
+
+void Painter::add_effect(const NodeFrame& f, Pose pose) {
+    const AnimationSettings& a = settings_.animation;
     const float t = pose.progress;
     const float least = effect_min_canvas * f.view_scale;
     PixelRect box = f.box;
@@ -169,11 +154,11 @@ void Painter::draw_effect(const NodeFrame& f, Pose pose) {
         box.y -= 50.0f * t * f.view_scale;  // the glow rises
         alpha = std::sin(std::numbers::pi_v<float> * t);
     }
-    set_clip(f.clip);
-    draw_sprite(*sprite, box, Color{1, 1, 1, alpha}, f.opacity, f.view_scale);
+    add_sprite(f, pose.motion == Motion::flash ? a.hit_sprite : a.heal_sprite, box, f.clip, Color{1, 1, 1, alpha},
+               f.view_scale, Part::effect);
 }
 
-void Painter::draw_text(const NodeFrame& f, const engine::Text& text) {
+void Painter::add_text(const NodeFrame& f, const engine::Text& text) {
     const int pixel_size = static_cast<int>(std::lround(static_cast<float>(text.font_size) * f.view_scale * f.placement.scale.y));
     if (pixel_size <= 0 || text.text.empty()) return;
     const int wrap = f.box.w >= 1 ? static_cast<int>(std::floor(f.box.w)) : 0;
@@ -188,13 +173,10 @@ void Painter::draw_text(const NodeFrame& f, const engine::Text& text) {
     const float y = f.box.y + (f.box.h - static_cast<float>(label->height)) / 2;
     const PixelRect dest{std::round(x), std::round(y), static_cast<float>(label->width), static_cast<float>(label->height)};
     if (dest.intersect(f.clip).empty()) return;  // scrolled out of view
-    set_clip(f.clip);
-    SDL_SetTextureAlphaMod(label->texture.get(), to_byte(f.opacity));
-    const SDL_FRect d = to_sdl_f(dest);
-    SDL_RenderCopyF(renderer_, label->texture.get(), nullptr, &d);
+    add_label(f, *label, truncated(dest), f.clip, Part::text);
 }
 
-void Painter::draw_input(const NodeFrame& f, const FrameState& state) {
+void Painter::add_input(const NodeFrame& f, const FrameState& state) {
     const engine::Node& node = *f.placement.node;
     const engine::InputField& field = *node.input;
     const Color base = node.text ? node.text->color : default_input_color;
@@ -225,7 +207,6 @@ void Painter::draw_input(const NodeFrame& f, const FrameState& state) {
     const PixelRect inner{f.box.x + pad, f.box.y, std::max(0.0f, f.box.w - 2 * pad), f.box.h};
     const PixelRect clip = f.clip.intersect(f.box);
     if (clip.empty()) return;
-    set_clip(clip);
 
     const RenderedText* label = content.empty() ? nullptr : texts_.get(content, {color, pixel_size, 0, align, false});
     const float text_width = label != nullptr ? static_cast<float>(label->width) : 0.0f;
@@ -240,24 +221,24 @@ void Painter::draw_input(const NodeFrame& f, const FrameState& state) {
     }
     const int line_height = TTF_FontLineSkip(fonts_.at_size(pixel_size));
     const float y = f.box.y + (f.box.h - static_cast<float>(line_height)) / 2;
-    if (label != nullptr) {
-        SDL_SetTextureAlphaMod(label->texture.get(), to_byte(f.opacity));
-        const SDL_FRect d{std::round(x), std::round(y), text_width, static_cast<float>(label->height)};
-        SDL_RenderCopyF(renderer_, label->texture.get(), nullptr, &d);
-    }
+    if (label != nullptr)
+        add_label(f, *label, truncated({std::round(x), std::round(y), text_width, static_cast<float>(label->height)}),
+                  clip, Part::text);
     if (!focused) return;
 
     const float caret_left = placeholder ? x : x + caret_x;
     const PixelRect caret_box{std::round(caret_left), y + line_height * 0.1f, std::max(2.0f, pixel_size / 16.0f),
                               line_height * 0.8f};
     caret_rect_ = caret_box;
+    const Color ink{base.r, base.g, base.b, base.a * f.opacity};
     if (!composing.empty()) {
         const float start = x + static_cast<float>(fonts_.measure(typed_before, pixel_size));
-        fill_rect(renderer_, {start, y + line_height * 0.92f, caret_left - start, std::max(1.0f, pixel_size / 20.0f)},
-                  Color{base.r, base.g, base.b, base.a * f.opacity});
+        add_fill(&node, Part::composition,
+                 {start, y + line_height * 0.92f, caret_left - start, std::max(1.0f, pixel_size / 20.0f)}, clip, ink,
+                 SDL_BLENDMODE_BLEND);
     }
     const int blink = std::max(1, settings_.input.caret_blink_frames);
-    if ((state.frame / blink) % 2 == 0) fill_rect(renderer_, caret_box, Color{base.r, base.g, base.b, base.a * f.opacity});
+    if ((state.frame / blink) % 2 == 0) add_fill(&node, Part::caret, caret_box, clip, ink, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace pq::render

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/fixed_stepper.hpp"
 #include "render/animations.hpp"
 #include "render/input_controller.hpp"
 #include "render/sdl_input.hpp"
-#include "engine/fixed_stepper.hpp"
 
 namespace pq::render {
 
@@ -16,6 +16,44 @@ engine::Node* current_root(const RunHooks& hooks) { return hooks.root ? hooks.ro
 
 bool quit_asked(const RunHooks& hooks) { return hooks.should_quit && hooks.should_quit(); }
 
+/// The loop's view of time: SDL's performance counter, and when the next frame is due.
+class FramePacer {
+public:
+    explicit FramePacer(int frames_per_second)
+        : rate_(SDL_GetPerformanceFrequency()),
+          period_(frames_per_second > 0 ? rate_ / static_cast<Uint64>(frames_per_second) : 0),
+          next_(SDL_GetPerformanceCounter()) {}
+
+    /// Real time since the last call, for the fixed ticks.
+    std::chrono::nanoseconds elapsed() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const Uint64 ticks = now - last_;
+        last_ = now;
+        return std::chrono::nanoseconds(static_cast<long long>(static_cast<double>(ticks) * 1e9 / static_cast<double>(rate_)));
+    }
+
+    /// Starts a frame: the next one is due a period after this one was, or a period from
+    /// now when this one is late, so the frames after a slow one do not hurry to catch up.
+    void start_frame() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        next_ += period_;
+        if (next_ <= now) next_ = now + period_;
+    }
+
+    /// Milliseconds until the next frame is due, rounded up; 0 when it is due.
+    int wait_ms() const {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= next_) return 0;
+        return static_cast<int>((next_ - now) * 1000 / rate_ + 1);
+    }
+
+private:
+    Uint64 rate_;
+    Uint64 period_;
+    Uint64 next_;
+    Uint64 last_ = SDL_GetPerformanceCounter();
+};
+
 }  // namespace
 
 void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const RenderSettings& settings) {
@@ -24,27 +62,31 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
     const auto animating = animations.drive(clock, [&] { return current_root(hooks); });
     SdlInput events(window, input, clock);
     engine::FixedStepper stepper(settings.run_loop.max_catch_up_ticks);
+    FramePacer pacer(settings.run_loop.frame_cap_fps);
 
-    const Uint64 counter_rate = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    const Uint64 frame_budget =
-        settings.run_loop.frame_cap_fps > 0 ? counter_rate / static_cast<Uint64>(settings.run_loop.frame_cap_fps) : 0;
+    // False when the event asks to quit.
+    auto take = [&](const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) window.show_again();
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) window.redraw_all();
+        return events.handle(event, current_root(hooks));
+    };
+
+    SDL_Event event;
+    bool queue_empty = false;  // the wait ended on its timeout: it had just taken every pending event
     while (true) {
-        const Uint64 frame_start = SDL_GetPerformanceCounter();
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (!events.handle(event, current_root(hooks))) return;
+        pacer.start_frame();
+        if (!queue_empty)
+            while (SDL_PollEvent(&event))
+                if (!take(event)) return;
         if (quit_asked(hooks)) return;
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / static_cast<double>(counter_rate);
-        clock.step_fixed(stepper.advance(std::chrono::nanoseconds(static_cast<long long>(elapsed * 1e9))));
-        last = now;
+        const std::chrono::nanoseconds elapsed = pacer.elapsed();
+        clock.step_fixed(stepper.advance(elapsed));
         // A stall (a dragged window, a debugger) would make one frame's motion jump; a
         // frame never counts for more than the catch-up the fixed tick allows.
         const double longest = static_cast<double>(settings.run_loop.max_catch_up_ticks) /
                                engine::Clock::fixed_ticks_per_second;
-        clock.set_frame_seconds(static_cast<float>(std::min(elapsed, longest)));
+        clock.set_frame_seconds(static_cast<float>(std::min(std::chrono::duration<double>(elapsed).count(), longest)));
         clock.step_frame();
         if (quit_asked(hooks)) return;
 
@@ -52,10 +94,11 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
         events.sync(root, window.painter().caret_rect());
         window.draw(root, hooks.overlay ? hooks.overlay() : nullptr, FrameState{&animations, &input, clock.frame_count()});
 
-        if (!window.vsync() && frame_budget > 0) {
-            const Uint64 spent = SDL_GetPerformanceCounter() - frame_start;
-            if (spent < frame_budget)
-                SDL_Delay(static_cast<Uint32>((frame_budget - spent) * 1000 / counter_rate));
+        // Asleep until the next frame is due, woken at once by input so it is handled then.
+        queue_empty = false;
+        for (int wait = pacer.wait_ms(); wait > 0; wait = pacer.wait_ms()) {
+            queue_empty = SDL_WaitEventTimeout(&event, wait) == 0;
+            if (!queue_empty && !take(event)) return;
         }
     }
 }

@@ -17,15 +17,15 @@ SdlAudioOutput::SdlAudioOutput(const AudioSettings& settings) {
     wanted.callback = &SdlAudioOutput::fill;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    // The mixer must exist before the device can call back into it.
-    mixer_ = std::make_unique<Mixer>(settings.sample_rate);
+    // A device opens paused: it calls back only once the mixer exists and it is started.
+    // Without one, the clips are never made.
     device_ = SDL_OpenAudioDevice(settings.device.empty() ? nullptr : settings.device.c_str(), 0, &wanted, &obtained, 0);
     if (device_ == 0) {
         engine::Log::info(std::string("no sound: ") + SDL_GetError());
-        mixer_.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    mixer_ = std::make_unique<Mixer>(settings.sample_rate);
     SDL_PauseAudioDevice(device_, 0);
 }
 

@@ -47,12 +47,27 @@ struct AnimationSettings {
     int pulse_frames = 16;
     std::string hit_sprite = "fx_hit";         ///< drawn by a struck effect layer
     std::string heal_sprite = "fx_heal";       ///< drawn by a healed effect layer
+    int rescan_frames = 30;  ///< frames between looks through the whole tree for animators set on nodes already in it
 };
+
+/// What the window draws with. Software is SDL's own renderer: it shows exactly what the
+/// screenshots show, loads no graphics driver, and a panel screen that redraws only what
+/// changed needs no more.
+enum class WindowRenderer { software, accelerated };
 
 struct RunLoopSettings {
     int max_catch_up_ticks = 5;  ///< fixed ticks run at most per frame; a longer stall is dropped
-    bool vsync = true;
-    int frame_cap_fps = 60;      ///< pacing when the display gives no vsync
+    bool vsync = true;           ///< with the accelerated renderer, present in step with the display
+    int frame_cap_fps = 60;      ///< frames a second; between frames the loop sleeps until an event. 0: no pacing
+    WindowRenderer renderer = WindowRenderer::software;
+};
+
+/// How a frame redraws only what changed since the last one.
+struct FrameSettings {
+    int max_damage_rects = 8;       ///< separate changed areas kept apart; more are joined into one
+    float full_redraw_share = 0.5f; ///< changed areas covering this share of the output redraw it all
+    int sprite_keep_frames = 300;   ///< an image at a size no frame drew for this long is dropped
+    int max_sprite_side = 8192;     ///< an image drawn wider or taller than this, in output pixels, is not drawn
 };
 
 struct AudioSettings {
@@ -71,6 +86,7 @@ struct RenderSettings {
     InputSettings input;
     AnimationSettings animation;
     RunLoopSettings run_loop;
+    FrameSettings frame;
     AudioSettings audio;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/colors.hpp"
+#include "render/draw_list.hpp"
 #include "render/rich_text.hpp"
 #include "render/text_layout.hpp"
 #include "render/utf8.hpp"
@@ -13,8 +14,8 @@ namespace pq::render {
 
 namespace {
 
-std::string cache_key(std::string_view text, const TextStyle& s) {
-    std::string key(text);
+void make_key(std::string& key, std::string_view text, const TextStyle& s) {
+    key.assign(text);
     key.push_back('\0');
     const std::uint8_t rgba[] = {to_byte(s.color.r), to_byte(s.color.g), to_byte(s.color.b), to_byte(s.color.a)};
     key.append(reinterpret_cast<const char*>(rgba), sizeof rgba);
@@ -23,7 +24,6 @@ std::string cache_key(std::string_view text, const TextStyle& s) {
     key.push_back(static_cast<char>(s.align));
     key.push_back(s.rich ? 'r' : 'p');
     if (s.modifier != nullptr) key.append(s.modifier->key());
-    return key;
 }
 
 /// Hands the label's pixel rows, bottom up, to the modifier as the vertices of its mesh
@@ -75,15 +75,16 @@ TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, const TextCache
 
 const RenderedText* TextCache::get(std::string_view text, const TextStyle& style) {
     if (text.empty()) return nullptr;
-    const std::string key = cache_key(text, style);
-    auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(key, render(text, style)).first;
+    make_key(key_, text, style);
+    auto it = entries_.find(key_);
+    if (it == entries_.end()) it = entries_.emplace(key_, render(text, style)).first;
     it->second.last_used = frame_;
     return it->second.drawable ? &it->second.rendered : nullptr;
 }
 
 void TextCache::end_frame() {
     ++frame_;
+    if (frame_ % std::max(1, settings_.keep_frames / 10) != 0) return;
     const std::int64_t oldest = frame_ - settings_.keep_frames;
     std::erase_if(entries_, [&](const auto& item) { return item.second.last_used < oldest; });
 }
@@ -133,7 +134,7 @@ TextCache::Entry TextCache::render(std::string_view text, const TextStyle& style
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, label.get()));
     if (!texture) throw RenderError("cannot make a texture for a label");
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    entry.rendered = {std::move(texture), width, height};
+    entry.rendered = {std::move(texture), width, height, new_picture_id()};
     entry.drawable = true;
     return entry;
 }

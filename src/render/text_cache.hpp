@@ -28,10 +28,12 @@ struct RenderedText {
     TexturePtr texture;
     int width = 0;
     int height = 0;
+    std::uint64_t picture = 0;  ///< see DrawItem::picture
 };
 
 /// Rendered labels kept by their text and style, so a steady frame renders no text at
-/// all; a label unused for the configured number of frames is dropped.
+/// all; a label unused for the configured number of frames is dropped (looked for every
+/// tenth of that, so a steady frame does not visit every label).
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts, const TextCacheSettings& settings);
@@ -59,6 +61,7 @@ private:
     FontLibrary& fonts_;
     TextCacheSettings settings_;
     std::unordered_map<std::string, Entry> entries_;
+    std::string key_;  // the key being looked up, kept to reuse its memory
     std::int64_t frame_ = 0;
     std::uint64_t renders_ = 0;
 };

@@ -6,7 +6,23 @@
 
 namespace pq::render {
 
-Window::Window(Resources& resources) {
+namespace {
+
+RendererPtr make_renderer(SDL_Window* window, const RunLoopSettings& run_loop) {
+    if (run_loop.renderer == WindowRenderer::accelerated) {
+        const Uint32 vsync_flag = run_loop.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync_flag));
+        if (renderer) return renderer;
+    }
+    // The window's own pixels in memory, sent to the display as they are: no graphics
+    // driver to load, which an accelerated renderer would otherwise do for the window surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+}  // namespace
+
+Window::Window(Resources& resources) : canvas_(resources.settings().frame) {
     const RenderSettings& s = resources.settings();
     // Balanced by SDL_QuitSubSystem on every way out.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -19,21 +35,18 @@ Window::Window(Resources& resources) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw RenderError("cannot open the window");
     }
-    const Uint32 vsync_flag = s.run_loop.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync_flag));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderer_ = make_renderer(window_.get(), s.run_loop);
     if (!renderer_) {
         window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw RenderError("cannot draw into the window");
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_StopTextInput();  // on while a field has the focus only
     painter_ = std::make_unique<Painter>(renderer_.get(), resources.fonts(), resources.sprites(), s);
 }
 
 Window::~Window() {
+    canvas_texture_.reset();
     painter_.reset();
     renderer_.reset();
     window_.reset();
@@ -66,16 +79,33 @@ SDL_Rect Window::to_window(const PixelRect& rect) const {
             static_cast<int>(rect.h * ky)};
 }
 
-void Window::draw(engine::Node* root, engine::Node* overlay, const FrameState& state) {
+void Window::fit_canvas(PixelSize output) {
+    if (canvas_texture_ && canvas_size_ == output) return;
+    // The same pixel format as the off-screen pictures, so the window shows what they show.
+    canvas_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                            output.width, output.height));
+    if (!canvas_texture_) throw RenderError("cannot make the window's canvas");
+    SDL_SetTextureBlendMode(canvas_texture_.get(), SDL_BLENDMODE_NONE);
+    canvas_size_ = output;
+    canvas_.invalidate();
+}
+
+bool Window::draw(engine::Node* root, engine::Node* overlay, const FrameState& state) {
     const Viewport v = viewport();
-    if (root != nullptr) {
-        painter_->draw(*root, v, state);
-    } else {
-        engine::Node empty;
-        painter_->draw(empty, v, state);
+    const PixelSize output{v.output_width(), v.output_height()};
+    DrawList frame = painter_->record(root, overlay, v, state);
+    fit_canvas(output);
+    const bool changed = !canvas_.take(std::move(frame), output).empty();
+    if (changed) {
+        SDL_SetRenderTarget(renderer_.get(), canvas_texture_.get());
+        canvas_.paint(renderer_.get());
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
     }
-    if (overlay != nullptr) painter_->draw_over(*overlay, v, state);
+    if (!changed && !show_again_) return false;
+    show_again_ = false;
+    SDL_RenderCopy(renderer_.get(), canvas_texture_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
+    return true;
 }
 
 }  // namespace pq::render

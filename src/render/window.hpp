@@ -3,20 +3,21 @@
 #include "engine/geometry.hpp"
 #include "render/painter.hpp"
 #include "render/resources.hpp"
+#include "render/retained_canvas.hpp"
 #include "render/sdl_handles.hpp"
 
 namespace pq::render {
 
 /// The game's resizable portrait window and its renderer.
+///
+/// Frames are drawn into a canvas texture that keeps its pixels, redrawn only where they
+/// changed, and the window is shown again only when something did.
 class Window {
 public:
     explicit Window(Resources& resources);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-
-    /// Whether presenting waits for the display (otherwise the run loop paces itself).
-    bool vsync() const { return vsync_; }
 
     /// The canvas placement for the renderer's current output size.
     Viewport viewport() const;
@@ -25,16 +26,28 @@ public:
     /// An output pixel rectangle in window coordinates (for the input method's window).
     SDL_Rect to_window(const PixelRect& rect) const;
 
-    /// Draws the tree (an empty canvas without one), then `overlay` over it, and shows it.
-    void draw(engine::Node* root, engine::Node* overlay, const FrameState& state);
+    /// Brings the canvas to show the tree (an empty canvas without one) with `overlay` over
+    /// it, and shows it when anything changed or the window asked to be shown again.
+    /// Returns whether it showed a frame.
+    bool draw(engine::Node* root, engine::Node* overlay, const FrameState& state);
+
+    /// The window system lost what the window showed (it was covered, say): show it on the next draw.
+    void show_again() { show_again_ = true; }
+    /// The renderer lost its textures' pixels: redraw everything on the next draw.
+    void redraw_all() { canvas_.invalidate(); }
 
     Painter& painter() { return *painter_; }
 
 private:
+    void fit_canvas(PixelSize output);
+
     WindowPtr window_;
     RendererPtr renderer_;
-    bool vsync_ = false;
     std::unique_ptr<Painter> painter_;
+    TexturePtr canvas_texture_;
+    PixelSize canvas_size_;
+    RetainedCanvas canvas_;
+    bool show_again_ = true;
 };
 
 }  // namespace pq::render

@@ -92,14 +92,9 @@ void Dispatcher::dispatch(Context& context, std::string_view line) const {
     services.metrics.request(command->word, std::chrono::steady_clock::now() - began);
 }
 
-void run_guarded(Context& context, std::string_view word, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        context.services().log.event(context.peer(),
-                                     "command \"" + std::string(word) + "\" failed: " + error.what());
-        turn_away(context, "server_fault", gate_notice::server_fault);
-    }
+void report_failure(Context& context, std::string_view word, const std::exception& error) {
+    context.services().log.event(context.peer(), "command \"" + std::string(word) + "\" failed: " + error.what());
+    turn_away(context, "server_fault", gate_notice::server_fault);
 }
 
 }  // namespace pq::server

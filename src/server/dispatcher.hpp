@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <concepts>
+#include <exception>
 #include <string_view>
 
 #include "server/command_table.hpp"
@@ -23,9 +24,19 @@ private:
     const CommandTable& commands_;
 };
 
+/// Logs the failure of the command `word` and answers it with the server-fault notice.
+void report_failure(Context& context, std::string_view word, const std::exception& error);
+
 /// Runs `step` of the command `word`; a failure is logged and answered with the
 /// server-fault notice instead of reaching the event loop.
-void run_guarded(Context& context, std::string_view word, const std::function<void()>& step);
+template <std::invocable Step>
+void run_guarded(Context& context, std::string_view word, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        report_failure(context, word, error);
+    }
+}
 
 /// The notices the gate and a failed handler answer with.
 namespace gate_notice {

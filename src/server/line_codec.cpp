@@ -7,14 +7,13 @@ namespace pq::server {
 
 LineCodec::LineCodec(std::size_t max_line_bytes) : max_line_bytes_(max_line_bytes) {}
 
-std::vector<LineCodec::Event> LineCodec::feed(std::string_view bytes) {
-    std::vector<Event> events;
+void LineCodec::feed(std::string_view bytes, std::deque<Event>& events) {
     while (!bytes.empty()) {
         const std::size_t end = bytes.find(net::terminator);
         const std::string_view piece = bytes.substr(0, end);
         if (!skipping_) {
             if (partial_.size() + piece.size() > max_line_bytes_) {
-                partial_.clear();
+                partial_ = std::string();  // gives back what the long line took
                 skipping_ = true;
                 events.push_back({Kind::oversize, {}});
             } else {
@@ -29,17 +28,16 @@ std::vector<LineCodec::Event> LineCodec::feed(std::string_view bytes) {
         }
         bytes.remove_prefix(end + 1);
     }
-    return events;
 }
 
-void LineCodec::finish_line(std::vector<Event>& events) {
+void LineCodec::finish_line(std::deque<Event>& events) {
     if (partial_.empty()) return;
     if (net::is_valid_utf8(partial_)) {
         events.push_back({Kind::line, std::move(partial_)});
     } else {
         events.push_back({Kind::invalid_utf8, {}});
     }
-    partial_.clear();
+    partial_ = std::string();  // the line went with its event; hold nothing between lines
 }
 
 }  // namespace pq::server

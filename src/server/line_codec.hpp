@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace pq::server {
 
@@ -30,15 +30,15 @@ public:
 
     explicit LineCodec(std::size_t max_line_bytes);
 
-    /// Takes the next bytes of the stream and returns what they completed, in order.
-    /// Empty lines (adjacent terminators) yield nothing.
-    std::vector<Event> feed(std::string_view bytes);
+    /// Takes the next bytes of the stream and appends what they completed to `events`,
+    /// in order. Empty lines (adjacent terminators) yield nothing.
+    void feed(std::string_view bytes, std::deque<Event>& events);
 
     /// Bytes of the unfinished line held for the next feed.
     std::size_t held_bytes() const { return partial_.size(); }
 
 private:
-    void finish_line(std::vector<Event>& events);
+    void finish_line(std::deque<Event>& events);
 
     std::size_t max_line_bytes_;
     std::string partial_;

@@ -24,14 +24,17 @@ Reply& Reply::field(std::string_view text) {
 Reply& Reply::number(long long value) { return field(net::render_int(value)); }
 
 std::string Reply::framed(std::size_t max_bytes) const {
+    std::string out;
+    append_framed(out, max_bytes);
+    return out;
+}
+
+void Reply::append_framed(std::string& out, std::size_t max_bytes) const {
     if (line_.size() + 1 > max_bytes) {
         throw ReplyError("reply of " + std::to_string(line_.size() + 1) + " bytes exceeds one client read");
     }
-    std::string out;
-    out.reserve(line_.size() + 1);
-    out = line_;
+    out += line_;
     out += net::terminator;
-    return out;
 }
 
 Reply notice(std::string_view text) { return Reply("xinxi").field(text); }

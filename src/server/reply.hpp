@@ -35,6 +35,8 @@ public:
 
     /// The line with its terminator; throws ReplyError when it exceeds `max_bytes`.
     std::string framed(std::size_t max_bytes) const;
+    /// The same appended to `out`, which is left as it was when the line is too long.
+    void append_framed(std::string& out, std::size_t max_bytes) const;
 
 private:
     Reply& number(long long value);

@@ -1,10 +1,12 @@
 #include "server/server.hpp"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <csignal>
 #include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "server/command_table.hpp"
 #include "server/dispatcher.hpp"
 #include "server/features/features.hpp"
+#include "server/memory_release.hpp"
 #include "server/operations/status_port.hpp"
 #include "server/session.hpp"
 
@@ -27,6 +30,17 @@ MillisClock scaled_steady_clock(Millis rate) {
 
 // After a failed accept (out of descriptors, say) wait before the next, not spin.
 constexpr auto accept_retry_delay = std::chrono::milliseconds(100);
+
+std::size_t cores() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+// Hashing is the slow part of a sign-in; one thread per core lets many run at once.
+std::size_t hashing_threads(const ServerSettings& settings) {
+    return settings.hash_threads > 0 ? static_cast<std::size_t>(settings.hash_threads) : cores();
+}
+
+std::size_t socket_loop_count(const ServerSettings& settings) {
+    return settings.event_loops > 0 ? static_cast<std::size_t>(settings.event_loops) : cores();
+}
 }  // namespace
 
 struct Server::Impl {
@@ -36,11 +50,17 @@ struct Server::Impl {
           clock_rate(battle_clock ? 1 : settings.battle_clock_rate),
           services(settings, log, std::move(clock), battle_clock ? std::move(battle_clock) : scaled_steady_clock(clock_rate)),
           dispatcher(commands),
-          hashing(static_cast<std::size_t>(settings.hash_threads)),
+          hashing(hashing_threads(settings)),
           acceptor(io),
           retry_timer(io),
           scheduler_timer(io),
-          host{services, dispatcher, hashing, [this](ConnectionId id) { forget(id); }} {
+          release_timer(io),
+          host{services, dispatcher, hashing, io.get_executor(), [this](ConnectionId id) { forget(id); }} {
+        // One loop carries the connections and runs the game; with more, the game's loop
+        // runs requests and timers only and the others read and write.
+        if (const std::size_t count = socket_loop_count(settings); count > 1) {
+            for (std::size_t i = 0; i < count; ++i) socket_loops.push_back(std::make_unique<SocketLoop>());
+        }
         install_features(commands, services);
         if (services.db.is_postgres()) start_relay();
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
@@ -126,8 +146,14 @@ struct Server::Impl {
         accept_next();
     }
 
+    /// The loop the next connection's socket goes on, in turn.
+    asio::io_context& next_socket_loop() {
+        if (socket_loops.empty()) return io;
+        return socket_loops[next_id % socket_loops.size()]->io;
+    }
+
     void accept_next() {
-        acceptor.async_accept([this](const std::error_code& error, asio::ip::tcp::socket socket) {
+        acceptor.async_accept(next_socket_loop(), [this](const std::error_code& error, asio::ip::tcp::socket socket) {
             if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
             if (error) {
                 log.note("accept failed: " + error.message());
@@ -246,6 +272,28 @@ struct Server::Impl {
         const auto counted = per_address.find(found->second.address);
         if (counted != per_address.end() && --counted->second == 0) per_address.erase(counted);
         sessions.erase(found);
+        release_memory_soon();
+    }
+
+    /// Waits for the closes to stop, then returns what the closed sessions freed.
+    void release_memory_soon() {
+        if (stopping) return;  // the process is about to give it all back
+        release_timer.expires_after(std::chrono::milliseconds(settings.memory_release_delay_ms));
+        release_timer.async_wait([](const std::error_code& error) {
+            if (!error) release_free_memory();
+        });
+    }
+
+    /// Runs the socket loops, each on a thread of its own, until `stop_socket_loops`.
+    void start_socket_loops() {
+        for (auto& loop : socket_loops) loop->thread = std::thread([&loop = *loop] { loop.io.run(); });
+    }
+
+    /// Lets the socket loops end once their sessions have closed, and waits for them.
+    void stop_socket_loops() {
+        for (auto& loop : socket_loops) loop->busy.reset();
+        for (auto& loop : socket_loops)
+            if (loop->thread.joinable()) loop->thread.join();
     }
 
     /// Stops accepting, lets what is in flight finish, tells every player and closes
@@ -259,6 +307,7 @@ struct Server::Impl {
         if (status) status->close();
         retry_timer.cancel();
         scheduler_timer.cancel();
+        release_timer.cancel();
         if (signals) signals->cancel(ignored);
         if (relay) relay->close();
         // Closing erases from the map, so close from a copy.
@@ -276,9 +325,18 @@ struct Server::Impl {
     Dispatcher dispatcher;
     asio::thread_pool hashing;
     asio::io_context io;
+    /// A loop that only reads and writes the sockets put on it.
+    struct SocketLoop {
+        asio::io_context io{1};
+        asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
+        std::thread thread;
+    };
+    /// Empty: the game's loop carries the sockets. Before the sessions, which close on them.
+    std::vector<std::unique_ptr<SocketLoop>> socket_loops;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry_timer;
     asio::steady_timer scheduler_timer;
+    asio::steady_timer release_timer;  ///< returns freed memory once closes have stopped
     std::optional<asio::signal_set> signals;
     std::optional<Relay> relay;  ///< only on a shared (PostgreSQL) database
     std::optional<StatusPort> status;  ///< only when the setting asks for one
@@ -300,6 +358,7 @@ Server::Server(const ServerSettings& settings, std::ostream& log_sink, UnixClock
 }
 
 Server::~Server() {
+    impl_->stop_socket_loops();
     // Deferred work still running must not outlive the sessions it returns to.
     impl_->hashing.join();
 }
@@ -312,8 +371,11 @@ std::optional<std::uint16_t> Server::status_port() const {
 }
 
 void Server::run() {
+    impl_->start_socket_loops();
     impl_->io.run();
-    // Let running hashes finish and hand back their sessions, which are closed by now.
+    // The sessions close on their loops, then running hashes finish and hand back their
+    // sessions: what they leave for the game's loop runs last.
+    impl_->stop_socket_loops();
     impl_->hashing.join();
     impl_->io.restart();
     impl_->io.poll();

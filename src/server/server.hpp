@@ -11,7 +11,7 @@
 namespace pq::server {
 
 /// The game server: one listening socket, one asio event loop and one session per
-/// connection, the command table of every feature, and a few threads for password
+/// connection, the command table of every feature, and a thread per core for password
 /// hashing so a sign-in never stalls the other players.
 class Server {
 public:

@@ -76,11 +76,14 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"status_port", integer(&ServerSettings::status_port, -1, 65535)},
         {"max_connections", integer(&ServerSettings::max_connections, 1, big)},
         {"max_connections_per_address", integer(&ServerSettings::max_connections_per_address, 1, big)},
+        {"event_loops", integer(&ServerSettings::event_loops, 0, 256)},
         {"max_line_bytes", integer(&ServerSettings::max_line_bytes, 16, big)},
         {"max_buffered_bytes", integer(&ServerSettings::max_buffered_bytes, 1024, big)},
+        {"read_buffer_start_bytes", integer(&ServerSettings::read_buffer_start_bytes, 64, big)},
         {"read_buffer_bytes", integer(&ServerSettings::read_buffer_bytes, 256, big)},
         {"max_reply_bytes", integer(&ServerSettings::max_reply_bytes, 256, big)},
         {"idle_timeout_ms", integer(&ServerSettings::idle_timeout_ms, 1, big)},
+        {"memory_release_delay_ms", integer(&ServerSettings::memory_release_delay_ms, 0, big)},
         {"client_version", text(&ServerSettings::client_version)},
         {"max_account_name_chars", integer(&ServerSettings::max_account_name_chars, 1, 1024)},
         {"max_password_chars", integer(&ServerSettings::max_password_chars, 1, 1024)},
@@ -95,7 +98,7 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"argon2_memlimit", integer(&ServerSettings::argon2_memlimit, crypto_pwhash_MEMLIMIT_MIN,
                                     std::min<unsigned long long>(crypto_pwhash_MEMLIMIT_MAX,
                                                                  std::numeric_limits<long long>::max()))},
-        {"hash_threads", integer(&ServerSettings::hash_threads, 1, 256)},
+        {"hash_threads", integer(&ServerSettings::hash_threads, 0, 256)},
         {"session_token_bytes", integer(&ServerSettings::session_token_bytes, 16, 64)},
         {"starting_level", integer(&ServerSettings::starting_level, 1, big)},
         {"sqlite_busy_timeout_ms", integer(&ServerSettings::sqlite_busy_timeout_ms, 0, big)},
@@ -153,6 +156,9 @@ void load_settings(const std::filesystem::path& file, ServerSettings& into) {
 void check_settings(const ServerSettings& settings) {
     if (settings.max_reply_bytes > settings.max_buffered_bytes) {
         throw SettingsError("max_buffered_bytes must hold at least one reply of max_reply_bytes");
+    }
+    if (settings.read_buffer_start_bytes > settings.read_buffer_bytes) {
+        throw SettingsError("read_buffer_bytes must be at least read_buffer_start_bytes");
     }
     if (settings.sign_in_max_delay_ms < settings.sign_in_first_delay_ms) {
         throw SettingsError("sign_in_max_delay_ms must be at least sign_in_first_delay_ms");

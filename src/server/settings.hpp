@@ -18,6 +18,9 @@ struct ServerSettings {
     std::filesystem::path db;    ///< empty: `default_database_path()`
     int max_connections = 4096;
     int max_connections_per_address = 32;  ///< so one address cannot take every slot
+    /// Event loops carrying the connections (0: one per core). With more than one, the
+    /// game runs on a loop of its own and these only read and write.
+    int event_loops = 1;
     /// The operator's HTTP port (`/health`, `/metrics`), on 127.0.0.1 only; -1: none,
     /// 0: a free port the system picks (it is logged).
     int status_port = -1;
@@ -25,9 +28,13 @@ struct ServerSettings {
     // Framing
     std::size_t max_line_bytes = 64 * 1024;
     std::size_t max_buffered_bytes = 1024 * 1024;  ///< replies waiting to be written, per connection
-    std::size_t read_buffer_bytes = 16 * 1024;
+    std::size_t read_buffer_start_bytes = 512;  ///< each connection's first read buffer
+    std::size_t read_buffer_bytes = 16 * 1024;       ///< the most it grows to while reads fill it
     std::size_t max_reply_bytes = 102400;  ///< one read of the client, terminator included
     int idle_timeout_ms = 60'000;
+    /// After connections close, free memory goes back to the system once none has closed
+    /// for this long, so a wave of closes costs one release.
+    int memory_release_delay_ms = 1000;
 
     // Sign-in
     std::string client_version{net::client_version};
@@ -43,7 +50,7 @@ struct ServerSettings {
     int sign_in_failure_window_ms = 15 * 60'000;  ///< failures older than this are forgotten
     std::uint64_t argon2_opslimit;  ///< defaults: libsodium's interactive cost
     std::size_t argon2_memlimit;
-    int hash_threads = 2;
+    int hash_threads = 0;  ///< 0: one per core
     int session_token_bytes = 16;
     int starting_level = 1;
 

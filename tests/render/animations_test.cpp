@@ -82,6 +82,32 @@ TEST(Animations, NewStateRestartsAndForgottenNodesLeave) {
     EXPECT_EQ(animations.playing(), 0u);
 }
 
+TEST(Animations, FiguresThatJoinTheTreeOrGetAnAnimatorLaterArePlayed) {
+    Slot s;
+    AnimationSettings settings;
+    settings.rescan_frames = 4;
+    Animations animations(settings);
+    animations.step(*s.root);
+
+    // A copy that joins the tree already striking plays from the next step.
+    auto copy = s.figure->clone();
+    copy->animator->zt = 1;
+    Node& joined = s.root->add_child(std::move(copy));
+    animations.step(*s.root);
+    EXPECT_EQ(animations.pose(joined).motion, Motion::lunge);
+
+    // An animator set on a node already in the tree is found by the next look through it.
+    Node& plain = s.root->child(0);
+    plain.animator = engine::Animator{"figure_hero1", 1};
+    int steps = 0;
+    while (animations.pose(plain).motion == Motion::none && steps < settings.rescan_frames + 1) {
+        animations.step(*s.root);
+        ++steps;
+    }
+    EXPECT_EQ(animations.pose(plain).motion, Motion::lunge);
+    EXPECT_LE(steps, settings.rescan_frames);
+}
+
 /// The leftmost column with opaque pixels in a row band.
 int leftmost_ink(SDL_Surface* surface, int y0, int y1) {
     for (int x = 0; x < surface->w; ++x)

@@ -22,10 +22,13 @@ protected:
         if (!test_postgres()) GTEST_SKIP() << "servers share a world on PostgreSQL only";
         settings.status_port = 0;
         start();
+        // The second carries its sockets on loops of its own: what the relay brings it
+        // reaches them from the game's loop.
+        settings.event_loops = 3;
         other.emplace(settings);
     }
 
-    std::optional<RunningServer> other;  ///< the second server of the world
+    std::optional<RunningServer> other;  ///< the second server of the world, on several loops
 };
 
 /// The status port's metrics page of `server`.

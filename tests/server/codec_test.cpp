@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ void PrintTo(const LineCodec::Event& event, std::ostream* out) {
 
 namespace {
 
-using Events = std::vector<LineCodec::Event>;
+using Events = std::deque<LineCodec::Event>;
 
 struct CodecCase {
     const char* name;
@@ -47,7 +48,7 @@ TEST(LineCodec, CutsReadsIntoLines) {
         LineCodec codec(8);
         Events got;
         for (const auto& read : c.reads) {
-            for (auto& event : codec.feed(read)) got.push_back(std::move(event));
+            codec.feed(read, got);
             EXPECT_LE(codec.held_bytes(), 8u);
         }
         EXPECT_EQ(got, c.expected);

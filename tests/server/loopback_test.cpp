@@ -1,6 +1,7 @@
 // The server over real loopback connections, with a real database of its own.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "support/test_database.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/reward_store.hpp"
+#include "test_player.hpp"
 
 namespace pq::server::testing {
 namespace {
@@ -378,6 +380,66 @@ TEST_F(LoopbackTest, DailyBonusOncePerDayAndMoreForMembers) {
 
     LineClient again = client();
     sign_in(again, "abc", "pw");  // the sign-in replies carry the balance
+}
+
+// Connections spread over several loops while one loop runs the game: every player's
+// replies come whole and in order, sign-ins (hashed on other threads) included.
+TEST_F(LoopbackTest, PlayersOnSeveralLoopsGetTheirRepliesInOrder) {
+    for (const int loops : {1, 3}) {
+        SCOPED_TRACE(loops);
+        server.reset();
+        TempFolder run_folder;
+        settings = test_settings(run_folder.path());
+        settings.event_loops = loops;
+        settings.hash_threads = 2;
+        start();
+        std::vector<std::unique_ptr<LineClient>> players;
+        std::vector<Pair> pairs;
+        for (int i = 0; i < 6; ++i) {
+            players.push_back(std::make_unique<LineClient>(server->port()));
+            register_account(*players.back(), "p" + std::to_string(i), "pw");
+            pairs.push_back(sign_in(*players.back(), "p" + std::to_string(i), "pw"));
+        }
+        // Many requests in one write from every player at once, answered in one go each.
+        constexpr int asked = 40;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            std::string burst;
+            for (int n = 0; n < asked; ++n) burst += with_pair("get_ggt", pairs[i]) + ";";
+            burst += with_pair("ad_send", pairs[i]) + ";";
+            players[i]->send_raw(burst);
+        }
+        for (auto& player : players) {
+            for (int n = 0; n < asked; ++n) expect_reply(*player, "get_ggt|10|-1");
+            expect_reply(*player, "xinxi|签到成功,获得1000金币");
+            expect_reply(*player, "get_ggt|9|-1");
+            expect_reply(*player, "jb_b|6000");
+        }
+        const std::string log = server->stop();
+        EXPECT_EQ(log.find("failed"), std::string::npos) << log;
+        server.reset();
+    }
+}
+
+// What the game sends unasked (the scheduler's battle lines, the chat to everybody)
+// reaches players whose sockets are on loops other than the game's.
+TEST_F(LoopbackTest, PushesFromTheGameReachPlayersOnEveryLoop) {
+    server.reset();
+    settings.event_loops = 3;
+    start();
+    // Connections go to the loops in turn, so three players sit on three loops.
+    std::vector<std::unique_ptr<TestPlayer>> players;
+    for (const char* name : {"甲", "乙", "丙"}) players.push_back(std::make_unique<TestPlayer>(server->port(), name));
+    for (auto& player : players) {
+        player->send("bat_start");
+        player->until("ss_a");
+    }
+    server->advance(600);
+    for (auto& player : players) EXPECT_EQ(player->until("bat_s")[0], "bat_s");
+
+    players[0]->send("fasonglt|大家好");
+    for (auto& player : players) EXPECT_EQ(player->until("chat")[3], "大家好");
+    const std::string log = server->stop();
+    EXPECT_EQ(log.find("failed"), std::string::npos) << log;
 }
 
 TEST_F(LoopbackTest, ClosesSilentConnectionsAndKeepsOnesThatBeat) {

@@ -1,6 +1,7 @@
 // The operator's side of a server: the status port's pages and a stop that tells the
 // players before it closes their connections.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include "http_get.hpp"
 
@@ -55,6 +56,32 @@ TEST_F(OperationsTest, AStopTellsEveryPlayerBeforeClosingTheirConnection) {
     server->stop();
     EXPECT_EQ(player.line().next().value_or("(none)"), "xinxi|服务器维护中,请稍后再登录");
     EXPECT_TRUE(player.line().closed_within());
+}
+
+// With the sockets on loops of their own, a stop waits for the game's work (a
+// registration still being hashed) before the socket loops write the last lines and close.
+TEST_F(OperationsTest, AStopOnSeveralLoopsLetsARegistrationBeingHashedFinishFirst) {
+    server.reset();
+    settings.event_loops = 3;
+    settings.hash_threads = 1;
+    settings.argon2_opslimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;  // slow enough to be in flight
+    settings.argon2_memlimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    start();
+    TestPlayer first(server->port(), "甲");
+    TestPlayer second(server->port(), "乙");
+    LineClient joining(server->port());
+    // The refusal comes back once the registration after it is handed to the hashing.
+    joining.send_raw("zhuce||pw|1.3;zhuce|丙|pw|1.3;");
+    EXPECT_EQ(joining.next().value_or("(none)"), "xinxi|账号不能为空");
+    const std::string log = server->stop();
+
+    EXPECT_EQ(joining.next().value_or("(none)"), "zhuce");
+    for (LineClient* line : {&joining, &first.line(), &second.line()}) {
+        EXPECT_EQ(line->next().value_or("(none)"), "xinxi|服务器维护中,请稍后再登录");
+        EXPECT_TRUE(line->closed_within());
+    }
+    EXPECT_EQ(log.find("failed"), std::string::npos) << log;
+    EXPECT_EQ(log.find("not read"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ Reply balance(Services& services, PlayerId player) { return Reply("jb").field(se
 Reply allowance(Services& services, PlayerId player) {
     const std::int64_t now = services.unix_time();
     const std::int64_t day = game_day(now, services.settings.day_start_utc_offset_minutes);
-    const int used = services.rewards.claims(player, day).ad_views_used;
-    const int left = std::max(0, services.settings.ad_views_per_day - used);
-    return Reply("get_ggt").field(left).field(member_state(services.rewards.member_until(player), now));
+    // Asked for often: one statement reads both, one read of the file.
+    const Allowance allowance = services.rewards.allowance(player, day);
+    const int left = std::max(0, services.settings.ad_views_per_day - allowance.ad_views_used);
+    return Reply("get_ggt").field(left).field(member_state(allowance.member_until, now));
 }
 
 Reply double_reward(Services& services, PlayerId player) {

@@ -33,6 +33,7 @@ Rows::~Rows() {
 bool Rows::next() { return statement_->next(); }
 std::int64_t Rows::integer(int column) const { return statement_->integer(column); }
 std::string Rows::text(int column) const { return statement_->text(column); }
+bool Rows::is_null(int column) const { return statement_->is_null(column); }
 
 // Statement
 

@@ -43,6 +43,7 @@ public:
 
     std::int64_t integer(int column) const;
     std::string text(int column) const;
+    bool is_null(int column) const;
 
 private:
     backend::Statement* statement_;

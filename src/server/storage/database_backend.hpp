@@ -27,6 +27,8 @@ public:
     /// The current row's column as an integer (0 for NULL) or text ("" for NULL).
     virtual std::int64_t integer(int column) const = 0;
     virtual std::string text(int column) const = 0;
+    /// Whether the current row's column is NULL, where 0 or "" would be a value.
+    virtual bool is_null(int column) const = 0;
     /// Rows changed by the last run, once its rows are read.
     virtual int changes() const = 0;
     /// Ends the current run, so no read snapshot outlives its command.

@@ -57,6 +57,10 @@ public:
         return field.is_null() ? std::string() : std::string(field.c_str(), field.size());
     }
 
+    bool is_null(int column) const override {
+        return result_[static_cast<pqxx::result::size_type>(row_)][column].is_null();
+    }
+
     int changes() const override { return static_cast<int>(result_.affected_rows()); }
 
     void reset() override {

@@ -33,7 +33,10 @@ RewardStore::RewardStore(Database& db)
       select_member_(db.prepare("SELECT until FROM memberships WHERE player_id = ?1")),
       upsert_member_(db.prepare(
           "INSERT INTO memberships (player_id, until) VALUES (?1, ?2)"
-          " ON CONFLICT (player_id) DO UPDATE SET until = excluded.until")) {}
+          " ON CONFLICT (player_id) DO UPDATE SET until = excluded.until")),
+      select_allowance_(db.prepare(
+          "SELECT (SELECT ad_views_used FROM daily_claims WHERE player_id = ?1 AND day = ?2),"
+          "       (SELECT until FROM memberships WHERE player_id = ?1)")) {}
 
 DailyClaims RewardStore::claims(PlayerId player, std::int64_t day) {
     Rows rows = select_claims_.query({player, day});
@@ -43,6 +46,15 @@ DailyClaims RewardStore::claims(PlayerId player, std::int64_t day) {
 
 void RewardStore::claim_bonus(PlayerId player, std::int64_t day, int ad_views) {
     upsert_bonus_.execute({player, day, std::int64_t{ad_views}});
+}
+
+Allowance RewardStore::allowance(PlayerId player, std::int64_t day) {
+    Rows rows = select_allowance_.query({player, day});
+    Allowance allowance;
+    if (!rows.next()) return allowance;
+    if (!rows.is_null(0)) allowance.ad_views_used = static_cast<int>(rows.integer(0));
+    if (!rows.is_null(1)) allowance.member_until = rows.integer(1);
+    return allowance;
 }
 
 std::optional<std::int64_t> RewardStore::member_until(PlayerId player) {

@@ -14,6 +14,12 @@ struct DailyClaims {
     int ad_views_used = 0;
 };
 
+/// What the advertisement allowance reply shows: the day's views used and membership.
+struct Allowance {
+    int ad_views_used = 0;
+    std::optional<std::int64_t> member_until;
+};
+
 /// Daily claims and membership.
 class RewardStore {
 public:
@@ -27,6 +33,10 @@ public:
     /// Marks the day's bonus claimed and counts `ad_views` more views used that day.
     void claim_bonus(PlayerId player, std::int64_t day, int ad_views);
 
+    /// The day's views used and the end of membership, read in one statement (one read
+    /// of the file) as the allowance is asked for often.
+    Allowance allowance(PlayerId player, std::int64_t day);
+
     /// The Unix time membership ends, or nothing for a player who never was a member.
     std::optional<std::int64_t> member_until(PlayerId player);
     void set_member_until(PlayerId player, std::int64_t until);
@@ -36,6 +46,7 @@ private:
     Statement upsert_bonus_;
     Statement select_member_;
     Statement upsert_member_;
+    Statement select_allowance_;
 };
 
 }  // namespace pq::server
