@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/ids.hpp"
 #include "server/reply.hpp"
@@ -36,5 +37,8 @@ public:
     /// handler returned: they must own (copy) every field they use.
     virtual void defer(std::function<void()> work, std::function<void(Context&)> then) = 0;
 };
+
+/// Refuses a request with a notice (`xinxi|text`); the handler changes nothing else.
+inline void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
 
 }  // namespace pq::server

@@ -13,8 +13,6 @@ Dispatcher::Dispatcher(const CommandTable& commands) : commands_(commands) {}
 
 namespace {
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 /// A request turned away at the gate: answered with `text`, counted under `why`.
 void turn_away(Context& context, std::string_view why, std::string_view text) {
     context.services().metrics.refusal(why);

@@ -17,8 +17,6 @@ namespace {
 using namespace battle_support;
 using content::ArtifactRules;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 int battles_left(Services& services, PlayerId player) {
     const int used = services.relics.battles_on(player, today(services));
     return std::max(0, services.content.relics.artifacts.battles_per_day - used);

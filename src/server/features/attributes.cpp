@@ -22,8 +22,6 @@ namespace {
 
 using namespace hero_notice;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 /// Which fighter's sheet each player looked at last, so the switch shows the other.
 using SheetViews = std::unordered_map<PlayerId, Fighter>;
 

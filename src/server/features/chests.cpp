@@ -20,8 +20,6 @@ namespace {
 using namespace relic_notice;
 using content::ChestRules;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 /// kai_baoxiang|new]worn: the treasure waiting and the one worn in its trigram's slot.
 Reply comparison(Services& services, PlayerId player, const Treasure& waiting) {
     const auto worn = services.chests.worn(player);

@@ -25,8 +25,6 @@ namespace {
 using namespace city_notice;
 using content::CityRules;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 std::array<int, 3> roll_bonuses(Services& services, int level) {
     const CityRules::Level& range = services.content.cities.level(level);
     std::array<int, 3> bonuses{};

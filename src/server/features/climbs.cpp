@@ -15,8 +15,6 @@ using namespace battle_notice;
 using namespace battle_support;
 using content::Climb;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 /// "金币:300,强化石x3": what a floor pays.
 std::string pay_floor(Ledger& ledger, PlayerId player, const content::ClimbRules& rules, int floor) {
     Services& services = ledger.services();

@@ -14,8 +14,6 @@ namespace {
 using namespace battle_notice;
 using namespace battle_support;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 int elites_in(const content::CaveRules& caves, CaveRooms::Place place) { return caves.elites(place.tier, place.room); }
 
 /// jinru_room|name[health|...: who is in the room, in the order they came.

@@ -23,8 +23,6 @@ namespace {
 using namespace equipment_notice;
 using content::EquipmentRules;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 std::string piece_name(const EquipmentRules& rules, const Piece& piece) {
     return rules.qualities[static_cast<std::size_t>(piece.quality)].name +
            rules.kinds[static_cast<std::size_t>(piece.kind)].name;

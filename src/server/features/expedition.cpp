@@ -17,8 +17,6 @@ using namespace battle_notice;
 using namespace battle_support;
 using content::Climb;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 /// Three different effects drawn from the list.
 std::vector<int> draw_offer(Services& services) {
     std::vector<int> all(services.content.world.expedition_effects.size());

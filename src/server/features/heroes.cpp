@@ -20,8 +20,6 @@ namespace {
 using namespace hero_notice;
 using content::HeroRules;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 /// shangzheng|one|two: the heroes of the two formations, -1 where one is empty.
 Reply formations(Services& services, PlayerId player) {
     Reply reply("shangzheng");

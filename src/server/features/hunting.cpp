@@ -20,8 +20,6 @@ using namespace battle_notice;
 using namespace battle_support;
 using battle::Staged;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 /// The drops of one idle win: maybe an item stack, maybe a piece of equipment (which the
 /// player's recycle switches may turn into gold at once).
 std::string grant_drops(Ledger& ledger, PlayerId player, int level) {

@@ -21,8 +21,6 @@ namespace {
 using namespace mine_notice;
 using mine_slots::seconds_left;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 /// What the attacker is told when the battle has been shown: the settlement line and
 /// the notice that names the outcome.
 void tell_outcome(Ledger& ledger, PlayerId attacker, bool won, const std::string& slot_name) {

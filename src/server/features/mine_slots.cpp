@@ -7,10 +7,6 @@
 
 namespace pq::server::mine_slots {
 
-namespace {
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-}  // namespace
-
 bool unlocked(Context& context, PlayerId player) {
     Services& services = context.services();
     if (player_level(services, player) >= services.content.mines.unlock_level) return true;

@@ -28,8 +28,6 @@ using mine_slots::may_hold_another;
 using mine_slots::seconds_left;
 using mine_slots::unlocked;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 int roll_kind(Services& services) { return static_cast<int>(services.random.weighted(services.content.mines.kind_weights)); }
 
 /// The mine view always holds `mines` slots: a harvested mine makes room for a new,

@@ -24,8 +24,6 @@ namespace {
 using namespace quest_notice;
 using content::Quest;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 bool is_member(Services& services, PlayerId player) {
     return member_state(services.rewards.member_until(player), services.unix_time()) != -1;
 }

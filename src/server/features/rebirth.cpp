@@ -15,8 +15,6 @@ namespace {
 using namespace battle_notice;
 using namespace battle_support;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 std::string bonus_text(Services& services, int rebirths) {
     return std::to_string(rebirths * services.content.world.rebirth_percent) + "%";
 }

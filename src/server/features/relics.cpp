@@ -19,8 +19,6 @@ using content::ArtifactRules;
 using content::ImpressionRules;
 using content::SwordRules;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 // --- swords -------------------------------------------------------------------------------
 
 void get_xianjian(Context& context, const Request& request) {

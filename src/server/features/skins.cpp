@@ -26,8 +26,6 @@ using namespace skin_notice;
 using content::SkinRules;
 using Totals = std::array<std::int64_t, SkinRules::attribute_kinds>;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 Totals totals_of(const std::vector<SkinEntry>& entries) {
     Totals totals{};
     for (const SkinEntry& entry : entries) totals[static_cast<std::size_t>(entry.kind)] += entry.value;

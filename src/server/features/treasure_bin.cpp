@@ -17,8 +17,6 @@ namespace {
 
 using namespace relic_notice;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 /// The oldest discard the bin still holds.
 std::int64_t bin_since(Services& services) {
     return services.unix_time() - services.content.chest.bin_keep_seconds;

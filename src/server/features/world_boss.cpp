@@ -17,8 +17,6 @@ using namespace battle_notice;
 using namespace battle_support;
 using content::Climb;
 
-void refuse(Context& context, std::string_view text) { context.send(notice(text)); }
-
 std::int64_t full_health(const content::WorldBossRules& rules, int level) {
     const content::Growth& g = rules.stats[static_cast<std::size_t>(Stat::health)];
     return g.base + g.per_level * (level - 1);
