@@ -70,7 +70,9 @@ void LoadClient::watch_battles() {
             self->last_battle_line_ = now;
         } else if (type == "bat_s") {
             ++self->run_.actions;
-            if (self->last_battle_line_ && now >= self->run_.measure_from) {
+            // Lines that come once the run is over are not counted: the players closing
+            // then are the tool's doing, not the pace of a steady game.
+            if (self->last_battle_line_ && now >= self->run_.measure_from && now < self->run_.deadline) {
                 const auto late = now - *self->last_battle_line_ - self->run_.action_step;
                 self->run_.jitter.add(late < late.zero() ? -late : late);
             }

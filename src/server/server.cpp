@@ -298,7 +298,8 @@ struct Server::Impl {
 
     /// Stops accepting, lets what is in flight finish, tells every player and closes
     /// their connections; `run()` returns once the last one is closed. Every change was
-    /// committed by the request that made it, so nothing is left to write.
+    /// committed by the request that made it or is committed here with its group, so
+    /// nothing is left to write.
     void shut_down() {
         if (stopping) return;
         stopping = true;
@@ -310,6 +311,8 @@ struct Server::Impl {
         release_timer.cancel();
         if (signals) signals->cancel(ignored);
         if (relay) relay->close();
+        // Idle wins waiting for their group are paid and told before the goodbye.
+        services.commit_group.flush();
         // Closing erases from the map, so close from a copy.
         std::vector<std::shared_ptr<Session>> open;
         for (auto& [id, accepted] : sessions) open.push_back(accepted.session);
@@ -379,6 +382,8 @@ void Server::run() {
     impl_->hashing.join();
     impl_->io.restart();
     impl_->io.poll();
+    // The departures of the players just closed wait in a group no timer will end now.
+    impl_->services.commit_group.flush();
 }
 
 void Server::stop() {

@@ -15,7 +15,7 @@ std::int64_t system_unix_time() {
 namespace {
 
 Database::Options database_options(const ServerSettings& settings) {
-    return {settings.sqlite_busy_timeout_ms, settings.sqlite_synchronous};
+    return {settings.sqlite_busy_timeout_ms, settings.sqlite_synchronous, settings.sqlite_checkpoint_interval_ms};
 }
 
 std::filesystem::path database_path(const ServerSettings& settings) {
@@ -77,6 +77,7 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       chests(migrated(db, ChestStore::schema())),
       battles(migrated(db, BattleStore::schema())),
       scheduler(std::move(battle_clock)),
+      commit_group(db, scheduler, log_, settings_.commit_group_ms),
       sign_ins(settings_.session_token_bytes),
       sign_in_throttle(throttle_settings(settings_)),
       hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),

@@ -19,6 +19,7 @@
 #include "server/storage/battle_store.hpp"
 #include "server/storage/chest_store.hpp"
 #include "server/storage/city_store.hpp"
+#include "server/storage/commit_group.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/equipment_store.hpp"
 #include "server/storage/hero_store.hpp"
@@ -106,6 +107,8 @@ public:
 
     /// Battles, countdowns and every later timer; runs on the event loop.
     Scheduler scheduler;
+    /// Idle wins and other changes nobody waits on, committed together.
+    CommitGroup commit_group;
 
     SignIns sign_ins;
     SignInThrottle sign_in_throttle;

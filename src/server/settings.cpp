@@ -108,6 +108,8 @@ const std::map<std::string, Setter, std::less<>>& setters() {
              if (mode != "full" && mode != "normal") r.fail("must be \"full\" or \"normal\"");
              s.sqlite_synchronous = std::move(mode);
          }},
+        {"sqlite_checkpoint_interval_ms", integer(&ServerSettings::sqlite_checkpoint_interval_ms, 0, big)},
+        {"commit_group_ms", integer(&ServerSettings::commit_group_ms, 0, 1000)},
         {"content_dir", [](const Reader& r, const json& v, ServerSettings& s) { s.content_dir = r.text(v); }},
         {"content_profile", [](const Reader& r, const json& v, ServerSettings& s) { s.content_profile = r.text(v); }},
         {"random_seed", integer(&ServerSettings::random_seed, 0, std::numeric_limits<long long>::max())},

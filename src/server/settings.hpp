@@ -57,6 +57,11 @@ struct ServerSettings {
     // Storage
     int sqlite_busy_timeout_ms = 5000;
     std::string sqlite_synchronous = "full";  ///< "full" or "normal"
+    /// How often a thread moves the write-ahead log into the file; 0: SQLite does it in a commit.
+    int sqlite_checkpoint_interval_ms = 1000;
+    /// How long (battle-clock ms) an idle win's pay may wait to share its commit with
+    /// others; 0 commits each alone.
+    int commit_group_ms = 20;
 
     // Game content: the numbers of every rule
     std::filesystem::path content_dir;      ///< the shipped content folder (assets/server)

@@ -188,8 +188,12 @@ TEST(SqlDialect, PlaceholdersAndSchemasBecomePostgresOnesOutsideQuotes) {
          "CREATE TABLE w (player_id BIGINT PRIMARY KEY REFERENCES accounts (id), points INTEGERS)"},
     };
     for (const Case& c : cases) {
-        if (!c.placeholders.empty()) EXPECT_EQ(sql_dialect::postgres_placeholders(c.sql), c.placeholders) << c.sql;
-        if (!c.schema.empty()) EXPECT_EQ(sql_dialect::postgres_schema(c.sql), c.schema) << c.sql;
+        if (!c.placeholders.empty()) {
+            EXPECT_EQ(sql_dialect::postgres_placeholders(c.sql), c.placeholders) << c.sql;
+        }
+        if (!c.schema.empty()) {
+            EXPECT_EQ(sql_dialect::postgres_schema(c.sql), c.schema) << c.sql;
+        }
     }
 }
 

@@ -107,9 +107,20 @@ void Arena::finish(PlayerId player) {
     Fighter& fighter = fighters_.at(player);
     fighter.timer.reset();
     Staged staged = std::move(fighter.show->staged);
+    const bool mode = fighter.show->mode;
     fighter.show.reset();
-    settle(staged);
-    // Settling may have sent the player elsewhere; look again.
+    if (mode) {
+        settle(staged);
+        return hunt_on(player);
+    }
+    // Idle wins are many and nobody waits on one: they are paid in groups, one commit
+    // each, and the pause before the next battle starts once the settlement is sent.
+    services_.commit_group.add([this, staged = std::move(staged)]() mutable { settle(staged); },
+                               [this, player] { hunt_on(player); });
+}
+
+void Arena::hunt_on(PlayerId player) {
+    // Settling may have sent the player elsewhere, or they left meanwhile; look again.
     const auto found = fighters_.find(player);
     if (found != fighters_.end() && found->second.hunting && !found->second.show && !found->second.timer)
         after(player, found->second, pause(), &Arena::begin_idle);

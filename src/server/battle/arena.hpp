@@ -78,6 +78,8 @@ private:
     void start_show(PlayerId player, Fighter& fighter, Staged staged, bool mode);
     void step(PlayerId player);
     void finish(PlayerId player);
+    /// After a settlement: the pause, then the next idle battle, if still hunting here.
+    void hunt_on(PlayerId player);
     void settle(Staged& staged);
     int pause();
     void after(PlayerId player, Fighter& fighter, int milliseconds, void (Arena::*next)(PlayerId));

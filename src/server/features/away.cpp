@@ -15,17 +15,19 @@ using namespace battle_support;
 
 void note_away(BattleWorld& world, PlayerId player) {
     Services& services = world.services;
-    Transaction transaction(services.db);
-    HuntingState state = services.battles.hunting(player);
-    state.away_since = services.unix_time();
-    services.battles.set_hunting(player, state);
-    transaction.commit();
+    // Nobody waits on it, and ten thousand players may leave at once: it joins a group.
+    services.commit_group.add([&services, player, since = services.unix_time()] {
+        HuntingState state = services.battles.hunting(player);
+        state.away_since = since;
+        services.battles.set_hunting(player, state);
+    });
 }
 
 void grant_away(BattleWorld& world, Context& context, PlayerId player) {
     Services& services = world.services;
     const content::WorldRules& rules = services.content.world;
     const content::BattleRules& battle = services.content.battle;
+    services.commit_group.flush();  // a departure still waiting for its group is written first
     if (services.battles.hunting(player).away_since == 0) return;
     Ledger ledger(context);
     HuntingState state = services.battles.hunting(player);

@@ -274,23 +274,28 @@ void Ledger::queue_balances(std::vector<Message>& out) {
     }
 }
 
-void Ledger::send(const Message& message) {
-    const bool to_asker = !message.player || (context_ && context_->player() == message.player);
-    if (to_asker && context_) {
-        context_->send(message.reply);
+void Ledger::send(Services& services, Context* context, const Message& message) {
+    const bool to_asker = !message.player || (context && context->player() == message.player);
+    if (to_asker && context) {
+        context->send(message.reply);
     } else if (message.player) {
-        services_.deliver(*message.player, message.reply);
+        services.deliver(*message.player, message.reply);
     }
 }
 
 void Ledger::commit() {
     if (committed_) throw std::logic_error("ledger committed twice");
-    std::vector<Message> balances;
-    queue_balances(balances);
+    std::vector<Message> messages = std::move(messages_);
+    queue_balances(messages);
+    // Queued before the commit, so it belongs to this change: sent when the change is on
+    // disk (at once, or with its group), dropped if it is rolled back. A command's ledger
+    // is never nested in a group, so its context is still there then.
+    services_.db.after_commit([&services = services_, context = context_, messages = std::move(messages)] {
+        for (const Message& message : messages) send(services, context, message);
+    });
     transaction_.commit();
     committed_ = true;
-    for (const Message& message : messages_) send(message);
-    for (const Message& message : balances) send(message);
+    // In a group the events' own changes join it; they are counted once this one is kept.
     for (const GameEvent& event : events_) services_.events.publish(event);
 }
 

@@ -117,7 +117,8 @@ public:
     void push(PlayerId player, Reply reply);
     void announce(GameEvent event);
 
-    /// Commits, then sends and publishes. Once only.
+    /// Commits, then sends and publishes. Once only. Inside a `CommitGroup` the sending
+    /// waits for the group's commit.
     void commit();
 
 private:
@@ -133,7 +134,7 @@ private:
 
     void note_stack(PlayerId player, int kind, bool bound, std::int64_t before, bool made);
     void queue_balances(std::vector<Message>& out);
-    void send(const Message& message);
+    static void send(Services& services, Context* context, const Message& message);
 
     Services& services_;
     Context* context_;

@@ -1,6 +1,8 @@
 #include "server/storage/database.hpp"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "server/storage/postgres_backend.hpp"
 #include "server/storage/sqlite_backend.hpp"
@@ -108,40 +110,74 @@ void Database::migrate(const Schema& schema) {
     }
 }
 
+void Database::after_commit(std::function<void()> action) {
+    if (depth_ == 0) return action();
+    after_commit_.push_back(std::move(action));
+}
+
 // Transaction
 
 Transaction::Transaction(Database& db)
-    : db_(db), began_(std::chrono::steady_clock::now()), unwinding_at_start_(std::uncaught_exceptions()) {
+    : db_(db),
+      depth_(db.depth_),
+      actions_at_start_(db.after_commit_.size()),
+      began_(std::chrono::steady_clock::now()),
+      unwinding_at_start_(std::uncaught_exceptions()) {
     try {
-        db_.connection_->begin();
+        if (depth_ == 0) {
+            db_.connection_->begin();
+        } else {
+            db_.connection_->savepoint(depth_);
+        }
     } catch (...) {
         observe(Database::End::failed);
         throw;
     }
+    ++db_.depth_;
 }
 
 Transaction::~Transaction() {
     if (!open_) return;
-    db_.connection_->rollback();
+    roll_back();
     observe(std::uncaught_exceptions() > unwinding_at_start_ ? Database::End::failed : Database::End::rolled_back);
 }
 
 void Transaction::commit() {
+    if (!open_) throw std::logic_error("transaction ended twice");
+    if (db_.depth_ != depth_ + 1) throw std::logic_error("a transaction ended before the one nested in it");
     try {
-        db_.connection_->commit();
+        if (depth_ == 0) {
+            db_.connection_->commit();
+        } else {
+            db_.connection_->release(depth_);
+        }
     } catch (...) {
         // A commit that fails leaves nothing open.
-        db_.connection_->rollback();
-        open_ = false;
+        roll_back();
         observe(Database::End::failed);
         throw;
     }
     open_ = false;
+    --db_.depth_;
     observe(Database::End::committed);
+    if (depth_ > 0) return;
+    // Actions may write in transactions of their own: take them out first.
+    for (auto& action : std::exchange(db_.after_commit_, {})) action();
+}
+
+void Transaction::roll_back() noexcept {
+    if (depth_ == 0) {
+        db_.connection_->rollback();
+    } else {
+        db_.connection_->rollback_to(depth_);
+    }
+    db_.after_commit_.resize(std::min(db_.after_commit_.size(), actions_at_start_));
+    db_.depth_ = depth_;
+    open_ = false;
 }
 
 void Transaction::observe(Database::End end) {
-    if (db_.observer_) db_.observer_(std::chrono::steady_clock::now() - began_, end);
+    if (depth_ == 0 && db_.observer_) db_.observer_(std::chrono::steady_clock::now() - began_, end);
 }
 
 }  // namespace pq::server

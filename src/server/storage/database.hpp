@@ -99,6 +99,9 @@ public:
         /// "full": a commit is on disk before it returns; "normal": a power cut may lose
         /// the last commits, never the database's consistency.
         std::string synchronous = "full";
+        /// SQLite: how often a thread of its own moves the write-ahead log into the file;
+        /// 0 leaves it to SQLite, inside the commit that fills the log.
+        int checkpoint_interval_ms = 1000;
     };
 
     /// How a transaction ended: committed, rolled back on purpose (a refused request
@@ -127,6 +130,16 @@ public:
 
     bool is_postgres() const { return postgres_; }
 
+    /// Runs `action` once what has been written so far is committed: at once when no
+    /// transaction is open, else when the outermost one commits; never when the
+    /// transaction open now is rolled back. What a change tells players goes here, so
+    /// nobody hears of a change that is not on disk.
+    void after_commit(std::function<void()> action);
+
+    /// Whether a transaction is open (a command's, or a group of them).
+    bool in_transaction() const { return depth_ > 0; }
+
+    /// Observes the outermost transactions: a nested one is part of its group's figures.
     void observe_transactions(TransactionObserver observer) { observer_ = std::move(observer); }
 
 private:
@@ -135,12 +148,19 @@ private:
     std::unique_ptr<backend::Connection> connection_;
     bool postgres_ = false;
     TransactionObserver observer_;
+    int depth_ = 0;  ///< transactions open now, the outermost first
+    std::vector<std::function<void()>> after_commit_;
 };
 
 /// One transaction: begun at construction as a writer (SQLite: BEGIN IMMEDIATE;
 /// PostgreSQL: the database-wide write lock, see docs/operating.md), committed on
 /// `commit()`, rolled back when it ends uncommitted (an early return or an exception),
 /// so a command changes all it means to or nothing.
+///
+/// Begun while another is open it nests (a savepoint): its rollback takes back only its
+/// own writes, and its commit keeps them for the outer one to commit. That is how many
+/// changes share one commit (see `CommitGroup`). Transactions end in the reverse order
+/// of their beginning.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -153,7 +173,12 @@ public:
 private:
     void observe(Database::End end);
 
+    /// Ends it on the connection and forgets the actions it queued; never throws.
+    void roll_back() noexcept;
+
     Database& db_;
+    const int depth_;  ///< 0 for the outermost, which really begins and commits
+    const std::size_t actions_at_start_;  ///< `after_commit` actions queued before it
     std::chrono::steady_clock::time_point began_;
     int unwinding_at_start_;  ///< exceptions in flight when it began, to tell a failure at its end
     bool open_ = true;

@@ -47,7 +47,17 @@ public:
     virtual void commit() = 0;
     /// Never throws: it runs on the way out of a failed command.
     virtual void rollback() noexcept = 0;
+    /// A transaction inside the open one (`depth` 1, 2, ...): kept or taken back alone.
+    virtual void savepoint(int depth) = 0;
+    virtual void release(int depth) = 0;
+    /// Takes back what was written since the savepoint of `depth` and ends it; never throws.
+    virtual void rollback_to(int depth) noexcept = 0;
 };
+
+/// "SAVEPOINT level_2" and the like: the savepoint of a nested transaction is named by its depth.
+inline std::string savepoint_sql(std::string_view verb, int depth) {
+    return std::string(verb) + "level_" + std::to_string(depth);
+}
 
 }  // namespace backend
 }  // namespace pq::server

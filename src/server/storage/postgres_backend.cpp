@@ -118,6 +118,18 @@ public:
         }
     }
 
+    void savepoint(int depth) override { run("savepoint", savepoint_sql("SAVEPOINT ", depth)); }
+    void release(int depth) override { run("release", savepoint_sql("RELEASE ", depth)); }
+    void rollback_to(int depth) noexcept override {
+        if (!in_transaction_) return;
+        try {
+            // Also what brings a transaction an error aborted back to life.
+            session().exec(savepoint_sql("ROLLBACK TO ", depth) + "; " + savepoint_sql("RELEASE ", depth));
+        } catch (...) {
+            // The connection is lost: the outer transaction fails at its end.
+        }
+    }
+
     pqxx::result run_prepared(const std::string& name, std::span<const Value> values) {
         texts_.clear();
         texts_.reserve(values.size());

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+
+#include "server/storage/sqlite_checkpointer.hpp"
 
 namespace pq::server::backend {
 
@@ -113,12 +116,24 @@ public:
             exec("PRAGMA journal_mode = WAL");
             exec(options.synchronous == "full" ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
             exec("PRAGMA foreign_keys = ON");
+            // Checkpoints move to their own thread, where they stall no commit; an SQLite
+            // built without threads keeps doing them in its commits.
+            if (options.checkpoint_interval_ms > 0 && sqlite3_threadsafe() != 0) {
+                exec("PRAGMA wal_autocheckpoint = 0");
+                // A log that grew while the game was busy shrinks back when it starts afresh.
+                exec("PRAGMA journal_size_limit = 67108864");
+                checkpointer_.emplace(file, options.synchronous == "full",
+                                      std::chrono::milliseconds(options.checkpoint_interval_ms));
+            }
         } catch (...) {
             sqlite3_close(db_);
             throw;
         }
     }
-    ~SqliteConnection() override { sqlite3_close(db_); }
+    ~SqliteConnection() override {
+        checkpointer_.reset();  // before the last connection closes, which checkpoints what is left
+        sqlite3_close(db_);
+    }
 
     std::unique_ptr<Statement> prepare(std::string_view sql) override {
         return std::make_unique<SqliteStatement>(db_, sql);
@@ -127,11 +142,18 @@ public:
     void begin() override { exec("BEGIN IMMEDIATE"); }
     void commit() override { exec("COMMIT"); }
     void rollback() noexcept override { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
+    void savepoint(int depth) override { exec(savepoint_sql("SAVEPOINT ", depth).c_str()); }
+    void release(int depth) override { exec(savepoint_sql("RELEASE ", depth).c_str()); }
+    void rollback_to(int depth) noexcept override {
+        sqlite3_exec(db_, savepoint_sql("ROLLBACK TO ", depth).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, savepoint_sql("RELEASE ", depth).c_str(), nullptr, nullptr, nullptr);
+    }
 
 private:
     void exec(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
 
     sqlite3* db_ = nullptr;
+    std::optional<SqliteCheckpointer> checkpointer_;
 };
 
 }  // namespace
