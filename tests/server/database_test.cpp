@@ -92,6 +92,60 @@ TEST(Database, AFailedStepOrCommandRollsBackWhole) {
     EXPECT_EQ(rows.integer(0), 0);
 }
 
+/// The texts of the notes table, in the order written.
+std::vector<std::string> note_texts(Database& db) {
+    Statement select = db.prepare("SELECT text FROM notes ORDER BY id");
+    std::vector<std::string> texts;
+    Rows rows = select.query();
+    while (rows.next()) texts.push_back(rows.text(0));
+    return texts;
+}
+
+TEST(Database, ANestedTransactionKeepsOrTakesBackItsOwnWritesAndNobodyIsToldBeforeTheCommit) {
+    TempFolder folder;
+    Database db(test_database(folder.path()), {});
+    db.migrate(notes_v1);
+    Statement insert = db.prepare("INSERT INTO notes (text) VALUES (?1)");
+    std::vector<std::string> told;
+    const auto write = [&](const std::string& text) {
+        insert.execute({std::string_view(text)});
+        db.after_commit([&told, text] { told.push_back(text); });
+    };
+    using Texts = std::vector<std::string>;
+    {
+        Transaction outer(db);
+        write("outer");
+        {
+            Transaction kept(db);
+            write("kept");
+            kept.commit();
+        }
+        try {
+            Transaction failed(db);
+            write("dropped");
+            insert.execute({nullptr});  // NOT NULL: on PostgreSQL this aborts the transaction
+        } catch (const ConstraintViolation&) {
+        }
+        write("after");  // the outer transaction is still usable
+        EXPECT_TRUE(told.empty());
+        outer.commit();
+    }
+    EXPECT_EQ(told, (Texts{"outer", "kept", "after"}));
+    EXPECT_EQ(note_texts(db), (Texts{"outer", "kept", "after"}));
+
+    told.clear();
+    {
+        Transaction outer(db);
+        Transaction inner(db);
+        write("gone");
+        inner.commit();
+    }  // the outer rollback takes the committed inner change with it
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(note_texts(db), (Texts{"outer", "kept", "after"}));
+    db.after_commit([&told] { told.push_back("at once"); });  // no transaction open
+    EXPECT_EQ(told, (Texts{"at once"}));
+}
+
 TEST(Database, ClientTextIsOnlyEverABoundValue) {
     TempFolder folder;
     Database db(test_database(folder.path()), {});
