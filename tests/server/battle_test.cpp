@@ -138,6 +138,25 @@ TEST_F(BattleTest, AHunterBackFromAwayIsPaidPartOfWhatTheTimeWouldHaveBroughtOnc
     for (const std::string& reply : drain(again)) EXPECT_FALSE(reply.starts_with("away_summary|")) << reply;
 }
 
+TEST_F(BattleTest, AHunterTheStopSendsAwayIsAwayFromThenOn) {
+    start();
+    {
+        TestPlayer player(server->port(), "甲");
+        player.send("bat_start");
+        player.until("ss_a");
+        // The stop closes the connection: the departure waits for a group whose timer
+        // has stopped, and is written as the server ends.
+        server.reset();
+    }
+    start();
+    server->set_time(1'700'000'000 + 2 * 3600);
+    TestPlayer back(server->port(), "甲", TestPlayer::Account::existing);
+    const auto& replies = back.sign_in_replies();
+    EXPECT_NE(std::find_if(replies.begin(), replies.end(),
+                           [](const std::string& r) { return r.starts_with("away_summary|"); }),
+              replies.end());
+}
+
 TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
     start();
     TestPlayer player(server->port(), "甲");
