@@ -20,9 +20,9 @@
 # Last, PQ_HUNT_CONNECTIONS (10000) players hunt at once for PQ_HUNT_SECONDS (40), the
 # first PQ_HUNT_WARMUP (10) not counted: the server's CPU share and resident memory, and
 # how far each action line (bat_s) came from one pace step after the line before.
-# PQ_HUNT_CONNECTIONS=0 skips it. Every write the game makes (a sign-in, a battle's pay)
-# waits for the disk on the game's loop, so on a busy disk the pacing shows the disk's
-# stalls: PQ_DB_DIR=/dev/shm keeps the database in memory to see the server's own.
+# PQ_HUNT_CONNECTIONS=0 skips it. A request's write waits for the disk on the game's loop
+# (idle wins wait together, one commit per group), so on a busy disk the pacing shows the
+# disk's stalls: PQ_DB_DIR=/dev/shm keeps the database in memory to see the server's own.
 #
 # The server runs with the settings of one machine (its release build, a SQLite file in a
 # temporary folder, the cheap password cost of the tests so signing in 1000 players is

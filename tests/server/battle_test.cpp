@@ -117,7 +117,7 @@ TEST_F(BattleTest, AHunterBackFromAwayIsPaidPartOfWhatTheTimeWouldHaveBroughtOnc
     TestPlayer back(server->port(), "甲", TestPlayer::Account::existing);
     const auto& replies = back.sign_in_replies();
     const auto summary = std::find_if(replies.begin(), replies.end(),
-                                      [](const std::string& r) { return r.starts_with("away_summary|"); });
+                                      [](const std::string& r) { return r.starts_with("lixian_js|"); });
     ASSERT_NE(summary, replies.end());
     const ReplyFields away = fields_of(*summary);
     ASSERT_EQ(away.size(), 6u);
@@ -135,7 +135,7 @@ TEST_F(BattleTest, AHunterBackFromAwayIsPaidPartOfWhatTheTimeWouldHaveBroughtOnc
     LineClient again(server->port());
     again.send("login2|甲|pw|1.3");
     again.send("get_ggt|" + sjs + "|" + szzz);
-    for (const std::string& reply : drain(again)) EXPECT_FALSE(reply.starts_with("away_summary|")) << reply;
+    for (const std::string& reply : drain(again)) EXPECT_FALSE(reply.starts_with("lixian_js|")) << reply;
 }
 
 TEST_F(BattleTest, AHunterTheStopSendsAwayIsAwayFromThenOn) {
@@ -153,7 +153,7 @@ TEST_F(BattleTest, AHunterTheStopSendsAwayIsAwayFromThenOn) {
     TestPlayer back(server->port(), "甲", TestPlayer::Account::existing);
     const auto& replies = back.sign_in_replies();
     EXPECT_NE(std::find_if(replies.begin(), replies.end(),
-                           [](const std::string& r) { return r.starts_with("away_summary|"); }),
+                           [](const std::string& r) { return r.starts_with("lixian_js|"); }),
               replies.end());
 }
 

@@ -1,6 +1,6 @@
 // While you were away: a player whose connection went while hunting is granted, at the
 // next sign-in, part of what idle hunting would have paid meanwhile, capped, and told so
-// once in `away_summary`. Rules: docs/rules/battle.md.
+// once in `lixian_js`. Rules: docs/rules/battle.md.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -76,7 +76,7 @@ void grant_away(BattleWorld& world, Context& context, PlayerId player) {
     if (pieces > 0) drops += (drops.empty() ? "" : ",") + std::string("装备x") + std::to_string(pieces);
 
     // Ours: a client that does not know it ignores it, as it does every unknown reply.
-    ledger.reply(Reply("away_summary").field(away).field(battles).field(experience).field(gold).field(drops));
+    ledger.reply(Reply("lixian_js").field(away).field(battles).field(experience).field(gold).field(drops));
     ledger.announce({player, EventKind::feature_used, battles, 0, "away"});
     ledger.commit();
 }

@@ -71,7 +71,7 @@ void rebirth(BattleWorld& world, Ledger& ledger, PlayerId player);
 /// A hunter's connection went: the time is noted for what they earn while away.
 void note_away(BattleWorld& world, PlayerId player);
 /// Back after being away: grants what idle hunting would have given (docs/rules/battle.md)
-/// and sends the summary `away_summary`; nothing when they were not away long enough.
+/// and sends the summary `lixian_js`; nothing when they were not away long enough.
 void grant_away(BattleWorld& world, Context& context, PlayerId player);
 
 /// Helpers the battle features share.
