@@ -1,4 +1,4 @@
-// The idle pace as the device keeps it and the server hears it, and the panel of what
+// The idle pace as the server tells it and the button sends it, and the panel of what
 // idle hunting gave while the player was away.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,15 +23,36 @@ TEST_F(PaceTest, ThePaceCyclesIsKeptAndIsSentOnlyOnceSignedIn) {
     EXPECT_EQ(device.stored().get_int("bat_sudu"), 2);
 
     receive({"login|s1|s2|小明"});
-    std::vector<std::string> after = sent();
-    EXPECT_EQ(after.back(), line("bat_sudu|2")) << "after the requests of every sign-in";
+    for (const std::string& request : sent())
+        EXPECT_EQ(request.find("bat_sudu"), std::string::npos) << "the server says the pace, not the device";
 
     tap(pace_button);
     tap(pace_button);
     EXPECT_THAT(sent(), ElementsAre(line("bat_sudu|4"), line("bat_sudu|1")));
     EXPECT_EQ(label(pace_button), "速度 1×");
+}
+
+TEST_F(PaceTest, TheServersPaceIsShownAndKeptAndABadOneChangesNothing) {
     receive({"login|s1|s2|小明"});
-    for (const std::string& request : sent()) EXPECT_EQ(request.find("bat_sudu"), std::string::npos) << "1× is the server's own pace";
+    sent();
+    receive({"bat_sudu|4"});
+    EXPECT_EQ(label(pace_button), "速度 4×");
+    EXPECT_EQ(battle.pace.pace, 4);
+    EXPECT_EQ(device.stored().get_int("bat_sudu"), 4);
+    EXPECT_THAT(sent(), IsEmpty()) << "the server's pace is not echoed back";
+
+    for (const std::string_view bad : {"bat_sudu|3", "bat_sudu|0", "bat_sudu|-2", "bat_sudu|x", "bat_sudu|2.0",
+                                       "bat_sudu|1e40", "bat_sudu|", "bat_sudu"}) {
+        SCOPED_TRACE(bad);
+        receive({bad});
+        EXPECT_EQ(label(pace_button), "速度 4×");
+        EXPECT_EQ(device.stored().get_int("bat_sudu"), 4);
+        EXPECT_FALSE(overlay());
+    }
+    EXPECT_THAT(sent(), IsEmpty());
+
+    tap(pace_button);  // from the server's pace on
+    EXPECT_THAT(sent(), ElementsAre(line("bat_sudu|1")));
 }
 
 class StoredPaceTest : public test_support::BattleTest {};

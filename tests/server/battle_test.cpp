@@ -195,10 +195,15 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
     EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|战斗速度:2倍");
 }
 
+bool has_reply(const std::vector<std::string>& replies, std::string_view reply) {
+    return std::find(replies.begin(), replies.end(), reply) != replies.end();
+}
+
 TEST_F(BattleTest, ThePaceIsThePlayersOwnAndOutlastsTheirSignIn) {
     start();
     {
         TestPlayer player(server->port(), "甲");
+        EXPECT_TRUE(has_reply(player.sign_in_replies(), "bat_sudu|1"));
         for (const char* bad : {"bat_sudu|3", "bat_sudu|8", "bat_sudu|0", "bat_sudu|x", "bat_sudu|"}) {
             SCOPED_TRACE(bad);
             EXPECT_EQ(player.ask(bad), "xinxi|没有这个战斗速度");
@@ -212,6 +217,7 @@ TEST_F(BattleTest, ThePaceIsThePlayersOwnAndOutlastsTheirSignIn) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the server sees the connection go
     TestPlayer back(server->port(), "甲", TestPlayer::Account::existing);
+    EXPECT_TRUE(has_reply(back.sign_in_replies(), "bat_sudu|2"));  // the pace button shows it
     EXPECT_EQ(back.ask("get_zhuansheng_bat"), "get_zhuansheng_bat|0]2]0]0]130");  // the panel shows the same pace
     back.send("bat_start");
     back.until("ss_a");
@@ -220,10 +226,16 @@ TEST_F(BattleTest, ThePaceIsThePlayersOwnAndOutlastsTheirSignIn) {
     ASSERT_EQ(twice.size(), 1u);
     EXPECT_EQ(fields_of(twice[0])[0], "bat_s");
 
-    // The rebirth-battle panel sets that same pace.
-    EXPECT_EQ(back.ask("zz_faosng|0|1|0|0|130"), "zz_faosng");
-    EXPECT_EQ(back.ask("bat_sudu|4"), "xinxi|战斗速度:4倍");
-    EXPECT_EQ(back.ask("get_zhuansheng_bat"), "get_zhuansheng_bat|0]4]0]0]130");
+    // The rebirth-battle panel sets that same pace, tells the pace button when it changed,
+    // and the next sign-in brings it.
+    EXPECT_EQ(back.ask("zz_faosng|0|4|0|0|130"), "zz_faosng");
+    EXPECT_EQ(back.next(), "bat_sudu|4");
+    EXPECT_EQ(back.ask("zz_faosng|1|4|0|0|130"), "zz_faosng");
+    EXPECT_TRUE(back.silent()) << "the pace stayed";
+    TestPlayer elsewhere(server->port(), "甲", TestPlayer::Account::existing);
+    EXPECT_TRUE(has_reply(elsewhere.sign_in_replies(), "bat_sudu|4"));
+    EXPECT_EQ(elsewhere.ask("bat_sudu|1"), "xinxi|战斗速度:1倍");
+    EXPECT_EQ(elsewhere.ask("get_zhuansheng_bat"), "get_zhuansheng_bat|1]1]0]0]130");
 }
 
 TEST_F(BattleTest, AnIdleDropIsRecycledWhileItsQualitysSwitchIsOn) {

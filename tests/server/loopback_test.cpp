@@ -57,7 +57,8 @@ Pair sign_in(LineClient& client, std::string_view name, std::string_view passwor
     }
     EXPECT_EQ(parts[3], expected_display_name.empty() ? name : expected_display_name);
     // What every feature sends at sign-in, in the order the features are installed.
-    for (const std::string_view type : {"level|", "jb_b|", "jb|", "get_ggt|", "shuangbei|", "now_jy|", "get_beibao|", "wuxing|", "get_fabao|", "get_huishou|", "ditu_change|"}) {
+    for (const std::string_view type : {"level|", "jb_b|", "jb|", "get_ggt|", "shuangbei|", "now_jy|", "get_beibao|",
+                                        "wuxing|", "get_fabao|", "get_huishou|", "ditu_change|", "bat_sudu|"}) {
         const auto reply = client.next();
         EXPECT_TRUE(reply && reply->starts_with(type)) << type << ": " << reply.value_or("(none)");
     }

@@ -58,6 +58,12 @@ struct RebirthSettings {
 };
 RebirthSettings rebirth_settings(Services& services, PlayerId player);
 
+/// `bat_sudu|N` (ours): the idle pace the server plays for the player, as stored. Sent at
+/// sign-in and when the rebirth-battle panel changes it, so the client's pace button
+/// always shows the pace being played. (`login2` keeping the pair needs none: the client
+/// holding the pair heard every change.)
+Reply pace_reply(Services& services, PlayerId player);
+
 /// Reborn now: one more rebirth, level 1, points unspent, sent to `area_after`; queues
 /// the `zhuansheng` reply. The caller has checked the level.
 void rebirth(BattleWorld& world, Ledger& ledger, PlayerId player);

@@ -1,6 +1,7 @@
 // Idle hunting: `bat_start` keeps the player fighting in their hunting area (or their
 // demon-cave room) battle after battle; `ditu_change` travels; `bat_sudu` (ours) sets the
-// pace. Rules: docs/rules/battle.md.
+// pace, and the reply of that name tells the client the pace it plays. Rules:
+// docs/rules/battle.md.
 #include <string>
 
 #include "server/battle/battle_lines.hpp"
@@ -152,6 +153,10 @@ void bat_sudu(BattleWorld& world, Context& context, const Request& request) {
 
 }  // namespace
 
+Reply pace_reply(Services& services, PlayerId player) {
+    return Reply("bat_sudu").field(services.battles.hunting(player).speed);
+}
+
 std::optional<Staged> idle_battle(BattleWorld& world, PlayerId player) {
     if (!world.services.accounts.find(player)) return std::nullopt;
     if (const auto place = world.rooms.place_of(player)) return cave_battle(world, player, *place);
@@ -167,6 +172,7 @@ void add_hunting_commands(CommandTable& commands, GameHooks& hooks, BattleWorld&
     commands.add({"bat_sudu", 1, 1, Access::player, bind(bat_sudu)});
     hooks.on_sign_in.add([&world](Context& context, PlayerId player) {
         context.send(area_reply(world.services, player));
+        context.send(pace_reply(world.services, player));
         grant_away(world, context, player);
     });
 }

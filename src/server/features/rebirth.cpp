@@ -54,12 +54,15 @@ void zz_faosng(BattleWorld& world, Context& context, const Request& request) {
         return refuse(context, bad_settings);
     Transaction transaction(services.db);
     HuntingState state = services.battles.hunting(request.player);
+    const bool pace_changed = state.speed != *speed;
     state.rebirth_settings = std::vector<int>{*area, *speed, *pick, *automatic, *level};
     state.speed = *speed;
     services.battles.set_hunting(request.player, state);
     transaction.commit();
     world.arena.set_speed(request.player, *speed);
     context.send(Reply("zz_faosng"));
+    // The panel's second value is the pace the client's pace button shows.
+    if (pace_changed) context.send(pace_reply(services, request.player));
 }
 
 }  // namespace
