@@ -12,8 +12,9 @@ namespace {
 
 void add_swords(Services& services, PlayerId player, RelicBonus& out) {
     const SwordRules& rules = services.content.relics.swords;
+    const std::vector<SwordProgress> swords = services.relics.swords(player, SwordRules::count);
     for (int sword = 0; sword < SwordRules::count; ++sword) {
-        const SwordProgress progress = services.relics.sword(player, sword);
+        const SwordProgress& progress = swords[static_cast<std::size_t>(sword)];
         for (const Stat stat : all_stats) out.flat[stat] += rules.per_level[stat] * progress.level;
         out.percent[rules.star_raises[static_cast<std::size_t>(sword)]] += std::int64_t{rules.star_percent} * progress.stars;
     }

@@ -29,10 +29,8 @@ std::string joined(const Values& values) {
 
 Reply swords(Services& services, PlayerId player) {
     Reply reply("get_xianjian");
-    for (int sword = 0; sword < SwordRules::count; ++sword) {
-        const SwordProgress progress = services.relics.sword(player, sword);
+    for (const SwordProgress& progress : services.relics.swords(player, SwordRules::count))
         reply.field(progress.level).field(progress.stars);
-    }
     return reply;
 }
 

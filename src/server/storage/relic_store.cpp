@@ -34,6 +34,7 @@ const Schema& RelicStore::schema() {
 
 RelicStore::RelicStore(Database& db)
     : select_sword_(db.prepare("SELECT level, stars FROM swords WHERE player_id = ?1 AND sword = ?2")),
+      select_swords_(db.prepare("SELECT sword, level, stars FROM swords WHERE player_id = ?1")),
       upsert_sword_(db.prepare(
           "INSERT INTO swords (player_id, sword, level, stars) VALUES (?1, ?2, ?3, ?4)"
           " ON CONFLICT (player_id, sword) DO UPDATE SET level = excluded.level, stars = excluded.stars")),
@@ -73,6 +74,17 @@ std::array<int, 4> RelicStore::impressions(PlayerId player) {
 
 void RelicStore::set_impressions(PlayerId player, const std::array<int, 4>& p) {
     upsert_impressions_.execute({player, std::int64_t{p[0]}, std::int64_t{p[1]}, std::int64_t{p[2]}, std::int64_t{p[3]}});
+}
+
+std::vector<SwordProgress> RelicStore::swords(PlayerId player, int count) {
+    std::vector<SwordProgress> swords(static_cast<std::size_t>(count));
+    Rows rows = select_swords_.query({player});
+    while (rows.next()) {
+        const auto sword = rows.integer(0);
+        if (sword >= 0 && sword < count)
+            swords[static_cast<std::size_t>(sword)] = {static_cast<int>(rows.integer(1)), static_cast<int>(rows.integer(2))};
+    }
+    return swords;
 }
 
 std::vector<std::int64_t> RelicStore::artifacts(PlayerId player, int count) {

@@ -23,6 +23,8 @@ public:
     explicit RelicStore(Database& db);
 
     SwordProgress sword(PlayerId player, int sword);
+    /// Swords 0 .. count - 1 in one read: every battle's stats need them all.
+    std::vector<SwordProgress> swords(PlayerId player, int count);
     void set_sword(PlayerId player, int sword, SwordProgress progress);
 
     /// The four impression percents.
@@ -40,6 +42,7 @@ public:
 
 private:
     Statement select_sword_;
+    Statement select_swords_;
     Statement upsert_sword_;
     Statement select_impressions_;
     Statement upsert_impressions_;
