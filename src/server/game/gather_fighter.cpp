@@ -10,8 +10,7 @@ FighterInputs gather_fighter(Services& services, PlayerId player, Fighter fighte
     in.level = account ? account->level : 1;
     in.profession = services.progress.progress(player).profession;
     in.progress = services.progress.fighter(player, fighter);
-    for (Piece& piece : services.equipment.pieces(player))
-        if (piece.worn != 0 && (piece.worn > 0) == (fighter == Fighter::character)) in.worn.push_back(std::move(piece));
+    in.worn = services.equipment.worn_by(player, fighter == Fighter::character);
     in.hero = services.heroes.in_formation(player, formation_of(fighter));
     // The character wears skins marked 1, the pet those marked 2.
     if (const auto skin = services.skins.worn_by(player, fighter == Fighter::character ? 1 : 2)) {

@@ -100,6 +100,8 @@ EquipmentStore::EquipmentStore(Database& db)
       select_one_(db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 AND id = ?2 AND offer_price = 0")),
       select_worn_(
           db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 AND worn = ?2")),
+      select_worn_by_(db.prepare("SELECT " + std::string(columns) +
+                                 " FROM equipment WHERE player_id = ?1 AND worn * ?2 > 0 AND offer_price = 0 ORDER BY id")),
       select_count_(db.prepare("SELECT COUNT(*) FROM equipment WHERE player_id = ?1 AND offer_price = 0")),
       insert_(db.prepare(
           "INSERT INTO equipment (player_id, level, locked, worn, quality, kind, bound, enhancement, rank,"
@@ -131,6 +133,13 @@ std::vector<Piece> EquipmentStore::pieces(PlayerId player) {
 }
 
 std::optional<Piece> EquipmentStore::find(PlayerId player, PieceId id) { return first(select_one_.query({player, id})); }
+
+std::vector<Piece> EquipmentStore::worn_by(PlayerId player, bool character) {
+    std::vector<Piece> pieces;
+    Rows rows = select_worn_by_.query({player, std::int64_t{character ? 1 : -1}});
+    while (rows.next()) pieces.push_back(read_piece(rows));
+    return pieces;
+}
 
 std::optional<Piece> EquipmentStore::worn_in(PlayerId player, int worn) {
     return first(select_worn_.query({player, std::int64_t{worn}}));

@@ -50,6 +50,9 @@ public:
     std::vector<Piece> pieces(PlayerId player);
     /// The player's piece, or nothing when the id is not theirs.
     std::optional<Piece> find(PlayerId player, PieceId id);
+    /// The pieces the character (`character`: worn > 0) or the pet (worn < 0) wears, in
+    /// the order they were gained: what a battle reads, without the rest of the bag.
+    std::vector<Piece> worn_by(PlayerId player, bool character);
     /// The piece worn in `worn` (+slot or -slot), if any.
     std::optional<Piece> worn_in(PlayerId player, int worn);
     int count(PlayerId player);
@@ -81,6 +84,7 @@ private:
     Statement select_all_;
     Statement select_one_;
     Statement select_worn_;
+    Statement select_worn_by_;
     Statement select_count_;
     Statement insert_;
     Statement update_worn_;
