@@ -239,6 +239,7 @@ TEST_F(BattleTest, ThePaceIsThePlayersOwnAndOutlastsTheirSignIn) {
 }
 
 TEST_F(BattleTest, AnIdleDropIsRecycledWhileItsQualitysSwitchIsOn) {
+    settings.random_seed = 9;  // a minute of battles that a level-1 player wins more than once
     start_with("world.json", [](nlohmann::json& world) {
         world["hunting"]["piece_chance_percent"] = 100;
         world["hunting"]["item_chance_percent"] = 0;
