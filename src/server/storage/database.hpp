@@ -136,9 +136,6 @@ public:
     /// nobody hears of a change that is not on disk.
     void after_commit(std::function<void()> action);
 
-    /// Whether a transaction is open (a command's, or a group of them).
-    bool in_transaction() const { return depth_ > 0; }
-
     /// Observes the outermost transactions: a nested one is part of its group's figures.
     void observe_transactions(TransactionObserver observer) { observer_ = std::move(observer); }
 
