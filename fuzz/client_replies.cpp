@@ -10,13 +10,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/client.hpp"
 #include "app/system_toast.hpp"
 #include "engine/credentials.hpp"
 #include "engine/platform.hpp"
 #include "engine/preferences.hpp"
 #include "engine/sprites.hpp"
 #include "fuzz_input.hpp"
+#include "game/client.hpp"
 #include "net/reply_framer.hpp"
 #include "support/closed_port.hpp"
 #include "support/temp_folder.hpp"

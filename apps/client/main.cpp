@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/client.hpp"
-#include "app/command_line.hpp"
 #include "app/desktop_device.hpp"
 #include "app/toast_layer.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
+#include "game/client.hpp"
+#include "game/command_line.hpp"
 #include "headless/front_end_settings.hpp"
 #include "headless/options.hpp"
 #include "headless/program.hpp"

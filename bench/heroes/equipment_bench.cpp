@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/client.hpp"
 #include "bench_client.hpp"
+#include "game/client.hpp"
 #include "headless/front_end_settings.hpp"
 #include "render/resources.hpp"
 #include "support/silent_listener.hpp"

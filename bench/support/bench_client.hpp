@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/client.hpp"
 #include "app/system_toast.hpp"
 #include "engine/credentials.hpp"
 #include "engine/platform.hpp"
 #include "engine/preferences.hpp"
 #include "engine/sprites.hpp"
+#include "game/client.hpp"
 
 // What the client benchmarks share: a device on a fresh folder and the client's options.
 // A port that never answers comes from tests/support/silent_listener.hpp.

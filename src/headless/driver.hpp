@@ -6,8 +6,8 @@
 #include <deque>
 #include <string>
 
-#include "app/client.hpp"
 #include "engine/clock.hpp"
+#include "game/client.hpp"
 #include "headless/headless_platform.hpp"
 #include "headless/json_lines.hpp"
 #include "headless/player_tap.hpp"

@@ -1,6 +1,6 @@
 #include "headless/options.hpp"
 
-#include "app/command_line.hpp"
+#include "game/command_line.hpp"
 #include "headless/script.hpp"
 
 namespace pq::headless {

@@ -3,8 +3,8 @@
 #include <istream>
 #include <ostream>
 
-#include "app/client.hpp"
 #include "app/desktop_device.hpp"
+#include "game/client.hpp"
 #include "headless/driver.hpp"
 #include "headless/options.hpp"
 #include "render/settings.hpp"

@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/client.hpp"
 #include "app/system_toast.hpp"
 #include "engine/credentials.hpp"
 #include "engine/platform.hpp"
 #include "engine/preferences.hpp"
 #include "engine/sprites.hpp"
+#include "game/client.hpp"
 #include "support/running_server.hpp"
 
 namespace pq::app::test_support {

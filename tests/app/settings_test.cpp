@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "app/command_line.hpp"
 #include "app/settings.hpp"
 #include "client_fixture.hpp"
+#include "game/command_line.hpp"
 
 namespace pq::app {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/client.hpp"
 #include "engine/credentials.hpp"
 #include "engine/preferences.hpp"
+#include "game/client.hpp"
 #include "headless/driver.hpp"
 #include "headless/headless_platform.hpp"
 #include "headless/json_lines.hpp"

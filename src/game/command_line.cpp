@@ -1,4 +1,4 @@
-#include "app/command_line.hpp"
+#include "game/command_line.hpp"
 
 namespace pq::app {
 

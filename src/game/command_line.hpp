@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/client.hpp"
+#include "game/client.hpp"
 
 namespace pq::app {
 

@@ -11,7 +11,6 @@
 #include "app/platform_services.hpp"
 #include "app/region_choice.hpp"
 #include "app/remembered_account.hpp"
-#include "app/screen.hpp"
 #include "app/sign_in.hpp"
 #include "app/sound_setting.hpp"
 #include "app/start_up.hpp"
@@ -19,6 +18,7 @@
 #include "battle/feature.hpp"
 #include "chest/feature.hpp"
 #include "economy/feature.hpp"
+#include "game/screen.hpp"
 #include "heroes/feature.hpp"
 
 namespace pq::app {

@@ -1,4 +1,4 @@
-#include "app/game_screen.hpp"
+#include "game/game_screen.hpp"
 
 namespace pq::app {
 

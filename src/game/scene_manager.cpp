@@ -1,4 +1,4 @@
-#include "app/scene_manager.hpp"
+#include "game/scene_manager.hpp"
 
 #include <stdexcept>
 

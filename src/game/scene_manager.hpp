@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/screen.hpp"
+#include "game/screen.hpp"
 
 namespace pq::app {
 

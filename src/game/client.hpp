@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "app/device.hpp"
-#include "app/game_screen.hpp"
-#include "app/home_screen.hpp"
-#include "app/scene_manager.hpp"
 #include "app/settings.hpp"
 #include "engine/clock.hpp"
 #include "engine/scene_loader.hpp"
+#include "game/game_screen.hpp"
+#include "game/home_screen.hpp"
+#include "game/scene_manager.hpp"
 
 namespace pq::app {
 

@@ -1,4 +1,4 @@
-#include "app/home_screen.hpp"
+#include "game/home_screen.hpp"
 
 namespace pq::app {
 

@@ -1,4 +1,4 @@
-#include "app/client.hpp"
+#include "game/client.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/screen.hpp"
 #include "app/shouye.hpp"
+#include "game/screen.hpp"
 
 namespace pq::app {
 
