@@ -42,7 +42,7 @@ TEST_F(MarketTest, APieceIsListedBoughtOnceAndPaysItsSellerLessTheFee) {
     EXPECT_EQ(buyer.next(), "wuqi_add|4[1[0[0[1[1[0[0");
     EXPECT_EQ(gold_after(buyer), "4000");
     EXPECT_EQ(buyer.next(), "wq_sl|9");
-    EXPECT_EQ(seller.until("xinxi")[1], "收到一封邮件:装备售出:Lv1 绿色战戒 +0,获得950金币(手续费50)");
+    EXPECT_EQ(seller.until("xinxi")[1], "收到一封邮件:装备售出:Lv1 爆裂战戒 +0,获得950金币(手续费50)");
     EXPECT_EQ(gold_after(seller), "5950");
     // The second buyer finds it gone and keeps their gold.
     EXPECT_EQ(late.ask("goumai_wq|4|2"), "xinxi|这件装备已经被买走或下架了");
