@@ -111,7 +111,9 @@ TEST_F(MarketTest, PartOfAStackIsBoughtAndItsSellerTakesBackTheRest) {
     EXPECT_EQ(buyer.until("chat"), (ReplyFields{"chat", "甲", "0", "上架了建造石x4,单价30,点击查看", "5"}));
     EXPECT_EQ(buyer.ask("get_jy_wp|5"), "get_jy_wp|5[0[4[30[30");
     EXPECT_EQ(buyer.ask("wupin_ss|建造"), "get_jy_wp|5[0[4[30[30");
-    EXPECT_EQ(buyer.ask("wupin_ss|宝箱"), "xinxi|市场上没有这个物品");
+    // Nothing on offer: the notice says what the bag holds of it (three chests from the start).
+    EXPECT_EQ(buyer.ask("wupin_ss|宝箱"), "xinxi|市场上没有这个物品,背包里有宝箱X3");
+    EXPECT_EQ(buyer.ask("wupin_ss|勾玉"), "xinxi|市场上没有这个物品");
     EXPECT_EQ(buyer.ask("wupin_ss|龙"), "xinxi|没有叫这个名字的物品");
 
     EXPECT_EQ(buyer.ask("goumai_wp|5|3|29"), "xinxi|价格变了,请重新查看");
