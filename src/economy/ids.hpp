@@ -109,7 +109,7 @@ inline constexpr ControlId chat_send_button{"chat_send_button", {arry_button, 93
 inline constexpr ControlId broadcast_field{
     "broadcast_field", {InputField, 10}, {.inputs = 1}};  ///< the broadcast text
 inline constexpr ControlId broadcast_send_button{
-    "broadcast_send_button", {arry_button, 97}};  ///< sends the broadcast, which costs what the server says
+    "broadcast_send_button", {arry_button, 97}, {.texts = 1}};  ///< sends the broadcast; its caption names the price
 
 // --- the mailbox -----------------------------------------------------------------------------
 inline constexpr ControlId mail_button{"mail_button", {arry_button, 25}};  ///< opens the mailbox and lists the mail

@@ -179,6 +179,7 @@ TEST_F(LogTest, AChatFloodIsHandledOneReplyATickAndTheLogStaysAtItsSize) {
 }
 
 TEST_F(LogTest, SendingChatChecksOnlyForEmptyTextAndTheSeparators) {
+    EXPECT_EQ(label(broadcast_send_button), "喇叭 2000金币") << "a broadcast's price is on its button";
     const struct {
         const engine::ControlId* field;
         const engine::ControlId* button;
