@@ -7,6 +7,7 @@
 #include "heroes/fruit_panel.hpp"
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
+#include "ui/empty_note.hpp"
 #include "net/wire.hpp"
 #include "ui/parts_of.hpp"
 
@@ -31,6 +32,7 @@ void FruitMarket::get_jiaoyi(const net::Parts& parts) {
     list_jiaoyi_id.clear();
     engine::Node& container = controller_.at(fruit_listings);
     container.destroy_children();
+    ui::show_empty_note(controller_.at(fruit_page), parts.size() <= 1);
     const auto* fruit = model::table_entry(heroes::FruitPanel::fruit_names, int_jiaoyi);
     const std::string kind = fruit != nullptr ? std::string(*fruit) : std::string();
     for (std::size_t k = 1; k < parts.size(); ++k) {
