@@ -100,7 +100,7 @@ TEST_F(ChestTest, TheDryRunTriesTheTypedThresholdsOnTheLastTreasuresWithoutSavin
     tap(dry_run_panel);
     tap(dry_run_button);
     EXPECT_FALSE(shown(dry_run_panel));
-    EXPECT_THAT(notices(), ::testing::Contains("血量特效保留等级必须是整数"));
+    EXPECT_THAT(notices(), ::testing::Contains("血量特效保留等级必须是1到8的整数"));
 }
 
 TEST_F(ChestTest, TheDryRunLooksBackFiftyOpenings) {
