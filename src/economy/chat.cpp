@@ -10,9 +10,9 @@
 #include "heroes/typed_request.hpp"
 #include "model/globe.hpp"
 #include "model/table_entry.hpp"
+#include "net/request.hpp"
 #include "net/wire.hpp"
 #include "ui/parts_of.hpp"
-#include "net/request.hpp"
 
 namespace pq::economy {
 

@@ -1,5 +1,6 @@
 #include "economy/fruit_market.hpp"
 
+#include <array>
 #include <string>
 
 #include "app/denglu.hpp"
@@ -7,8 +8,9 @@
 #include "heroes/fruit_panel.hpp"
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
-#include "ui/empty_note.hpp"
 #include "net/wire.hpp"
+#include "ui/empty_note.hpp"
+#include "ui/highlight.hpp"
 #include "ui/parts_of.hpp"
 
 namespace pq::economy {
@@ -24,6 +26,9 @@ FruitMarket::FruitMarket(app::denglu& controller) : controller_(controller) {
 
 void FruitMarket::get_jiaoyi(int sz) {
     int_jiaoyi = sz;
+    std::array<engine::Node*, fruit_kind_buttons.size()> kinds{};
+    for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] = &controller_.at(*fruit_kind_buttons[k]);
+    ui::heibai_sz(kinds, sz);  // the kind whose listings are shown
     controller_.send(net::Request("get_jiaoyi").number(sz).with_session(controller_.session()));
 }
 

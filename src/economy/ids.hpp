@@ -77,11 +77,11 @@ inline constexpr ControlId buy_item_button{"buy_item_button", {arry_button2, 24}
 
 // --- the fruit market ------------------------------------------------------------------------
 inline constexpr ControlId strength_fruit_button{
-    "strength_fruit_button", {arry_button, 20}};  ///< shows the 力量 fruit listings
+    "strength_fruit_button", {arry_button, 20}, app::tab_needs};  ///< shows the 力量 fruit listings
 inline constexpr ControlId agility_fruit_button{
-    "agility_fruit_button", {arry_button, 21}};  ///< shows the 身法 fruit listings
+    "agility_fruit_button", {arry_button, 21}, app::tab_needs};  ///< shows the 身法 fruit listings
 inline constexpr ControlId intelligence_fruit_button{
-    "intelligence_fruit_button", {arry_button, 22}};  ///< shows the 智慧 fruit listings
+    "intelligence_fruit_button", {arry_button, 22}, app::tab_needs};  ///< shows the 智慧 fruit listings
 inline constexpr ControlId fruit_listings{
     "fruit_listings", {fuqinC_sz, 2}};  ///< a row per fruit listing, rebuilt on each answer
 inline constexpr ControlId fruit_row_template{

@@ -9,8 +9,8 @@
 #include "model/listing.hpp"
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
-#include "ui/empty_note.hpp"
 #include "net/wire.hpp"
+#include "ui/empty_note.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
 

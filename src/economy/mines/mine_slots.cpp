@@ -7,8 +7,8 @@
 #include "economy/mines/slot_kind.hpp"
 #include "model/listing.hpp"
 #include "net/request.hpp"
-#include "ui/highlight.hpp"
 #include "ui/empty_note.hpp"
+#include "ui/highlight.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
 
