@@ -69,6 +69,7 @@ tap arry_button2 77
 wait-reply get_tian
 tap-row list_button_kuang 0
 wait-reply get_kuang_xq
+dump arry_button2 50
 tap arry_button2 50
 wait-reply kuang_ss
 wait-reply get_kuang_xq
@@ -234,6 +235,8 @@ TEST(Pairing, EveryNumberThePlayerReadsIsTheOneTheServerKeepsOrTakes) {
     EXPECT_EQ(label(dump_of(lines, "arry_text 47"), 0), "发现者:" + std::string(name));
     EXPECT_EQ(label(dump_of(lines, "arry_text 48"), 0), "占领者:" + std::string(name));
     EXPECT_TRUE(has(lines, {{"recv", "xinxi|这座矿已经是你的了"}}));
+    EXPECT_EQ(first_number(label(dump_of(lines, "arry_button2 50"), 0)), gold_taken_with(replies, "kuang_ss"))
+        << "the search button's price";
 
     // The backpack search tells of the chests the bag row counts.
     const json chests = dump_of(lines, "list_button_wupin 3");

@@ -41,7 +41,7 @@ inline constexpr ControlId slot_ripening_label{
 inline constexpr ControlId slot_cooldown_label{
     "slot_cooldown_label", {arry_text, 50}, label_needs};  ///< "发起占领冷却:" until it can be fought for
 inline constexpr ControlId search_slot_button{
-    "search_slot_button", {arry_button2, 50}};  ///< searches a held slot, develops an empty field slot
+    "search_slot_button", {arry_button2, 50}, {.texts = 1}};  ///< searches a held slot, develops an empty field slot
 inline constexpr ControlId occupy_slot_button{
     "occupy_slot_button", {arry_button2, 51}};  ///< fights the holder for the slot
 inline constexpr ControlId harvest_slot_button{
