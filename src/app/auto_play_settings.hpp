@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,10 @@ class AutoPlaySettings {
 public:
     static constexpr int default_threshold = 8;
     static constexpr int never = 10000;  ///< for the two countdowns: do not act by itself
-    /// Follows the field's name in the notice for a value that is not a whole number.
-    static constexpr std::string_view not_a_number = "必须是整数";
+    /// Around the range in the notice for a value that is no whole number inside it:
+    /// "攻击特效保留等级必须是1到8的整数".
+    static constexpr std::string_view range_notice_start = "必须是";
+    static constexpr std::string_view range_notice_end = "的整数";
 
     explicit AutoPlaySettings(denglu& controller);
 
@@ -26,10 +29,10 @@ public:
     /// into their fields and saves the preferences.
     void op_shezhi();
 
-    /// Saves the ten settings from their fields. A field that is not a whole number ends
-    /// it there with a notice naming the field, and false: the settings before it are
-    /// already changed (in memory and in the store), the rest keep their values and
-    /// nothing is saved to disk.
+    /// Saves the ten settings from their fields. A field that is no whole number in its
+    /// range (1 to 8 for the thresholds, 1 to 10000 seconds for the countdowns) refuses the
+    /// save with a notice naming the field and the range, and false: no setting changes,
+    /// and every field keeps what was typed.
     bool sa_shezhi();
 
     /// Turns the automatic opening and discarding off for this run only.
@@ -37,13 +40,15 @@ public:
 
     /// The eight effect thresholds as typed on the panel now, in effect category order
     /// (attack, speed, health, spell damage, defence, damage reduction, magic burst,
-    /// counterattack), without keeping them. A field that is not a whole number gives
-    /// nothing, with the notice `sa_shezhi` would show.
+    /// counterattack), without keeping them. A field out of its range gives nothing, with
+    /// the notice `sa_shezhi` would show.
     std::optional<std::array<int, 8>> typed_thresholds() const;
 
 private:
-    /// "攻击特效保留等级必须是整数": the field named by its caption on the panel.
-    std::string not_a_number_notice(const engine::ControlId& setting) const;
+    /// "攻击特效保留等级必须是1到8的整数": the field named by its caption on the panel.
+    std::string out_of_range_notice(const engine::ControlId& setting, int lowest, int highest) const;
+    /// Field k of the saving order as a number in its range, or nothing after the notice.
+    std::optional<int> typed_value(std::size_t k) const;
 
     denglu& controller_;
 };

@@ -50,11 +50,11 @@ inline constexpr ControlId recycle_button{
     "recycle_button", {arry_button, 79}};  ///< opens the recycle switches and asks for their state
 inline constexpr ControlId recycle_panel{"recycle_panel", {arry_button, 78}};  ///< the switches; a tap outside closes
 inline constexpr ControlId recycle_white_switch{
-    "recycle_white_switch", {arry_toggle, 0}};  ///< recycles white drops
+    "recycle_white_switch", {arry_toggle, 0}, {.texts = 2}};  ///< recycles white drops
 inline constexpr ControlId recycle_green_switch{
-    "recycle_green_switch", {arry_toggle, 1}};  ///< recycles green drops
+    "recycle_green_switch", {arry_toggle, 1}, {.texts = 2}};  ///< recycles green drops
 inline constexpr ControlId recycle_blue_switch{
-    "recycle_blue_switch", {arry_toggle, 2}};  ///< recycles blue drops
+    "recycle_blue_switch", {arry_toggle, 2}, {.texts = 2}};  ///< recycles blue drops
 
 // --- the keep rule's dry run, on the settings panel ---------------------------------------------
 inline constexpr ControlId dry_run_button{

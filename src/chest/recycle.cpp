@@ -6,6 +6,7 @@
 #include "app/denglu.hpp"
 #include "chest/ids.hpp"
 #include "net/request.hpp"
+#include "ui/switch_state.hpp"
 #include "ui/visibility.hpp"
 
 namespace pq::chest {
@@ -31,8 +32,15 @@ Recycle::Recycle(app::denglu& controller) : controller_(controller) {
     });
     controller_.wiring.at(app::WiringStep::toggles, [this] {
         // Silent: a switch makes its own sound.
-        for (int colour = 0; colour < colours; ++colour)
-            switch_of(controller_, colour).add_listener([this, colour](bool on) { zidong_huishou(colour, on); });
+        for (int colour = 0; colour < colours; ++colour) {
+            engine::Node& row = controller_.at(*recycle_switches[static_cast<std::size_t>(colour)]);
+            engine::Toggle& toggle = switch_of(controller_, colour);
+            ui::show_switch(row, toggle.is_on());
+            toggle.add_listener([this, colour, &row](bool on) {
+                ui::show_switch(row, on);
+                zidong_huishou(colour, on);
+            });
+        }
     });
     controller_.on_reply("get_huishou", [this](const net::Parts& parts) { get_huishou(parts); });
     controller_.on_reply("zidong_huishou", [](const net::Parts&) {});

@@ -11,6 +11,8 @@
 #include "model/globe.hpp"
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
+#include "net/wire.hpp"
+#include "ui/parts_of.hpp"
 
 namespace pq::economy {
 
@@ -31,6 +33,7 @@ std::string entry_or_blank(const Table& table, long long index) {
 
 Chat::Chat(app::denglu& controller, LogPanel& log) : controller_(controller), log_(log) {
     controller_.wiring.at(app::WiringStep::arry_button, [this] {
+        ui::set_label(controller_.at(broadcast_send_button), 0, broadcast_caption());
         controller_.on_click(chat_send_button, [this] {
             heroes::send_typed(controller_, net::Request("fasonglt"), controller_.input(chat_field).text, chat_needed);
         });
@@ -41,6 +44,8 @@ Chat::Chat(app::denglu& controller, LogPanel& log) : controller_(controller), lo
     });
     controller_.on_reply("chat", [this](const net::Parts& parts) { chat(parts); });
 }
+
+std::string Chat::broadcast_caption() { return "喇叭 " + net::render_int(broadcast_gold) + "金币"; }
 
 void Chat::chat(const net::Parts& parts) {
     const std::string name = as_plain_text(parts.at(1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "net/parts.hpp"
@@ -19,6 +20,12 @@ class Chat {
 public:
     static constexpr std::string_view chat_needed = "聊天内容不能为空啊1!";
     static constexpr std::string_view broadcast_needed = "内容不能为空啊!";
+    /// What a broadcast costs: the server's `broadcast_gold` (social.json); the pairing
+    /// end-to-end test holds the two equal. The send button names it, so no broadcast
+    /// takes gold the player was not told about.
+    static constexpr long long broadcast_gold = 2000;
+    /// "喇叭 2000金币"
+    static std::string broadcast_caption();
 
     Chat(app::denglu& controller, LogPanel& log);
 

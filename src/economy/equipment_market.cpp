@@ -15,6 +15,7 @@
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
 #include "net/wire.hpp"
+#include "ui/empty_note.hpp"
 #include "ui/highlight.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
@@ -100,6 +101,8 @@ void EquipmentMarket::wuqi_jiaoyi_dis() {
     list_button_jiaoyi_wuqi.clear();
     engine::Node& container = controller_.at(equipment_listings);
     container.destroy_children();
+    ui::show_empty_note(controller_.at(equipment_page), list_jiaoyi_wuqi.empty(),
+                        get_jiaoyi_int == own_listings_mode ? no_own_listings : no_listings);
     for (std::size_t k = 0; k < list_jiaoyi_wuqi.size(); ++k) {
         engine::Node& row = container.add_child(controller_.at(equipment_listing_template).clone());
         list_button_jiaoyi_wuqi.push_back(&row);

@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view withdrawn = "下架成功";
     static constexpr std::string_view buy_caption = "购买";
     static constexpr std::string_view withdraw_caption = "下架";
+    static constexpr std::string_view no_listings = "暂无上架";            ///< nobody offers this kind and tier
+    static constexpr std::string_view no_own_listings = "你还没有上架装备";  ///< the player offers nothing
     static constexpr int market_mode = 2;     ///< the listings are the market's: the button buys
     static constexpr int own_listings_mode = 3;  ///< the listings are the player's: the button withdraws
 

@@ -1,5 +1,6 @@
 #include "economy/fruit_market.hpp"
 
+#include <array>
 #include <string>
 
 #include "app/denglu.hpp"
@@ -8,6 +9,8 @@
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
 #include "net/wire.hpp"
+#include "ui/empty_note.hpp"
+#include "ui/highlight.hpp"
 #include "ui/parts_of.hpp"
 
 namespace pq::economy {
@@ -23,6 +26,9 @@ FruitMarket::FruitMarket(app::denglu& controller) : controller_(controller) {
 
 void FruitMarket::get_jiaoyi(int sz) {
     int_jiaoyi = sz;
+    std::array<engine::Node*, fruit_kind_buttons.size()> kinds{};
+    for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] = &controller_.at(*fruit_kind_buttons[k]);
+    ui::heibai_sz(kinds, sz);  // the kind whose listings are shown
     controller_.send(net::Request("get_jiaoyi").number(sz).with_session(controller_.session()));
 }
 
@@ -31,6 +37,7 @@ void FruitMarket::get_jiaoyi(const net::Parts& parts) {
     list_jiaoyi_id.clear();
     engine::Node& container = controller_.at(fruit_listings);
     container.destroy_children();
+    ui::show_empty_note(controller_.at(fruit_page), parts.size() <= 1);
     const auto* fruit = model::table_entry(heroes::FruitPanel::fruit_names, int_jiaoyi);
     const std::string kind = fruit != nullptr ? std::string(*fruit) : std::string();
     for (std::size_t k = 1; k < parts.size(); ++k) {

@@ -77,11 +77,11 @@ inline constexpr ControlId buy_item_button{"buy_item_button", {arry_button2, 24}
 
 // --- the fruit market ------------------------------------------------------------------------
 inline constexpr ControlId strength_fruit_button{
-    "strength_fruit_button", {arry_button, 20}};  ///< shows the 力量 fruit listings
+    "strength_fruit_button", {arry_button, 20}, app::tab_needs};  ///< shows the 力量 fruit listings
 inline constexpr ControlId agility_fruit_button{
-    "agility_fruit_button", {arry_button, 21}};  ///< shows the 身法 fruit listings
+    "agility_fruit_button", {arry_button, 21}, app::tab_needs};  ///< shows the 身法 fruit listings
 inline constexpr ControlId intelligence_fruit_button{
-    "intelligence_fruit_button", {arry_button, 22}};  ///< shows the 智慧 fruit listings
+    "intelligence_fruit_button", {arry_button, 22}, app::tab_needs};  ///< shows the 智慧 fruit listings
 inline constexpr ControlId fruit_listings{
     "fruit_listings", {fuqinC_sz, 2}};  ///< a row per fruit listing, rebuilt on each answer
 inline constexpr ControlId fruit_row_template{
@@ -109,7 +109,7 @@ inline constexpr ControlId chat_send_button{"chat_send_button", {arry_button, 93
 inline constexpr ControlId broadcast_field{
     "broadcast_field", {InputField, 10}, {.inputs = 1}};  ///< the broadcast text
 inline constexpr ControlId broadcast_send_button{
-    "broadcast_send_button", {arry_button, 97}};  ///< sends the broadcast, which costs what the server says
+    "broadcast_send_button", {arry_button, 97}, {.texts = 1}};  ///< sends the broadcast; its caption names the price
 
 // --- the mailbox -----------------------------------------------------------------------------
 inline constexpr ControlId mail_button{"mail_button", {arry_button, 25}};  ///< opens the mailbox and lists the mail

@@ -10,6 +10,7 @@
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
 #include "net/wire.hpp"
+#include "ui/empty_note.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
 
@@ -44,6 +45,7 @@ void ItemMarket::get_jy_wp(int listing_id) {
 }
 
 void ItemMarket::wupin_dis_jy() {
+    ui::show_empty_note(controller_.at(item_market_panel), list_wupin_jy.empty());
     const std::vector<engine::Node*>& slots = controller_.list_button_jy_wupin;
     for (std::size_t k = 0; k < slots.size(); ++k) {
         engine::Node& slot = *slots[k];

@@ -63,9 +63,9 @@ void LogPanel::write_activity_log(std::string line) {
 
 void LogPanel::write_chat_line(std::string line, int shared_equipment, int item_listing) {
     add_chat_line(controller_.globe, std::move(line), shared_equipment, item_listing);
-    // A line arriving turns the panel to the chat; the tabs keep their paint.
-    controller_.globe.int_rizhi = chat;
-    rizhi_dis();
+    // A line arriving turns the panel to the chat, and the chat tab is painted chosen with
+    // it: a highlight left on the activity tab would name a log the panel does not show.
+    show_log(chat);
 }
 
 }  // namespace pq::economy

@@ -6,6 +6,7 @@
 #include "economy/ids.hpp"
 #include "net/request.hpp"
 #include "net/wire.hpp"
+#include "ui/empty_note.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
 
@@ -38,6 +39,7 @@ void Mailbox::youjian_get(const net::Parts& parts) {
     list_youjian_id.clear();
     engine::Node& container = controller_.at(mail_rows);
     container.destroy_children();
+    ui::show_empty_note(controller_.at(mailbox_panel), parts.size() <= 1);
     for (std::size_t k = 1; k < parts.size(); ++k) {
         // Read whole before the row is made, so the rows and the ids stay paired.
         const net::Parts mail(parts.at(k), net::pair_separator, "field");

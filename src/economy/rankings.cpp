@@ -1,5 +1,6 @@
 #include "economy/rankings.hpp"
 
+#include <array>
 #include <string>
 
 #include "app/denglu.hpp"
@@ -7,14 +8,23 @@
 #include "economy/player_text.hpp"
 #include "net/request.hpp"
 #include "net/wire.hpp"
+#include "ui/highlight.hpp"
 #include "ui/visibility.hpp"
 
 namespace pq::economy {
+
+namespace {
+
+/// The ranking the window opens on without naming one: the server's level ranking, kind 0.
+constexpr int default_ranking = 0;
+
+}  // namespace
 
 Rankings::Rankings(app::denglu& controller) : controller_(controller) {
     controller_.wiring.at(app::WiringStep::arry_button4, [this] {
         controller_.on_click(rankings_button, [this] {
             ui::Xianshi_dis(controller_.at(ranking_panel), 1);
+            paint_tabs(default_ranking);
             controller_.send_request("get_paihang");
         });
         controller_.on_click(ranking_panel, [this] { ui::Xianshi_dis(controller_.at(ranking_panel), 0); });
@@ -26,8 +36,15 @@ Rankings::Rankings(app::denglu& controller) : controller_(controller) {
     controller_.on_reply("get_paihang", [this](const net::Parts& parts) { get_paihang(parts); });
 }
 
+void Rankings::paint_tabs(int kind) {
+    std::array<engine::Node*, ranking_kind_buttons.size()> tabs{};
+    for (std::size_t k = 0; k < tabs.size(); ++k) tabs[k] = &controller_.at(*ranking_kind_buttons[k]);
+    ui::heibai_sz(tabs, kind);
+}
+
 void Rankings::get_paihang(int kind) {
     int_paihang = kind;
+    paint_tabs(kind);
     controller_.send(net::Request("get_paihang").number(kind).with_session(controller_.session()));
 }
 

@@ -24,6 +24,9 @@ public:
     void get_paihang(const net::Parts& parts);
 
 private:
+    /// Paints tab `kind` chosen and the others not, so the player sees which ranking is shown.
+    void paint_tabs(int kind);
+
     app::denglu& controller_;
 };
 

@@ -108,8 +108,9 @@ ConfirmationDialog::Texts ConfirmationDialog::case_texts(int sz) const {
             return {"升星", "需要对应碎片:" + net::render_int(fragments) + "个"};
         }
         case sword_level_case: {
-            const long long hammers = (controller_.xianjian_sz[1] % 40) * 1000LL + 1000;
-            return {"升级", "需要蓝锤成就:" + net::render_int(hammers) + "个"};
+            // The level-up is paid in gold, so the dialog names gold: the price the server takes.
+            const long long gold = (controller_.xianjian_sz[1] % 40) * 1000LL + 1000;
+            return {"升级", "需要金币:" + net::render_int(gold)};
         }
         case conversion_case:
             return {"转换角色",

@@ -18,8 +18,8 @@ namespace pq::heroes {
 namespace {
 
 constexpr std::size_t row_progress_label = 1;
-/// What one level adds, by the panel's statistic labels (attack, health, spell damage,
-/// defence, speed).
+/// What one level adds, by the panel's statistic labels (speed, health, attack, spell
+/// damage, defence): the server's numbers, which the attribute sheet gains.
 constexpr std::array<long long, 5> per_level = {6, 50, 4, 4, 2};
 
 std::string progress(std::string_view level, std::string_view stars) {

@@ -1,6 +1,7 @@
 #include "heroes/impressions.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "app/denglu.hpp"
 #include "heroes/backpack.hpp"
@@ -33,10 +34,21 @@ Impressions::Impressions(app::denglu& controller, const Backpack& backpack)
     controller_.on_reply("dankai_yinxiang", [this](const net::Parts& parts) { dankai_yinxiang(parts); });
 }
 
+namespace {
+
+/// "+5%" for "5%"; a value that carries its own sign keeps it, so a server that writes the
+/// "+" itself is not shown "++5%".
+std::string signed_bonus(std::string_view value) {
+    if (value.starts_with('+') || value.starts_with('-')) return std::string(value);
+    return "+" + std::string(value);
+}
+
+}  // namespace
+
 void Impressions::get_yinxiang(const net::Parts& parts) {
     // A bonus the reply lacks keeps its label.
     for (std::size_t k = 0; k < impression_labels.size(); ++k)
-        if (parts.has(k + 1)) ui::set_label(controller_.at(*impression_labels[k]), 0, "+" + std::string(parts[k + 1]));
+        if (parts.has(k + 1)) ui::set_label(controller_.at(*impression_labels[k]), 0, signed_bonus(parts[k + 1]));
 }
 
 void Impressions::dankai_yinxiang(const net::Parts& parts) {

@@ -32,4 +32,10 @@ engine::Node& picture_node(engine::Node& control, std::size_t k) {
 
 void set_label(engine::Node& control, std::size_t k, std::string text) { label(control, k).text = std::move(text); }
 
+engine::Node& named_part(engine::Node& control, std::string_view name) {
+    engine::Node* part = control.find(name);
+    if (part == nullptr) throw std::logic_error("\"" + control.name + "\" has no part named \"" + std::string(name) + "\"");
+    return *part;
+}
+
 }  // namespace pq::ui

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/node.hpp"
 
@@ -18,5 +19,9 @@ engine::Node& picture_node(engine::Node& control, std::size_t k);
 
 /// Writes label k.
 void set_label(engine::Node& control, std::size_t k, std::string text);
+
+/// The node called `name` inside the control: a part of a panel that is no entry of a
+/// control array (a cost line, an empty-list note).
+engine::Node& named_part(engine::Node& control, std::string_view name);
 
 }  // namespace pq::ui

@@ -27,7 +27,7 @@ protected:
     std::string& field(const engine::ControlId& setting) { return game.input(setting).text; }
 };
 
-TEST_F(SettingsPanelTest, SavingStopsAtTheFirstFieldThatIsNoNumberWithANoticeNamingIt) {
+TEST_F(SettingsPanelTest, ARefusedFieldChangesNoSettingAndKeepsThePanelWithEveryEdit) {
     client.tap(settings_button);
     ASSERT_TRUE(shown(game.at(settings_panel)));
     field(sz_atk_setting) = "5";
@@ -36,16 +36,43 @@ TEST_F(SettingsPanelTest, SavingStopsAtTheFirstFieldThatIsNoNumberWithANoticeNam
     field(sz_mat_setting) = "4";
     client.tap(settings_save_button);
 
+    EXPECT_TRUE(shown(game.at(settings_panel))) << "the panel stays open to put the field right";
+    EXPECT_EQ(field(sz_atk_setting), "5");
+    EXPECT_EQ(field(sz_hp_setting), "abc");
+    EXPECT_EQ(field(sz_mat_setting), "4");
+    EXPECT_EQ(game.globe.sz_atk, 8);
+    EXPECT_EQ(game.globe.sz_sudu, 8);
+    EXPECT_EQ(game.device.preferences.get_int("sz_sudu"), 8);
+    EXPECT_EQ(device.stored().get_int("sz_sudu"), 8);
+    EXPECT_THAT(client.notices(), ::testing::ElementsAre("血量特效保留等级必须是1到8的整数"));
+    EXPECT_FALSE(client.overlay()) << *client.overlay();
+
+    field(sz_hp_setting) = "7";
+    client.tap(settings_save_button);
     EXPECT_FALSE(shown(game.at(settings_panel)));
     EXPECT_EQ(game.globe.sz_atk, 5);
-    EXPECT_EQ(game.globe.sz_sudu, 6);
-    EXPECT_EQ(game.globe.sz_hp, 8);
-    EXPECT_EQ(game.globe.sz_mat, 8);
-    // The two before the bad field are in the store, but the store was not saved.
-    EXPECT_EQ(game.device.preferences.get_int("sz_sudu"), 6);
-    EXPECT_EQ(device.stored().get_int("sz_sudu"), 8);
-    EXPECT_THAT(client.notices(), ::testing::ElementsAre("血量特效保留等级必须是整数"));
-    EXPECT_FALSE(client.overlay()) << *client.overlay();
+    EXPECT_EQ(game.globe.sz_hp, 7);
+    EXPECT_EQ(device.stored().get_int("sz_mat"), 4);
+}
+
+TEST_F(SettingsPanelTest, ValuesOutsideTheirRangeAreRefusedNamingTheRange) {
+    const struct {
+        const engine::ControlId* setting;
+        const char* typed;
+        bool kept;
+    } cases[] = {
+        {&sz_atk_setting, "99", false}, {&sz_atk_setting, "-3", false}, {&sz_atk_setting, "0", false},
+        {&sz_atk_setting, "1", true},   {&sz_fanji_setting, "9", false}, {&sz_fanji_setting, "8", true},
+        {&sz_bx_setting, "0", false},   {&sz_bx_setting, "10001", false}, {&sz_bx_setting, "10000", true},
+        {&sz_fq_setting, "-3", false},  {&sz_fq_setting, "1", true},
+    };
+    for (const auto& c : cases) {
+        client.tap(settings_button);
+        field(*c.setting) = c.typed;
+        EXPECT_EQ(game.auto_play->sa_shezhi(), c.kept) << c.setting->name << " " << c.typed;
+    }
+    EXPECT_THAT(client.notices(), ::testing::Contains("攻击特效保留等级必须是1到8的整数"));
+    EXPECT_THAT(client.notices(), ::testing::Contains("自动开箱间隔必须是1到10000的整数"));
 }
 
 TEST_F(SettingsPanelTest, EachFieldIsNamedByItsCaption) {
@@ -53,11 +80,11 @@ TEST_F(SettingsPanelTest, EachFieldIsNamedByItsCaption) {
         const engine::ControlId* setting;
         const char* notice;
     } fields[] = {
-        {&sz_atk_setting, "攻击特效保留等级必须是整数"},  {&sz_sudu_setting, "速度特效保留等级必须是整数"},
-        {&sz_hp_setting, "血量特效保留等级必须是整数"},   {&sz_mat_setting, "法伤特效保留等级必须是整数"},
-        {&sz_def_setting, "防御特效保留等级必须是整数"},  {&sz_mianshang_setting, "免伤特效保留等级必须是整数"},
-        {&sz_fabao_setting, "法爆特效保留等级必须是整数"}, {&sz_fanji_setting, "反击特效保留等级必须是整数"},
-        {&sz_bx_setting, "自动开箱间隔必须是整数"},       {&sz_fq_setting, "自动放弃等待必须是整数"},
+        {&sz_atk_setting, "攻击特效保留等级必须是1到8的整数"},  {&sz_sudu_setting, "速度特效保留等级必须是1到8的整数"},
+        {&sz_hp_setting, "血量特效保留等级必须是1到8的整数"},   {&sz_mat_setting, "法伤特效保留等级必须是1到8的整数"},
+        {&sz_def_setting, "防御特效保留等级必须是1到8的整数"},  {&sz_mianshang_setting, "免伤特效保留等级必须是1到8的整数"},
+        {&sz_fabao_setting, "法爆特效保留等级必须是1到8的整数"}, {&sz_fanji_setting, "反击特效保留等级必须是1到8的整数"},
+        {&sz_bx_setting, "自动开箱间隔必须是1到10000的整数"},    {&sz_fq_setting, "自动放弃等待必须是1到10000的整数"},
     };
     for (const auto& [setting, notice] : fields) {
         client.tap(settings_button);
@@ -71,11 +98,11 @@ TEST_F(SettingsPanelTest, EachFieldIsNamedByItsCaption) {
 TEST_F(SettingsPanelTest, SavedValuesPersistAndClosingWithoutSavingDropsEdits) {
     client.tap(settings_button);
     field(sz_bx_setting) = "5";
-    field(sz_fq_setting) = "-3";  // below 1 is taken here; the chest loop treats it as 1
+    field(sz_fq_setting) = "1";
     client.tap(settings_save_button);
     EXPECT_EQ(game.globe.sz_bx, 5);
     EXPECT_EQ(device.stored().get_int("sz_bx"), 5);
-    EXPECT_EQ(device.stored().get_int("sz_fq"), -3);
+    EXPECT_EQ(device.stored().get_int("sz_fq"), 1);
 
     client.tap(settings_button);
     field(sz_bx_setting) = "77";

@@ -65,6 +65,10 @@ TEST_F(ChestTest, TheRecycleSwitchesSpeakOnlyOnceSignedIn) {
     EXPECT_THAT(sent(), ElementsAre(line("zidong_huishou|2|False")));
     at(recycle_green_switch).toggle_in(0)->set_on(true);
     EXPECT_THAT(sent(), ElementsAre(line("zidong_huishou|1|True")));
+    // Each switch says how it is set, whether the server or the player moved it.
+    EXPECT_EQ(label(recycle_white_switch, 1), "开");
+    EXPECT_EQ(label(recycle_green_switch, 1), "开");
+    EXPECT_EQ(label(recycle_blue_switch, 1), "关");
     EXPECT_EQ(sound.clicks, clicks + 1);  // the recycle button; the switches are silent
 
     receive({"get_huishou|0|0"});  // short: no switch moves
@@ -96,7 +100,7 @@ TEST_F(ChestTest, TheDryRunTriesTheTypedThresholdsOnTheLastTreasuresWithoutSavin
     tap(dry_run_panel);
     tap(dry_run_button);
     EXPECT_FALSE(shown(dry_run_panel));
-    EXPECT_THAT(notices(), ::testing::Contains("血量特效保留等级必须是整数"));
+    EXPECT_THAT(notices(), ::testing::Contains("血量特效保留等级必须是1到8的整数"));
 }
 
 TEST_F(ChestTest, TheDryRunLooksBackFiftyOpenings) {

@@ -63,7 +63,7 @@ TEST(MarketTour, TwoPlayersTradeAPieceAndPartOfAStackAndEverythingAddsUp) {
     // A: both sales paid less 5% (950 and 86), a mail for each, the last 建造石 taken back.
     a.run({"wait-reply jb_b", "wait-reply jb_b"});
     const json mail = a.run({"tap arry_button 25", "wait-reply youjian_get"}, "list_image_youjian 1");
-    EXPECT_EQ(label(mail, 0), "装备售出:Lv1 绿色战戒 +0,获得950金币(手续费50)");
+    EXPECT_EQ(label(mail, 0), "装备售出:Lv1 爆裂战戒 +0,获得950金币(手续费50)");
     a.run({"tap arry_button 27", "wait-reply lingqu_youjian", "tap-outside arry_button 26"});
     const json gold = a.run({"tap arry_button 72", "tap-row list_button_rizhi 2", "wait-reply get_jy_wp",
                              "tap-row list_button_jy_wupin 0", "type 17 1", "tap arry_button2 24",

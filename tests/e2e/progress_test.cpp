@@ -100,6 +100,7 @@ wait-reply get_cheng
 tap arry_button2 11
 type 15 青云城
 tap arry_button2 13
+tap arry_button2 13
 wait-reply xinxi
 dump arry_button2 12
 tap-outside arry_button2 12
@@ -342,6 +343,7 @@ tap arry_button2 10
 wait-reply get_cheng
 tap arry_button2 11
 type 15 青云城
+tap arry_button2 13
 tap arry_button2 13
 wait-reply chuangjian_zc
 wait-reply get_cheng

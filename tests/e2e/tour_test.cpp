@@ -169,7 +169,7 @@ TEST(PlaythroughBot, ANewPlayerToursEveryPanelAndIdlesTenMinutesWithoutAFailure)
     // The seller was paid for the ring, less the market's fee, and told by mail.
     seller.run({"tap arry_button 1", "wait-reply login", "wait-reply getwuqi", "tap arry_button 25",
                 "wait-reply youjian_get"});
-    EXPECT_TRUE(seller.received_text("装备售出:Lv1 绿色战戒 +0,获得950金币(手续费50)"));
+    EXPECT_TRUE(seller.received_text("装备售出:Lv1 爆裂战戒 +0,获得950金币(手续费50)"));
     const Finished sold = seller.finish();
 
     expect_no_failure(bot.lines());

@@ -79,12 +79,13 @@ TEST_F(LogTest, ChatKeepsTheFourteenNewestWithTheirIdsAndLeavesTheTopButtonBlank
     EXPECT_EQ(row(3), "<color=#B4B4B4><color=#FF0909>甲</color>分享了装备:<color=#08FFE4>冥日战靴</color>,请点击查看</color>");
 }
 
-TEST_F(LogTest, TheTabsSwitchTheLogsButAChatLineTurnsThePanelWithoutRepaintingThem) {
+TEST_F(LogTest, TheTabsSwitchTheLogsAndAChatLineTurnsThePanelAndItsTabToTheChat) {
     game.write_activity_log("<color=#FF0909>击败了怪物</color>");
     receive({"chat|丙|2|全服喇叭"});
     EXPECT_EQ(globe.int_rizhi, 1) << "a chat line turns the panel to the chat";
     EXPECT_EQ(row(1), "<color=#B4B4B4><color=#FF0909>丙</color><color=#08FFE4>全服喇叭</color></color>");
-    EXPECT_EQ(at(activity_log_tab).image_in(0)->color, ui::chosen_background) << "the tabs keep their paint";
+    EXPECT_EQ(at(chat_tab).image_in(0)->color, ui::chosen_background) << "the tab painted is the log shown";
+    EXPECT_EQ(at(activity_log_tab).image_in(0)->color, ui::not_chosen_background);
 
     tap(activity_log_tab);
     EXPECT_EQ(globe.int_rizhi, 0);
@@ -178,6 +179,7 @@ TEST_F(LogTest, AChatFloodIsHandledOneReplyATickAndTheLogStaysAtItsSize) {
 }
 
 TEST_F(LogTest, SendingChatChecksOnlyForEmptyTextAndTheSeparators) {
+    EXPECT_EQ(label(broadcast_send_button), "喇叭 2000金币") << "a broadcast's price is on its button";
     const struct {
         const engine::ControlId* field;
         const engine::ControlId* button;

@@ -234,6 +234,9 @@ TEST_F(MarketTest, ItemListingsFillThirtyTwoSlotsAndBuyingChecksTheQuantity) {
 TEST_F(MarketTest, FruitListingsAreRowsOfTheKindShown) {
     tap(agility_fruit_button);
     EXPECT_THAT(sent(), ElementsAre(line("get_jiaoyi|1")));
+    EXPECT_TRUE(chosen(agility_fruit_button)) << "the kind shown is painted";
+    EXPECT_FALSE(chosen(strength_fruit_button));
+    EXPECT_FALSE(chosen(intelligence_fruit_button));
     receive({"get_jiaoyi|30[12[501|5[8[502"});
     engine::Node& rows = at(fruit_listings);
     ASSERT_EQ(rows.child_count(), 2u);

@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "app/feature_fixture.hpp"
 #include "economy/ids.hpp"
+#include "ui/highlight.hpp"
 
 namespace pq::economy {
 namespace {
@@ -54,13 +56,22 @@ TEST_F(SocialTest, TheMailboxListsMailAndClaimsTheFirstUntilTheNextListing) {
 }
 
 TEST_F(SocialTest, RankingsNumberTheirRowsAndKeepRowsTheReplyDoesNotReach) {
+    // The tab of the ranking shown is painted chosen, the others not.
+    const auto painted = [this] {
+        std::string chosen;
+        for (const engine::ControlId* tab : ranking_kind_buttons)
+            chosen += at(*tab).image_in(0)->color == ui::chosen_background ? '1' : '0';
+        return chosen;
+    };
     tap(rankings_button);
     EXPECT_TRUE(shown(ranking_panel));
     EXPECT_THAT(sent(), ElementsAre("get_paihang|s1|s2"));
+    EXPECT_EQ(painted(), "100") << "the window opens on the level ranking";
     for (int kind = 0; kind < 3; ++kind) {
         tap(*ranking_kind_buttons[static_cast<std::size_t>(kind)]);
         EXPECT_THAT(sent(), ElementsAre(line("get_paihang|" + std::to_string(kind))));
         EXPECT_EQ(economy.rankings.int_paihang, kind);
+        EXPECT_EQ(painted(), (std::array<std::string, 3>{"100", "010", "001"}[static_cast<std::size_t>(kind)]));
     }
 
     receive({"get_paihang|甲]150|乙]120|丙]90"});

@@ -42,7 +42,7 @@ TEST_F(ConfirmationTest, EachCaseAsksItsQuestionAndSendsItsRequest) {
         {sell_all_button, "一键出售", "出售除穿戴和锁定以外的所有装备,慎用", false, line("yijian")},
         {dismantle_button, "分解装备", "只有红色装备可以分解,当前分解能获得6个碎片", false, line("wuqi_fenjie|501")},
         {sword_star_up_button, "升星", "需要对应碎片:1200个", false, line("shengxing|3")},
-        {sword_level_up_button, "升级", "需要蓝锤成就:1000个", false, line("xj_shengji|3")},
+        {sword_level_up_button, "升级", "需要金币:1000", false, line("xj_shengji|3")},
         {profession_0_button, "选择职业", "选择风职业", false, line("genggai_zhiye|0")},
         {profession_1_button, "选择职业", "选择火职业", false, line("genggai_zhiye|1")},
         {profession_2_button, "选择职业", "选择雷职业", false, line("genggai_zhiye|2")},
@@ -128,10 +128,10 @@ TEST_F(ConfirmationTest, TheSwordCostsFollowTheSwordsCounters) {
         const char* stars;
         const char* level;
     } cases[] = {
-        {{0, 0, 0}, "需要对应碎片:300个", "需要蓝锤成就:1000个"},
-        {{0, 39, 19}, "需要对应碎片:6000个", "需要蓝锤成就:40000个"},
-        {{0, 41, 40}, "需要对应碎片:300个", "需要蓝锤成就:2000个"},
-        {{0, 2147483647, 2147483647}, "需要对应碎片:2400个", "需要蓝锤成就:8000个"},
+        {{0, 0, 0}, "需要对应碎片:300个", "需要金币:1000"},
+        {{0, 39, 19}, "需要对应碎片:6000个", "需要金币:40000"},
+        {{0, 41, 40}, "需要对应碎片:300个", "需要金币:2000"},
+        {{0, 2147483647, 2147483647}, "需要对应碎片:2400个", "需要金币:8000"},
     };
     for (const auto& c : cases) {
         game.xianjian_sz = c.sword;

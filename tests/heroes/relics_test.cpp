@@ -41,8 +41,16 @@ TEST_F(RelicsTest, ViewingASwordShowsItsPictureLevelStarsAndWhatTheyAdd) {
     receive({"xj_chakan|7|3"});
     EXPECT_EQ(sword_picture_name(), "jian3");
     EXPECT_EQ(label(sword_2_row, 1), "等级:7   星级:3");
-    const char* stats[] = {"42", "350", "28", "28", "14"};
-    for (std::size_t s = 0; s < 5; ++s) EXPECT_EQ(label(*sword_stats[s]), stats[s]);
+    // Each number stands beside the stat it raises: a level gives speed 6, health 50,
+    // attack 4, spell damage 4 and defence 2 (the server's rule).
+    const std::pair<const char*, const char*> stats[] = {
+        {"速度:", "42"}, {"血量:", "350"}, {"攻击:", "28"}, {"法伤:", "28"}, {"防御:", "14"}};
+    for (std::size_t s = 0; s < 5; ++s) {
+        engine::Node* caption = at(sword_panel).find("sword_stat_" + std::to_string(s) + "_caption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(label(*caption), stats[s].first);
+        EXPECT_EQ(label(*sword_stats[s]), stats[s].second);
+    }
     EXPECT_EQ(label(sword_bonus_caption), "攻击加成:");
     EXPECT_EQ(label(sword_bonus_label), "3%");
     EXPECT_EQ(label(sword_picture), "太阿剑 Lv:7");
@@ -129,6 +137,11 @@ TEST_F(RelicsTest, ImpressionsCountSilverChestsAndASingleDrawGoesToTheLog) {
     receive({"get_yinxiang|10|20|30|40"});
     EXPECT_EQ(label(impression_0_label), "+10");
     EXPECT_EQ(label(impression_3_label), "+40");
+    // The server writes the sign on bonuses 2 to 4: each label still shows one.
+    receive({"get_yinxiang|5%|+0%|+3%|-1%"});
+    for (const auto& [control, shown] : {std::pair{&impression_0_label, "+5%"}, {&impression_1_label, "+0%"},
+                                         {&impression_2_label, "+3%"}, {&impression_3_label, "-1%"}})
+        EXPECT_EQ(label(*control), shown);
     tap(single_draw_button);
     tap(ten_draws_button);
     EXPECT_THAT(sent(), ElementsAre(line("get_yinxiang"), line("dankai_yinxiang"), line("shilian_yinxiang")));

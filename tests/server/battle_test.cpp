@@ -261,7 +261,8 @@ TEST_F(BattleTest, AnIdleDropIsRecycledWhileItsQualitysSwitchIsOn) {
     // The settlement still names what dropped (the price itself is the ledger's, chests_test).
     const ReplyFields won = last_of(recycled, "bat_js_sl");
     ASSERT_EQ(won.size(), 4u);
-    EXPECT_NE(won[3].find("白色"), std::string::npos) << won[3];
+    // by the name the bag would have shown it under (level 1: 爆裂)
+    EXPECT_NE(won[3].find("爆裂"), std::string::npos) << won[3];
 }
 
 TEST_F(BattleTest, ModeBattlesInterruptHuntingOneAtATimeAndClimbAFloorPerWin) {

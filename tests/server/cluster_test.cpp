@@ -81,7 +81,7 @@ TEST_F(ClusterTest, ASaleOnOneServerPaysAndTellsTheSellerOnTheOther) {
     EXPECT_EQ(seller.ask("shangjia|4|1000"), "shangjia");
     seller.next();
     EXPECT_EQ(buyer.ask("goumai_wq|4|2"), "goumai_wq");
-    EXPECT_EQ(seller.until("xinxi")[1], "收到一封邮件:装备售出:Lv1 绿色战戒 +0,获得950金币(手续费50)");
+    EXPECT_EQ(seller.until("xinxi")[1], "收到一封邮件:装备售出:Lv1 爆裂战戒 +0,获得950金币(手续费50)");
     EXPECT_EQ(seller.until("jb_b")[1], "5950");
 }
 

@@ -172,8 +172,8 @@ TEST_F(EquipmentTest, SearchFindsOnlyThePlayersOwnPieces) {
     start();
     TestPlayer player(server->port(), "甲");
     TestPlayer other(server->port(), "乙");  // pieces 9..16
-    EXPECT_EQ(player.ask("ss_wuqi|1"), "xinxi|ID 1: Lv1白色武器 +0,角色穿戴中");
-    EXPECT_EQ(player.ask("ss_wuqi|3"), "xinxi|ID 3: Lv1白色战甲 +0,宠物穿戴中");
+    EXPECT_EQ(player.ask("ss_wuqi|1"), "xinxi|ID 1: Lv1爆裂武器 +0,角色穿戴中");
+    EXPECT_EQ(player.ask("ss_wuqi|3"), "xinxi|ID 3: Lv1爆裂战甲 +0,宠物穿戴中");
     EXPECT_EQ(player.ask("ss_wuqi|9"), "xinxi|没有找到这件装备");
     EXPECT_EQ(player.ask("ss_wuqi|abc"), "xinxi|设置的ID不对");
     // Another player's piece is no piece of ours for any command.

@@ -132,7 +132,7 @@ TEST_F(LedgerTest, WhatDoesNotFitIsTurnedIntoGoldAndSaid) {
     ledger.commit();
     EXPECT_EQ(services.equipment.count(player), rules.bag_capacity);
     EXPECT_EQ(services.wallets.gold(player), 240 + 200);
-    EXPECT_EQ(context.sent, (std::vector<std::string>{"xinxi|背包已满,红色武器已自动出售,获得240金币",
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"xinxi|背包已满,爆裂武器已自动出售,获得240金币",
                                                       "xinxi|角色已满,新角色换成了200金币", "jb_b|440",
                                                       "jb|440"}));
 }

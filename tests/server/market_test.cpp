@@ -42,7 +42,7 @@ TEST_F(MarketTest, APieceIsListedBoughtOnceAndPaysItsSellerLessTheFee) {
     EXPECT_EQ(buyer.next(), "wuqi_add|4[1[0[0[1[1[0[0");
     EXPECT_EQ(gold_after(buyer), "4000");
     EXPECT_EQ(buyer.next(), "wq_sl|9");
-    EXPECT_EQ(seller.until("xinxi")[1], "收到一封邮件:装备售出:Lv1 绿色战戒 +0,获得950金币(手续费50)");
+    EXPECT_EQ(seller.until("xinxi")[1], "收到一封邮件:装备售出:Lv1 爆裂战戒 +0,获得950金币(手续费50)");
     EXPECT_EQ(gold_after(seller), "5950");
     // The second buyer finds it gone and keeps their gold.
     EXPECT_EQ(late.ask("goumai_wq|4|2"), "xinxi|这件装备已经被买走或下架了");
@@ -111,7 +111,9 @@ TEST_F(MarketTest, PartOfAStackIsBoughtAndItsSellerTakesBackTheRest) {
     EXPECT_EQ(buyer.until("chat"), (ReplyFields{"chat", "甲", "0", "上架了建造石x4,单价30,点击查看", "5"}));
     EXPECT_EQ(buyer.ask("get_jy_wp|5"), "get_jy_wp|5[0[4[30[30");
     EXPECT_EQ(buyer.ask("wupin_ss|建造"), "get_jy_wp|5[0[4[30[30");
-    EXPECT_EQ(buyer.ask("wupin_ss|宝箱"), "xinxi|市场上没有这个物品");
+    // Nothing on offer: the notice says what the bag holds of it (three chests from the start).
+    EXPECT_EQ(buyer.ask("wupin_ss|宝箱"), "xinxi|市场上没有这个物品,背包里有宝箱X3");
+    EXPECT_EQ(buyer.ask("wupin_ss|勾玉"), "xinxi|市场上没有这个物品");
     EXPECT_EQ(buyer.ask("wupin_ss|龙"), "xinxi|没有叫这个名字的物品");
 
     EXPECT_EQ(buyer.ask("goumai_wp|5|3|29"), "xinxi|价格变了,请重新查看");

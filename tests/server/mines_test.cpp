@@ -52,6 +52,8 @@ TEST_F(MinesTest, ASearchedMineMaturesOnTheServersClockAndIsHarvestedOnce) {
 
     const ReplyFields searched = fields_of(player.ask("kuang_ss|" + mines[0]));
     ASSERT_EQ(searched[0], "kuang_ss");
+    // The open detail is refreshed with the search: the searcher now holds the slot.
+    EXPECT_EQ(fields_of(player.next()), (ReplyFields{"get_kuang_xq", searched[1], "甲", "甲", "28800", "0"}));
     EXPECT_EQ(player.next(), "jb_b|4000");
     EXPECT_EQ(detail(player, mines[0]), (ReplyFields{"get_kuang_xq", searched[1], "甲", "甲", "28800", "0"}));
 

@@ -22,7 +22,7 @@ auto starter_items(int kind, int count) {
 TEST(RelicRules, SwordPricesAreWhatTheConfirmationDialogShows) {
     const Content content = load_content(PQ_ASSET_DIR "/server");
     const auto& swords = content.relics.swords;
-    // The dialog: "需要对应碎片:" (S mod 20) × 300 + 300, "需要蓝锤成就:" (L mod 40) × 1000 + 1000.
+    // The dialog: "需要对应碎片:" (S mod 20) × 300 + 300, "需要金币:" (L mod 40) × 1000 + 1000.
     for (const auto& [count, fragments, gold] : {std::tuple{0, 300, 1000}, {23, 1200, 24000}, {40, 300, 1000}, {59, 6000, 20000}}) {
         SCOPED_TRACE(count);
         EXPECT_EQ(swords.star_fragments.at(count), fragments);

@@ -72,7 +72,7 @@ TEST_F(SocialTest, ASalesMailIsListedAndClaimedOnce) {
     seller.until("jb_b");
     const ReplyFields box = fields_of(seller.ask("youjian_get|"));
     ASSERT_EQ(box.size(), 2u);
-    EXPECT_EQ(box[1], "1^装备售出:Lv1 绿色战戒 +0,获得95金币(手续费5)");
+    EXPECT_EQ(box[1], "1^装备售出:Lv1 爆裂战戒 +0,获得95金币(手续费5)");
 
     EXPECT_EQ(buyer.ask("lingqu_youjian|1"), "xinxi|没有这封邮件,可能已经领取过了");  // not theirs
     EXPECT_EQ(seller.ask("lingqu_youjian|1"), "lingqu_youjian");

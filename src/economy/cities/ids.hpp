@@ -41,7 +41,7 @@ inline constexpr ControlId found_city_dialog{
 inline constexpr ControlId city_name_field{
     "city_name_field", {InputField, 15}, {.inputs = 1}};  ///< the new city's name
 inline constexpr ControlId found_button{
-    "found_button", {arry_button2, 13}};  ///< founds the city in the band shown
+    "found_button", {arry_button2, 13}, {.texts = 1}};  ///< founds the city in the band shown, once confirmed
 
 // --- one city's detail ---------------------------------------------------------------------
 inline constexpr ControlId city_detail_panel{

@@ -8,6 +8,7 @@
 #include "model/table_entry.hpp"
 #include "net/request.hpp"
 #include "net/wire.hpp"
+#include "ui/empty_note.hpp"
 #include "ui/highlight.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
@@ -83,6 +84,7 @@ void Territory::get_cheng(const net::Parts& parts) {
     model::decode_listing(model::listing::get_cheng, parts, list_chengc);
     engine::Node& container = controller_.at(city_buttons);
     container.destroy_children();
+    ui::show_empty_note(controller_.at(city_region_image), list_chengc.empty());
     list_button_cheng.clear();
     const engine::Node& pattern = controller_.at(city_button_template);
     for (std::size_t k = 0; k < list_chengc.size(); ++k) {

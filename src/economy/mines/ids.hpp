@@ -20,7 +20,8 @@ inline constexpr Needs label_needs{.texts = 1};
 inline constexpr const ControlId& mines_button = app::mines_button;  ///< opens the window on field 1
 inline constexpr ControlId mines_window{
     "mines_window", {arry_button2, 47}};  ///< mines and fields; a tap outside closes it
-inline constexpr ControlId mine_view_button{"mine_view_button", {arry_button2, 77}};  ///< shows the mines
+inline constexpr ControlId mine_view_button{
+    "mine_view_button", {arry_button2, 77}, app::tab_needs};  ///< shows the mines; painted chosen while they show
 inline constexpr const ControlId& field_rows = app::field_rows;  ///< the 80 field buttons, "灵田1".. "灵田80"
 inline constexpr const ControlId& field_button_template = app::field_button_template;  ///< painted chosen or not
 inline constexpr const ControlId& mine_rows = app::mine_rows;  ///< the 20 slots of the view shown
@@ -40,7 +41,7 @@ inline constexpr ControlId slot_ripening_label{
 inline constexpr ControlId slot_cooldown_label{
     "slot_cooldown_label", {arry_text, 50}, label_needs};  ///< "发起占领冷却:" until it can be fought for
 inline constexpr ControlId search_slot_button{
-    "search_slot_button", {arry_button2, 50}};  ///< searches a held slot, develops an empty field slot
+    "search_slot_button", {arry_button2, 50}, {.texts = 1}};  ///< searches a held slot, develops an empty field slot
 inline constexpr ControlId occupy_slot_button{
     "occupy_slot_button", {arry_button2, 51}};  ///< fights the holder for the slot
 inline constexpr ControlId harvest_slot_button{

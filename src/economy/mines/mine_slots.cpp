@@ -7,6 +7,7 @@
 #include "economy/mines/slot_kind.hpp"
 #include "model/listing.hpp"
 #include "net/request.hpp"
+#include "ui/empty_note.hpp"
 #include "ui/highlight.hpp"
 #include "ui/parts_of.hpp"
 #include "ui/visibility.hpp"
@@ -46,6 +47,7 @@ MineSlots::MineSlots(app::denglu& controller) : controller_(controller) {
 
 void MineSlots::get_tian(int view) {
     int_tian = view;
+    ui::heibai(controller_.at(mine_view_button), view != mine_view);
     controller_.send(net::Request("get_tian").number(view).with_session(controller_.session()));
 }
 
@@ -66,6 +68,8 @@ void MineSlots::kuang_dis() {
 
 void MineSlots::listing(const net::Parts& parts) {
     model::decode_listing(model::listing::get_tian, parts, list_tian);
+    // An undeveloped field shows twenty blank slots; the note says how one is made.
+    ui::show_empty_note(controller_.at(mines_window), int_tian != mine_view && list_tian.empty());
     kuang_dis();
 }
 

@@ -45,8 +45,13 @@ SlotDetail::SlotDetail(app::denglu& controller, MineSlots& slots, timers::ReadyB
 
 model::tian* SlotDetail::opened() { return model::table_entry(slots_.list_tian, int_kuang); }
 
+std::string SlotDetail::search_caption(bool develops) {
+    return develops ? "开发 " + net::render_int(develop_gold) + "金币" : "搜索 " + net::render_int(search_gold) + "金币";
+}
+
 void SlotDetail::get_kuang_xq(int k) {
     int_kuang = k;
+    ui::set_label(controller_.at(search_slot_button), 0, search_caption(opened() == nullptr));
     if (const model::tian* slot = opened()) {
         controller_.send(net::Request("get_kuang_xq").number(slot->id).with_session(controller_.session()));
     } else {

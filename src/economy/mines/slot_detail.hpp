@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "economy/timers/ready_board.hpp"
@@ -25,6 +26,13 @@ public:
     /// What the maturing label shows after a search, whatever the server's clock says.
     static constexpr std::string_view fresh_ripening = "成熟剩余时间:28800";
     static constexpr int fresh_ripening_seconds = 28800;
+    /// What a search and a development cost: the server's `search_gold` and `develop_gold`
+    /// (mines.json); the pairing end-to-end test holds them equal. The search button names
+    /// the price of what it will do for the slot opened.
+    static constexpr long long search_gold = 1000;
+    static constexpr long long develop_gold = 3000;
+    /// "搜索 1000金币" for a held slot, "开发 3000金币" for an empty field slot.
+    static std::string search_caption(bool develops);
 
     /// What the server says about a slot's times goes onto `ready` too.
     SlotDetail(app::denglu& controller, MineSlots& slots, timers::ReadyBoard& ready);

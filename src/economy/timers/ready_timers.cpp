@@ -7,6 +7,7 @@
 #include "economy/timers/ids.hpp"
 #include "engine/failure.hpp"
 #include "ui/parts_of.hpp"
+#include "ui/switch_state.hpp"
 #include "ui/visibility.hpp"
 
 namespace pq::economy::timers {
@@ -21,11 +22,6 @@ constexpr std::size_t row_what = 0;
 constexpr std::size_t row_when = 1;
 
 std::size_t index_of(ReadyKind kind) { return static_cast<std::size_t>(kind); }
-
-// Inside a switch.
-constexpr std::size_t switch_state = 1;
-
-void show_switch(engine::Node& node, bool on) { ui::set_label(node, switch_state, on ? "开" : "关"); }
 
 }  // namespace
 
@@ -49,11 +45,11 @@ ReadyTimers::ReadyTimers(app::denglu& controller)
             engine::Node& node = controller_.at(notice_switches[k]);
             if (!node.toggle) throw std::logic_error(std::string(notice_switches[k].name) + " has no toggle");
             node.toggle->set_on_silently(notices_wanted(kind));
-            show_switch(node, notices_wanted(kind));
+            ui::show_switch(node, notices_wanted(kind));
             node.toggle->add_listener([this, kind, &node](bool on) {
                 controller_.click_sound();
                 switch_notices(kind, on);
-                show_switch(node, on);
+                ui::show_switch(node, on);
             });
         }
     });

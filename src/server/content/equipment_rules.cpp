@@ -10,6 +10,14 @@ std::int64_t EquipmentRules::sell_price(int level, int quality, int enhancement)
     return scaled * (100 + static_cast<std::int64_t>(sell_percent_per_enhancement) * enhancement) / 100;
 }
 
+std::string EquipmentRules::piece_name(int level, int kind) const {
+    std::string name;
+    const int tier = level / levels_per_name;
+    if (tier >= 0 && static_cast<std::size_t>(tier) < name_prefixes.size()) name = name_prefixes[static_cast<std::size_t>(tier)];
+    if (kind >= 0 && kind < kind_count) name += kinds[static_cast<std::size_t>(kind)].name;
+    return name;
+}
+
 int EquipmentRules::enhance_chance(int enhancement) const {
     if (enhancement < enhance_sure_steps) return 100;
     return std::max(enhance_chance_floor_percent,
@@ -42,6 +50,8 @@ EquipmentRules parse_equipment_rules(const Entry& root, int item_kinds) {
         percents.done();
         kinds[k].done();
     }
+
+    for (const Entry& prefix : root.list("name_prefixes", 1, 100)) r.name_prefixes.push_back(prefix.as_text());
 
     const Entry per_level = root.child("stat_per_level");
     for (const Stat stat : all_stats)

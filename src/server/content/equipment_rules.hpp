@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "server/content/content_reader.hpp"
 #include "server/content/stats.hpp"
@@ -33,9 +34,13 @@ struct EquipmentRules {
     static constexpr int mutation_tiers = 4;     ///< low, middle, high, ultimate
     static constexpr int mutation_count = 1 + mutation_families * mutation_tiers;  ///< 0 = none
 
+    static constexpr int levels_per_name = 10;
+
     int bag_capacity = 40;
     int max_level = 280;  ///< the client names 28 tiers of ten levels
     std::array<PieceKind, kind_count> kinds{};
+    /// The first word of a piece's name, by level / `levels_per_name`: the client's table.
+    std::vector<std::string> name_prefixes;
     std::array<double, stat_count> stat_per_level{};
     std::array<Quality, quality_count> qualities{};
     int roll_spread_percent = 10;
@@ -75,6 +80,9 @@ struct EquipmentRules {
     static bool is_mutation(int number) { return number >= 0 && number < mutation_count; }
     static int mutation_family(int number) { return (number - 1) / mutation_tiers; }
     static int mutation_tier(int number) { return (number - 1) % mutation_tiers + 1; }
+    /// What every text calls a piece, the name the client's bag and market show: the
+    /// prefix of its ten levels, then its kind ("爆裂战靴"). Past the prefixes, the kind alone.
+    std::string piece_name(int level, int kind) const;
     /// The price a piece sells for.
     std::int64_t sell_price(int level, int quality, int enhancement) const;
     /// Gear dismantled gives this many of `dismantle_material`: the client's own rule.

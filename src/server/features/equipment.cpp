@@ -23,10 +23,7 @@ namespace {
 using namespace equipment_notice;
 using content::EquipmentRules;
 
-std::string piece_name(const EquipmentRules& rules, const Piece& piece) {
-    return rules.qualities[static_cast<std::size_t>(piece.quality)].name +
-           rules.kinds[static_cast<std::size_t>(piece.kind)].name;
-}
+std::string piece_name(const EquipmentRules& rules, const Piece& piece) { return rules.piece_name(piece.level, piece.kind); }
 
 /// The player's piece named by the request's first field; refuses and gives nothing when
 /// the field is no id or the piece is not theirs.

@@ -40,7 +40,7 @@ std::string grant_drops(Ledger& ledger, PlayerId player, int level) {
         const int kind = static_cast<int>(services.random.between(0, content::EquipmentRules::kind_count - 1));
         const int piece_level = std::clamp(level, 1, rules.max_level);
         ledger.grant_drop(player, roll_piece(rules, services.random, piece_level, quality, kind));
-        text += "," + rules.qualities[static_cast<std::size_t>(quality)].name + rules.kinds[static_cast<std::size_t>(kind)].name;
+        text += "," + rules.piece_name(piece_level, kind);
     }
     return text;
 }

@@ -28,8 +28,8 @@ constexpr int levels_per_tier = 10;
 
 std::string piece_title(Services& services, const Piece& piece) {
     const auto& rules = services.content.equipment;
-    return "Lv" + std::to_string(piece.level) + " " + rules.qualities[static_cast<std::size_t>(piece.quality)].name +
-           rules.kinds[static_cast<std::size_t>(piece.kind)].name + " +" + std::to_string(piece.enhancement);
+    return "Lv" + std::to_string(piece.level) + " " + rules.piece_name(piece.level, piece.kind) + " +" +
+           std::to_string(piece.enhancement);
 }
 
 Reply listing(std::string_view type, const std::vector<PieceOffer>& offers) {

@@ -89,22 +89,42 @@ void get_jy_wp(Context& context, const Request& request) {
     context.send(reply);
 }
 
+/// What the player holds of the named kinds, as "宝箱X3,银箱X1"; empty when nothing.
+std::string held_of(Services& services, PlayerId player, const std::vector<int>& kinds) {
+    std::vector<std::int64_t> held(static_cast<std::size_t>(services.content.items.kind_count()), 0);
+    for (const ItemStack& stack : services.items.stacks(player))
+        if (stack.kind >= 0 && static_cast<std::size_t>(stack.kind) < held.size()) held[static_cast<std::size_t>(stack.kind)] += stack.count;
+    std::string text;
+    for (const int kind : kinds) {
+        const std::int64_t count = held[static_cast<std::size_t>(kind)];
+        if (count <= 0) continue;
+        if (!text.empty()) text += ",";
+        text += services.content.items.names[static_cast<std::size_t>(kind)] + "X" + std::to_string(count);
+    }
+    return text;
+}
+
 /// wupin_ss|text: the offers of every item kind whose name holds the text, cheapest first.
+/// The search sits in the backpack, so with nothing on offer it says what the bag holds of
+/// those kinds instead of only that the market has none.
 void wupin_ss(Context& context, const Request& request) {
     const std::string_view text = request.fields[0];
     if (text.empty()) return context.send(notice(no_name));
     Services& services = context.services();
     const auto& names = services.content.items.names;
     const int rows = services.content.market.rows_shown;
-    bool named = false;
+    std::vector<int> named;
     std::vector<ItemOffer> offers;
     for (int kind = 0; kind < services.content.items.kind_count(); ++kind) {
         if (names[static_cast<std::size_t>(kind)].find(text) == std::string::npos) continue;
-        named = true;
+        named.push_back(kind);
         for (ItemOffer& offer : services.items.offers_of_kind(kind, rows)) offers.push_back(std::move(offer));
     }
-    if (!named) return context.send(notice(no_such_kind));
-    if (offers.empty()) return context.send(notice(none_on_offer));
+    if (named.empty()) return context.send(notice(no_such_kind));
+    if (offers.empty()) {
+        const std::string held = held_of(services, request.player, named);
+        return context.send(notice(std::string(none_on_offer) + (held.empty() ? "" : ",背包里有" + held)));
+    }
     std::stable_sort(offers.begin(), offers.end(),
                      [](const ItemOffer& a, const ItemOffer& b) { return a.stack.price < b.stack.price; });
     if (offers.size() > static_cast<std::size_t>(rows)) offers.resize(static_cast<std::size_t>(rows));

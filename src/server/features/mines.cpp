@@ -53,6 +53,19 @@ Reply listing(Services& services, int view) {
     return reply;
 }
 
+/// get_kuang_xq|kind|discoverer|occupant|matures|cooldown: a slot as the asker sees it.
+Reply detail(Services& services, const Slot& slot, PlayerId asker) {
+    const std::int64_t now = services.unix_time();
+    Reply reply("get_kuang_xq");
+    reply.field(slot.kind).field(mine_slots::name_of(services, slot.discoverer)).field(mine_slots::name_of(services, slot.occupant));
+    if (slot.occupant) {
+        reply.field(seconds_left(slot.matures_at, now));
+    } else {
+        reply.field(not_mined);
+    }
+    return reply.field(seconds_left(services.mines.cooldown_until(asker), now));
+}
+
 // --- views and detail --------------------------------------------------------------------------
 
 void get_tian(Context& context, const Request& request) {
@@ -71,17 +84,7 @@ void get_tian(Context& context, const Request& request) {
 void get_kuang_xq(Context& context, const Request& request) {
     const auto slot = mine_slots::requested(context, request);
     if (!slot) return;
-    Services& services = context.services();
-    const std::int64_t now = services.unix_time();
-    Reply reply("get_kuang_xq");
-    reply.field(slot->kind).field(mine_slots::name_of(services, slot->discoverer)).field(mine_slots::name_of(services, slot->occupant));
-    if (slot->occupant) {
-        reply.field(seconds_left(slot->matures_at, now));
-    } else {
-        reply.field(not_mined);
-    }
-    reply.field(seconds_left(services.mines.cooldown_until(request.player), now));
-    context.send(reply);
+    context.send(detail(context.services(), *slot, request.player));
 }
 
 // --- searching and developing ------------------------------------------------------------------
@@ -99,6 +102,9 @@ void kuang_ss(Context& context, const Request& request) {
     const int kind = roll_kind(services);
     services.mines.searched(slot->id, kind, request.player, services.unix_time() + rules.maturing_seconds);
     ledger.reply(Reply("kuang_ss").field(kind));
+    // The open detail panel shows the new discoverer and occupant at once, so the next tap
+    // (占领 or 收获) is made on what the slot now is.
+    if (const auto searched = services.mines.find(slot->id)) ledger.reply(detail(services, *searched, request.player));
     ledger.announce({request.player, EventKind::feature_used, 1, kind, "mine_search"});
     ledger.commit();
 }

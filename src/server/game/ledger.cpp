@@ -113,8 +113,7 @@ std::optional<PieceId> Ledger::grant_piece(PlayerId player, Piece piece) {
     if (services_.equipment.count(player) >= rules.bag_capacity) {
         const std::int64_t price = rules.sell_price(piece.level, piece.quality, piece.enhancement);
         grant_gold(player, price);
-        const std::string name = rules.qualities[static_cast<std::size_t>(piece.quality)].name +
-                                 rules.kinds[static_cast<std::size_t>(piece.kind)].name;
+        const std::string name = rules.piece_name(piece.level, piece.kind);
         push(player, notice(auto_sold_text(name, price)));
         return std::nullopt;
     }

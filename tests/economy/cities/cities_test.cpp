@@ -177,6 +177,9 @@ TEST_F(CitiesTest, FoundingUsesTheBandShownAndRefusesEmptyOrSeparatedNames) {
     sent();
     tap(found_city_button);
     EXPECT_TRUE(shown(found_city_dialog));
+    engine::Node* cost = at(found_city_dialog).find("found_cost");
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(label(*cost), "建城需要20000金币") << "the price is in sight before anything is paid";
     const struct {
         const char* typed;
         const char* sent;
@@ -191,6 +194,10 @@ TEST_F(CitiesTest, FoundingUsesTheBandShownAndRefusesEmptyOrSeparatedNames) {
         game.input(city_name_field).text = c.typed;
         tap(found_button);
         if (c.sent) {
+            // A name that can be sent first turns the button into the price's confirmation.
+            EXPECT_THAT(sent(), IsEmpty()) << c.typed;
+            EXPECT_EQ(label(found_button), "确认花费20000金币");
+            tap(found_button);
             EXPECT_THAT(sent(), ElementsAre(line(c.sent))) << c.typed;
         } else {
             EXPECT_THAT(sent(), IsEmpty()) << c.typed;
@@ -199,6 +206,11 @@ TEST_F(CitiesTest, FoundingUsesTheBandShownAndRefusesEmptyOrSeparatedNames) {
             EXPECT_EQ(notices().back(), c.notice) << c.typed;
         }
     }
+    EXPECT_EQ(label(found_button), "建造") << "each send asks again next time";
+    tap(found_button);
+    tap(found_city_button);
+    EXPECT_EQ(label(found_button), "建造") << "reopening forgets a confirmation half given";
+    EXPECT_THAT(sent(), IsEmpty());
     receive({"chuangjian_zc"});
     EXPECT_FALSE(shown(found_city_dialog));
 }

@@ -115,6 +115,11 @@ TEST_F(MinesTest, AnEmptySlotOpensOnlyInAFieldWhereSearchingDevelopsIt) {
     open_field_5();
     tap(slot(4));
     EXPECT_TRUE(shown(slot_detail_panel));
+    EXPECT_EQ(label(search_slot_button), "开发 3000金币") << "the button names the price of what it does";
+    tap(slot(0));
+    EXPECT_EQ(label(search_slot_button), "搜索 1000金币");
+    sent();
+    tap(slot(4));
     tap(search_slot_button);
     EXPECT_THAT(sent(), ElementsAre(line("kuang_cj|5")));
     receive({"kuang_cj|33|新灵田|0"});
