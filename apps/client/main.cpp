@@ -15,18 +15,13 @@
 #include "headless/front_end_settings.hpp"
 #include "headless/options.hpp"
 #include "headless/program.hpp"
+#include "install/data_dirs.hpp"
 #include "render/front_end.hpp"
 
 namespace {
 
 constexpr std::string_view no_display_help =
     "no display: run with --headless --script FILE, or under xvfb-run (xvfb-run -a panelquest)";
-
-std::filesystem::path program_dir() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : self.parent_path();
-}
 
 bool has_environment(const char* name) {
     const char* value = std::getenv(name);
@@ -81,7 +76,7 @@ int run_window(pq::app::ClientOptions options, pq::app::DesktopDevice& desktop, 
 }
 
 int run(const pq::app::CommandLine& line, const pq::headless::HeadlessOptions& headless) {
-    const auto assets = pq::app::find_assets(line.assets, PQ_ASSET_DIR, program_dir());
+    const auto assets = pq::app::find_assets(line.assets, PQ_ASSET_DIR, pq::install::program_dir());
     pq::app::DesktopDevice desktop(line.prefs_dir);
     pq::app::ClientOptions options = client_options(line, desktop, assets);
     const pq::render::RenderSettings render = pq::headless::front_end_settings(options.settings, assets);

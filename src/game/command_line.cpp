@@ -1,5 +1,9 @@
 #include "game/command_line.hpp"
 
+#include <vector>
+
+#include "install/data_dirs.hpp"
+
 namespace pq::app {
 
 CommandLine parse_command_line(std::span<const std::string_view> arguments) {
@@ -44,10 +48,15 @@ std::filesystem::path find_assets(const std::optional<std::filesystem::path>& as
         if (!usable(*asked)) throw CommandLineError(asked->string() + " holds no scenes and settings");
         return *asked;
     }
-    for (const auto& dir : {build_assets, program_dir / "assets"})
-        if (!dir.empty() && usable(dir)) return dir;
-    throw CommandLineError("no assets found in " + build_assets.string() + " or " + (program_dir / "assets").string() +
-                           "; name the folder with --assets");
+    std::vector<std::filesystem::path> candidates = install::data_dir_candidates(program_dir, build_assets);
+    // A program copied next to an `assets` folder, as a hand-made bundle lays it out.
+    if (!program_dir.empty()) candidates.insert(candidates.end() - 1, program_dir / "assets");
+    std::string tried;
+    for (const auto& dir : candidates) {
+        if (usable(dir)) return dir;
+        tried += (tried.empty() ? "" : ", ") + dir.string();
+    }
+    throw CommandLineError("no assets found in " + tried + "; name the folder with --assets");
 }
 
 }  // namespace pq::app

@@ -31,8 +31,9 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
 std::string usage_text();
 
-/// The assets folder: the one asked for, else the build's own, else `assets` beside the
-/// program. Throws CommandLineError when none of them holds the scenes.
+/// The assets folder: the one asked for, else the first of `install::data_dir_candidates`
+/// (an installed program's own share folder before the build's) and `assets` beside the
+/// program that holds the scenes and settings. Throws CommandLineError when none does.
 std::filesystem::path find_assets(const std::optional<std::filesystem::path>& asked,
                                   const std::filesystem::path& build_assets,
                                   const std::filesystem::path& program_dir);

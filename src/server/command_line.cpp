@@ -1,9 +1,11 @@
 #include "server/command_line.hpp"
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "net/wire.hpp"
+#include "server/storage/database_password.hpp"
 
 namespace pq::server {
 
@@ -13,7 +15,8 @@ std::string_view usage_text() {
            "  --port    port to listen on (default 10005)\n"
            "  --db      SQLite database file (default under the user's data folder), or a\n"
            "            postgresql://user@host:port/name URL that several servers may share\n"
-           "  --config  JSON settings file; unknown keys are refused\n";
+           "  --config  JSON settings file; unknown keys are refused\n"
+           "  --help    this text\n";
 }
 
 CommandLine parse_command_line(std::span<const std::string_view> arguments) {
@@ -52,6 +55,7 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
     if (port) result.settings.port = static_cast<std::uint16_t>(*port);
     if (db) result.settings.db = *db;
     check_settings(result.settings);
+    apply_database_password(result.settings, std::getenv("CREDENTIALS_DIRECTORY"));
     return result;
 }
 

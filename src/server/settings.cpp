@@ -10,12 +10,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "install/data_dirs.hpp"
+
 namespace pq::server {
 
 ServerSettings::ServerSettings()
     : argon2_opslimit(crypto_pwhash_OPSLIMIT_INTERACTIVE),
       argon2_memlimit(crypto_pwhash_MEMLIMIT_INTERACTIVE),
-      content_dir(PQ_SERVER_CONTENT_DIR) {}
+      content_dir(default_content_dir()) {}
 
 namespace {
 
@@ -73,6 +75,7 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"host", text(&ServerSettings::host)},
         {"port", integer(&ServerSettings::port, 0, 65535)},
         {"db", [](const Reader& r, const json& v, ServerSettings& s) { s.db = r.text(v); }},
+        {"db_password_file", [](const Reader& r, const json& v, ServerSettings& s) { s.db_password_file = r.text(v); }},
         {"status_port", integer(&ServerSettings::status_port, -1, 65535)},
         {"max_connections", integer(&ServerSettings::max_connections, 1, big)},
         {"max_connections_per_address", integer(&ServerSettings::max_connections_per_address, 1, big)},
@@ -168,6 +171,24 @@ void check_settings(const ServerSettings& settings) {
     if (settings.client_version.empty() || settings.client_version.find_first_of("|;") != std::string::npos) {
         throw SettingsError("client_version must be a non-empty text without '|' or ';'");
     }
+}
+
+std::vector<std::string> setting_names() {
+    std::vector<std::string> names;
+    for (const auto& [name, setter] : setters()) names.push_back(name);
+    return names;
+}
+
+std::filesystem::path default_content_dir() {
+    static const std::filesystem::path found = [] {
+        const std::filesystem::path built = PQ_SERVER_CONTENT_DIR;
+        for (const auto& dir : install::data_dir_candidates(install::program_dir(), built.parent_path())) {
+            std::error_code ignored;
+            if (std::filesystem::is_directory(dir / "server", ignored)) return dir / "server";
+        }
+        return built;  // missing too: loading the content names it
+    }();
+    return found;
 }
 
 std::filesystem::path default_database_path() {

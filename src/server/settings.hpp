@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "net/wire.hpp"
 
@@ -16,6 +17,9 @@ struct ServerSettings {
     std::string host = "127.0.0.1";
     std::uint16_t port = 10005;  ///< the port of the server table entry the client's group selects
     std::filesystem::path db;    ///< empty: `default_database_path()`
+    /// A file whose first line is the PostgreSQL password; empty: the credential
+    /// `pg-password` in $CREDENTIALS_DIRECTORY when systemd gives one.
+    std::filesystem::path db_password_file;
     int max_connections = 4096;
     int max_connections_per_address = 32;  ///< so one address cannot take every slot
     /// Event loops carrying the connections (0: one per core). With more than one, the
@@ -99,6 +103,13 @@ void apply_settings_json(std::string_view text, std::string_view origin, ServerS
 
 /// Refuses combinations no server can run with (for settings from any source).
 void check_settings(const ServerSettings& settings);
+
+/// Every key a settings file may hold, in alphabetical order.
+std::vector<std::string> setting_names();
+
+/// The shipped content folder: `server` in the first of the data folders an installed or
+/// built program looks in (see `install::data_dir_candidates`) that has one.
+std::filesystem::path default_content_dir();
 
 /// `$XDG_DATA_HOME/panelquest/server.sqlite3`, else under `~/.local/share`.
 std::filesystem::path default_database_path();

@@ -13,10 +13,11 @@ bool is_postgres_location(std::string_view location) {
     return location.starts_with("postgresql://") || location.starts_with("postgres://");
 }
 
-std::string redacted_location(std::string_view location) {
-    if (!is_postgres_location(location)) return std::string(location);
-    // scheme://user:password@host...: the password is what lies between the first ':'
-    // after the scheme and the '@'.
+namespace {
+
+/// `scheme://user:password@host...` with the password, what lies between the first ':'
+/// after the scheme and the '@', as "***".
+std::string without_user_password(std::string_view location) {
     const std::size_t authority = location.find("://") + 3;
     const std::size_t at = location.find('@', authority);
     const std::size_t slash = location.find('/', authority);
@@ -24,6 +25,30 @@ std::string redacted_location(std::string_view location) {
     const std::size_t colon = location.find(':', authority);
     if (colon == std::string_view::npos || colon > at) return std::string(location);
     return std::string(location.substr(0, colon + 1)) + "***" + std::string(location.substr(at));
+}
+
+/// The value of every `password=` parameter after the '?' as "***".
+std::string without_password_parameter(std::string location) {
+    const std::size_t query = location.find('?');
+    if (query == std::string::npos) return location;
+    for (std::size_t start = query + 1; start < location.size();) {
+        std::size_t end = location.find('&', start);
+        if (end == std::string::npos) end = location.size();
+        if (std::string_view(location).substr(start, end - start).starts_with("password=")) {
+            const std::size_t value = start + 9;
+            location.replace(value, end - value, "***");
+            end = value + 3;
+        }
+        start = end + 1;
+    }
+    return location;
+}
+
+}  // namespace
+
+std::string redacted_location(std::string_view location) {
+    if (!is_postgres_location(location)) return std::string(location);
+    return without_password_parameter(without_user_password(location));
 }
 
 // Rows
