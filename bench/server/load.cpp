@@ -38,7 +38,24 @@ struct Options {
     int warmup = 10;     ///< seconds of hunting before the pacing is measured
     int spread = 0;      ///< hunters press start at random within this many seconds
     pq::load::Target target = pq::load::Target::panelquest;
+    bool help = false;
 };
+
+constexpr const char* usage =
+    "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T]\n"
+    "                      [--key-value] [--idle] [--hunt] [--warmup S] [--spread S] [--server-pid PID]\n"
+    "  --host ADDRESS     the server's address (default 127.0.0.1)\n"
+    "  --port PORT        its port (default 10005)\n"
+    "  --connections N    players, each with an account of its own (default 100)\n"
+    "  --seconds S        how long to measure (default 10)\n"
+    "  --threads T        threads driving the players (default 1)\n"
+    "  --key-value        send inline PING to a key-value server instead, the same way\n"
+    "  --idle             keep the players signed in and beating only\n"
+    "  --hunt             every player hunts; prints how steadily the battle lines came\n"
+    "  --warmup S         seconds of hunting before the measuring starts (default 10)\n"
+    "  --spread S         hunters press start at random within S seconds (default 0)\n"
+    "  --server-pid PID   also print that server's CPU share and resident memory\n"
+    "  --help             this text\n";
 
 /// User and system CPU seconds of a process so far.
 double cpu_seconds(int pid) {
@@ -74,6 +91,10 @@ bool parse(int argc, char** argv, Options& options) {
         if (option == "--hunt") {
             options.hunt = true;
             continue;
+        }
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            return true;
         }
         if (i + 1 >= argc) return false;
         const std::string_view value = argv[++i];
@@ -116,9 +137,12 @@ std::string run_prefix() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T]\n"
-                     "                      [--key-value] [--idle] [--hunt] [--warmup S] [--spread S] [--server-pid PID]\n";
+        std::cerr << usage;
         return 2;
+    }
+    if (options.help) {
+        std::cout << usage;
+        return 0;
     }
 
     pq::load::Run shared;
