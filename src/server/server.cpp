@@ -61,6 +61,8 @@ struct Server::Impl {
         if (const std::size_t count = socket_loop_count(settings); count > 1) {
             for (std::size_t i = 0; i < count; ++i) socket_loops.push_back(std::make_unique<SocketLoop>());
         }
+        // Which numbers this server plays by: an installed server finds them under its prefix.
+        log.note("game content from " + settings.content_dir.string());
         install_features(commands, services);
         if (services.db.is_postgres()) start_relay();
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
