@@ -82,6 +82,19 @@ exposure=$(systemd-analyze security --offline=true "$unit" 2>/dev/null | sed -n 
 echo "exposure $exposure"
 awk -v e="$exposure" 'BEGIN { exit !(e <= 2.0) }' || fail "the unit's exposure $exposure is above 2.0"
 
+step "the system user and the password file"
+if [[ $(id -u) -eq 0 ]]; then
+  # What the package's postinst does, applied to the unpacked root instead of this machine.
+  systemd-sysusers --root="$root" panelquest-server.conf
+  grep -qE '^panelquest:x:[0-9]+:[0-9]+:Panelquest game server:/var/lib/panelquest:' "$root/etc/passwd" ||
+    fail "sysusers made no user panelquest: $(cat "$root/etc/passwd" 2>/dev/null)"
+  systemd-tmpfiles --root="$root" --create panelquest-server.conf
+  [[ "$(stat -c '%a %U %s' "$root/etc/panelquest/pg-password")" == "600 root 0" ]] ||
+    fail "the password file is $(stat -c '%a %U %s' "$root/etc/panelquest/pg-password")"
+else
+  echo "skipped: systemd-sysusers and systemd-tmpfiles on an unpacked root need root"
+fi
+
 step "the unpacked server and client"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 home="$work/home"

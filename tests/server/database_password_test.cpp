@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "server/command_line.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/database_password.hpp"
 #include "support/temp_folder.hpp"
@@ -105,6 +107,19 @@ TEST(DatabasePassword, ANamedFileThatCannotBeReadStopsTheStart) {
     apply_database_password(without, nullptr);
     apply_database_password(without, "");
     EXPECT_EQ(without.db, settings.db);
+}
+
+TEST(DatabasePassword, TheProgramsCommandLineTakesItFromTheServiceManager) {
+    const test::TempFolder folder;
+    folder.write(std::string(database_password_credential), "from-the-unit\n");
+    const char* saved = std::getenv("CREDENTIALS_DIRECTORY");
+    const std::string keep = saved ? saved : "";
+    ::setenv("CREDENTIALS_DIRECTORY", folder.path().c_str(), 1);
+    const std::vector<std::string_view> arguments = {"--db", "postgresql://pq@127.0.0.1/world"};
+    const CommandLine parsed = parse_command_line(arguments);
+    if (saved) ::setenv("CREDENTIALS_DIRECTORY", keep.c_str(), 1);
+    else ::unsetenv("CREDENTIALS_DIRECTORY");
+    EXPECT_EQ(libpq_reads(parsed.settings.db.string(), "password"), "from-the-unit");
 }
 
 }  // namespace
