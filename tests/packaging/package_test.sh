@@ -81,6 +81,12 @@ exposure=$(systemd-analyze security --offline=true "$unit" 2>/dev/null | sed -n 
 [[ -n "$exposure" ]] || fail "systemd-analyze security gave no score"
 echo "exposure $exposure"
 awk -v e="$exposure" 'BEGIN { exit !(e <= 2.0) }' || fail "the unit's exposure $exposure is above 2.0"
+# Every directive is one this systemd knows: the machine's own targets stand in for those
+# of a booted system beside the unit in the unpacked root.
+cp -n /lib/systemd/system/*.target "$root/usr/lib/systemd/system/"
+verified=$(systemd-analyze verify --man=no --root="$root" panelquest-server.service 2>&1) ||
+  fail "systemd-analyze verify: $verified"
+[[ -z "$verified" ]] || fail "systemd-analyze verify: $verified"
 
 step "the system user and the password file"
 if [[ $(id -u) -eq 0 ]]; then
