@@ -71,6 +71,14 @@ grep -qx 'ExecStart=/usr/bin/panelquest-server --config /etc/panelquest/server.j
 grep -q '^f /etc/panelquest/pg-password 0600 root root' "$root/usr/lib/tmpfiles.d/panelquest-server.conf" ||
   fail "tmpfiles entry of the password file"
 
+step "an install under another prefix names that prefix's folders"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" --component server >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "cmake --install"; }
+grep -qx "ExecStart=$prefix/bin/panelquest-server --config $prefix/etc/panelquest/server.json" \
+  "$prefix/lib/systemd/system/panelquest-server.service" || fail "ExecStart under $prefix"
+[[ -f "$prefix/etc/panelquest/server.json" && -d "$prefix/share/panelquest/server" ]] || fail "settings and content under $prefix"
+
 step "the desktop's and the software centre's checks"
 desktop-file-validate "$root/usr/share/applications/net.panelquest.Panelquest.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/net.panelquest.Panelquest.metainfo.xml" >"$work/appstream.log" 2>&1 ||
