@@ -17,6 +17,8 @@ public:
 
     bool blocked(const std::string& key, Clock::time_point now);
     void record(const std::string& key, Clock::time_point now);
+    /// Forgets the newest failure of `key`: one counted early turned out not to be one.
+    void take_back(const std::string& key);
     void forget(const std::string& key);
 
     /// Keys still tracked (expired ones are swept as new keys arrive).

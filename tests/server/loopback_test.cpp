@@ -284,6 +284,46 @@ TEST_F(LoopbackTest, GuessesFromOneAddressWaitWithoutLockingTheOwnerOut) {
     EXPECT_NE(server->stop().find("sign-in throttled"), std::string::npos);
 }
 
+// Guesses sent at once on many connections are held to the budget of guesses in a row,
+// however long each hash takes.
+TEST_F(LoopbackTest, ParallelGuessesSpendTheSameBudgetAsSerialOnes) {
+    settings.argon2_opslimit = 2;
+    settings.argon2_memlimit = 32 << 20;
+    settings.hash_threads = 4;
+    settings.sign_in_free_failures = 3;
+    settings.sign_in_failures_per_address = 10;
+    server.reset();
+    start();
+    LineClient owner = client();
+    register_account(owner, "victim", "pw");
+
+    const auto checked_of = [&](const std::string& from, auto account_of) {
+        std::vector<std::unique_ptr<LineClient>> guessers;
+        for (int i = 0; i < 20; ++i) guessers.push_back(std::make_unique<LineClient>(server->port(), from));
+        for (int i = 0; i < 20; ++i) guessers[i]->send("login|" + account_of(i) + "|bad|1.3");
+        int checked = 0;
+        for (auto& guesser : guessers) {
+            const auto reply = guesser->next();
+            if (!reply) {
+                ADD_FAILURE() << "a guess had no answer";
+            } else if (*reply == "xinxi|账号或密码错误") {
+                ++checked;
+            } else {
+                EXPECT_EQ(*reply, "xinxi|登录失败次数太多,请稍后再试");
+            }
+        }
+        return checked;
+    };
+    EXPECT_EQ(checked_of("127.0.0.2", [](int) { return std::string("victim"); }), 4) << "the free failures and the one that starts the wait";
+    EXPECT_EQ(checked_of("127.0.0.3", [](int i) { return "guess" + std::to_string(i); }), 10) << "the address's budget, exactly";
+
+    // Right passwords spend none of it.
+    LineClient shared(server->port(), "127.0.0.4");
+    for (int i = 0; i < 12; ++i) sign_in(shared, "victim", "pw");
+    shared.send("login|nobody|bad|1.3");
+    expect_reply(shared, "xinxi|账号或密码错误");
+}
+
 TEST_F(LoopbackTest, AnUnknownAccountIsRefusedNoFasterThanAWrongPassword) {
     settings.argon2_opslimit = 2;
     settings.argon2_memlimit = 32 << 20;

@@ -61,9 +61,9 @@ void zhuce(Context& context, const Request& request) {
         });
 }
 
-void refuse_sign_in(Context& context, const std::string& name) {
+void refuse_sign_in(Context& context) {
     Services& services = context.services();
-    services.sign_in_throttle.failed(name, context.address(), steady_now());
+    // The throttle counted the attempt as a failure when it started.
     services.log.event(context.peer(), "sign-in failed");
     services.metrics.sign_in_failure();
     context.send(notice(wrong_credentials));
@@ -110,6 +110,9 @@ void sign_in(Context& context, const Request& request, bool keep_pair) {
         context.send(notice(wrong_credentials));
         return;
     }
+    // Counted now, not when the hash is done: guesses in flight on other connections
+    // see it at once.
+    services.sign_in_throttle.attempted(name, context.address(), steady_now());
     // An unknown name is checked against a stand-in hash of the same cost, so the answer
     // takes as long as for an account that exists and does not tell which names are taken.
     const auto account = services.accounts.find_by_name(name);
@@ -120,7 +123,7 @@ void sign_in(Context& context, const Request& request, bool keep_pair) {
         [correct, player = account ? account->id : PlayerId{0}, known = account.has_value(), name = std::move(name),
          keep_pair](Context& after) {
             if (!known || !*correct) {
-                refuse_sign_in(after, name);
+                refuse_sign_in(after);
                 return;
             }
             after.services().sign_in_throttle.succeeded(name, after.address());
