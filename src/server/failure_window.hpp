@@ -8,7 +8,8 @@
 namespace pq::server {
 
 /// Counts failures per key over a sliding window: a key with `limit` failures within
-/// the last `window` is blocked until the oldest of them leaves the window.
+/// the last `window` is blocked until the oldest of them leaves the window. Anything
+/// rationed per key over time counts the same way (registrations per address).
 class FailureWindow {
 public:
     using Clock = std::chrono::steady_clock;

@@ -128,6 +128,15 @@ TEST_F(LoopbackTest, RefusesBadNamesAndMalformedRequests) {
         {"zhuce|a\tb|pw|1.3", "xinxi|账号不能含有特殊符号"},
         {"zhuce|a\x7F|pw|1.3", "xinxi|账号不能含有特殊符号"},
         {"zhuce|五个汉字啊|pw|1.3", "xinxi|账号太长了"},
+        // What shows nothing or turns the text around: a name could pass as another's.
+        {"zhuce|ab\u202Ec|pw|1.3", "xinxi|账号不能含有看不见的字符"},  // right-to-left override
+        {"zhuce|ab\u2067c|pw|1.3", "xinxi|账号不能含有看不见的字符"},  // right-to-left isolate
+        {"zhuce|a\u200Bb|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // zero-width space
+        {"zhuce|a\u200Db|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // zero-width joiner
+        {"zhuce|a\u00ADb|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // soft hyphen
+        {"zhuce|a\u3164|pw|1.3", "xinxi|账号不能含有看不见的字符"},    // Hangul filler
+        {"zhuce|a\u00A0b|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // no-break space
+        {"zhuce|a\u3000b|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // ideographic space
         {"zhuce|四个汉字||1.3", "xinxi|密码不能为空"},
         {"zhuce|abc|p[w|1.3", "xinxi|密码不能含有特殊符号"},
         {"zhuce|a|b|pw|1.3", "xinxi|请求的格式不对"},  // a '|' in the name splits it
@@ -322,6 +331,74 @@ TEST_F(LoopbackTest, ParallelGuessesSpendTheSameBudgetAsSerialOnes) {
     for (int i = 0; i < 12; ++i) sign_in(shared, "victim", "pw");
     shared.send("login|nobody|bad|1.3");
     expect_reply(shared, "xinxi|账号或密码错误");
+}
+
+// No player passes as another: display names alike once case and width are folded
+// are one name.
+TEST_F(LoopbackTest, DisplayNamesAreUniqueOnceFolded) {
+    LineClient first = client();
+    register_account(first, "Alice", "pw");
+    for (const char* alike : {"alice", "ALICE", "\uFF21lice"}) {  // the last with a fullwidth A
+        SCOPED_TRACE(alike);
+        first.send(std::string("zhuce|") + alike + "|pw|1.3");
+        expect_reply(first, "xinxi|账号重复啦");
+    }
+    register_account(first, "bob", "pw");
+    const Pair bob = sign_in(first, "bob", "pw");
+    first.send("change_name|ａｌｉｃｅ|" + bob.sjs + "|" + bob.szzz);
+    expect_reply(first, "xinxi|这个名字已经有人用了");
+    first.send("change_name|Bob|" + bob.sjs + "|" + bob.szzz);  // one's own, in other letters
+    expect_reply(first, "change_name");
+    first.send("change_name|阿丽丝|" + bob.sjs + "|" + bob.szzz);
+    expect_reply(first, "change_name");
+    // "bob" is free again, as a display name.
+    LineClient second = client();
+    const Pair alice = sign_in(second, "Alice", "pw");
+    second.send("change_name|BOB|" + alice.sjs + "|" + alice.szzz);
+    expect_reply(second, "change_name");
+}
+
+TEST_F(LoopbackTest, RegistrationsAreRationedPerAddress) {
+    settings.registrations_per_address = 3;
+    server.reset();
+    start();
+    // Sent at once: they are counted as they start, not as their hashes end.
+    std::vector<std::unique_ptr<LineClient>> clients;
+    for (int i = 0; i < 6; ++i) clients.push_back(std::make_unique<LineClient>(server->port(), "127.0.0.5"));
+    for (int i = 0; i < 6; ++i) clients[i]->send("zhuce|new" + std::to_string(i) + "|pw|1.3");
+    int registered = 0;
+    for (auto& each : clients) {
+        const auto reply = each->next();
+        if (reply == "zhuce") {
+            ++registered;
+        } else {
+            EXPECT_EQ(reply, "xinxi|注册太频繁了,请稍后再试");
+        }
+    }
+    EXPECT_EQ(registered, 3);
+    LineClient elsewhere(server->port(), "127.0.0.6");
+    register_account(elsewhere, "other", "pw");
+}
+
+TEST_F(LoopbackTest, AConnectionThatDoesNotSignInIsClosedWhateverItSends) {
+    settings.sign_in_deadline_ms = 400;
+    server.reset();
+    start();
+    LineClient player = client();
+    register_account(player, "keeper", "pw");
+    LineClient stranger = client();
+    sign_in(player, "keeper", "pw");
+    const auto until = std::chrono::steady_clock::now() + 3s;
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() < until) {
+        closed = !stranger.send_raw("xintiao||;") || stranger.closed_within(50ms);
+        player.send("xintiao||");
+    }
+    EXPECT_TRUE(closed) << "heartbeats do not keep an unsigned connection";
+    // The signed-in one stays.
+    player.send("zhuce||pw|1.3");
+    expect_reply(player, "xinxi|账号不能为空");
+    EXPECT_NE(server->stop().find("not signed in in time"), std::string::npos);
 }
 
 TEST_F(LoopbackTest, AnUnknownAccountIsRefusedNoFasterThanAWrongPassword) {

@@ -40,6 +40,16 @@ void zhuce(Context& context, const Request& request) {
         context.send(notice(duplicate_account));
         return;
     }
+    // Counted when it starts, so registrations sent at once on many connections meet
+    // the same limit as ones in a row.
+    const auto now = steady_now();
+    if (services.registrations.blocked(context.address(), now)) {
+        services.log.event(context.peer(), "registration throttled");
+        services.metrics.refusal("registration_throttled");
+        context.send(notice(too_many_registrations));
+        return;
+    }
+    services.registrations.record(context.address(), now);
 
     auto hash = std::make_shared<std::string>();
     context.defer(
@@ -47,7 +57,8 @@ void zhuce(Context& context, const Request& request) {
         [hash, name = std::move(name)](Context& after) {
             Services& s = after.services();
             Transaction transaction(s.db);
-            // The display name starts as the account name; both follow the same rules.
+            // The display name starts as the account name; both follow the same rules. A
+            // name alike to another's display name counts as taken.
             const auto id = s.accounts.create(name, *hash, name, s.settings.starting_level, s.unix_time());
             if (!id) {
                 after.send(notice(duplicate_account));
@@ -136,7 +147,10 @@ void change_name(Context& context, const Request& request) {
     if (refused(context, TextKind::display_name, name)) return;
     Services& services = context.services();
     Transaction transaction(services.db);
-    services.accounts.set_display_name(request.player, name);
+    if (!services.accounts.set_display_name(request.player, name)) {
+        context.send(notice(display_name_taken));
+        return;
+    }
     transaction.commit();
     context.send(Reply("change_name"));
 }
