@@ -401,6 +401,34 @@ TEST_F(LoopbackTest, AConnectionThatDoesNotSignInIsClosedWhateverItSends) {
     EXPECT_NE(server->stop().find("not signed in in time"), std::string::npos);
 }
 
+// A database restart, or an operator ending the server's session: the next request is
+// served on a new session instead of failing.
+TEST_F(LoopbackTest, ADroppedDatabaseSessionIsOpenedAgainBeforeTheNextRequest) {
+    if (!test_postgres()) GTEST_SKIP() << "PostgreSQL's sessions";
+    LineClient player = client();
+    register_account(player, "keeper", "pw");
+    const Pair pair = sign_in(player, "keeper", "pw");
+    Database operator_db(settings.db, {});
+    Statement terminate = operator_db.prepare(
+        "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+        " WHERE application_name = 'panelquest storage ' || current_schema() AND pid <> pg_backend_pid()");
+    Statement left = operator_db.prepare(
+        "SELECT count(*) FROM pg_stat_activity"
+        " WHERE application_name = 'panelquest storage ' || current_schema() AND pid <> pg_backend_pid()");
+    const auto drop_the_servers_session = [&] {
+        ASSERT_GE(terminate.first_integer().value_or(0), 1);
+        for (int i = 0; i < 100 && left.first_integer().value_or(1) > 0; ++i) std::this_thread::sleep_for(20ms);
+    };
+
+    drop_the_servers_session();
+    player.send("change_name|新名字|" + pair.sjs + "|" + pair.szzz);  // a transaction
+    expect_reply(player, "change_name");
+    drop_the_servers_session();
+    LineClient again = client();
+    sign_in(again, "keeper", "pw", "新名字");  // reads outside a transaction
+    EXPECT_NE(server->stop().find("reconnected to the database"), std::string::npos);
+}
+
 TEST_F(LoopbackTest, AnUnknownAccountIsRefusedNoFasterThanAWrongPassword) {
     settings.argon2_opslimit = 2;
     settings.argon2_memlimit = 32 << 20;

@@ -6,7 +6,9 @@
 #include <asio.hpp>
 #include <optional>
 #include <pqxx/pqxx>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "net/wire.hpp"
@@ -47,7 +49,10 @@ Reply reply_of(std::string_view line) {
 const Schema& Relay::schema() {
     static const Schema relay{
         "relay",
-        {"CREATE TABLE relay_spill (id INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL)"},
+        {"CREATE TABLE relay_spill (id INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL)",
+         // The node that signed each player in last: what a server that may have missed
+         // notifications checks the players it holds against.
+         "CREATE TABLE relay_sign_ins (player_id INTEGER NOT NULL, node TEXT NOT NULL, PRIMARY KEY (player_id))"},
     };
     return relay;
 }
@@ -79,10 +84,19 @@ struct Relay::Impl {
     void connect() {
         connection = std::make_unique<pqxx::connection>(url);
         pqxx::nontransaction session(*connection);
-        session.exec("SET client_min_messages = warning");
+        session.exec("SET client_min_messages = warning;"
+                     "SELECT set_config('application_name', 'panelquest relay ' || current_schema(), false)");
         // One world per schema: its servers share the channel, other worlds do not hear it.
         channel = "panelquest." + session.exec("SELECT current_schema()")[0][0].as<std::string>();
         connection->prepare("notify", "SELECT pg_notify($1, $2)");
+        // The owner row and the notification commit together, so the last row written
+        // is the sign-in heard last: both name the newest.
+        connection->prepare("notify_sign_in",
+                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node) VALUES ($3, $4)"
+                            " ON CONFLICT (player_id) DO UPDATE SET node = excluded.node RETURNING 1)"
+                            " SELECT pg_notify($1, $2) FROM owner");
+        connection->prepare("signed_in_elsewhere",
+                            "SELECT player_id FROM relay_sign_ins WHERE node <> $1 AND player_id = ANY($2::bigint[])");
         connection->prepare("spill",
                             "WITH gone AS (DELETE FROM relay_spill WHERE at < now() - interval '10 minutes')"
                             " INSERT INTO relay_spill (body, at) VALUES ($1, now()) RETURNING id");
@@ -91,6 +105,48 @@ struct Relay::Impl {
         socket.emplace(io, ::dup(connection->sock()));
         wait();
         log.note("relay: other servers of the world heard on channel " + channel + ", this one is node " + node);
+    }
+
+    /// Back after a loss: sign-ins made here meanwhile are told now, and the players held
+    /// here are checked against the newest sign-in, which may have been missed.
+    void reconnected() {
+        for (const PlayerId player : std::exchange(untold, {})) signed_in(player);
+        recheck();
+    }
+
+    /// Lets go of every player held here whose newest sign-in is on another server.
+    void recheck() {
+        if (!connection || !handlers.held) return;
+        const std::vector<PlayerId> held = handlers.held();
+        if (held.empty()) return;
+        std::string ids = "{";
+        for (const PlayerId player : held) ids += (ids.size() > 1 ? "," : "") + std::to_string(player);
+        ids += "}";
+        std::vector<PlayerId> elsewhere;
+        try {
+            pqxx::nontransaction session(*connection);
+            for (const auto& row : session.exec_prepared("signed_in_elsewhere", node, ids))
+                elsewhere.push_back(row[0].as<PlayerId>());
+        } catch (const std::exception& error) {
+            lost(error.what());
+            return;
+        }
+        for (const PlayerId player : elsewhere) {
+            // A sign-in of ours still on its way is newer than the row read.
+            if (unechoed.contains(player)) continue;
+            log.note("relay: player " + std::to_string(player) + " signed in on another server meanwhile");
+            handlers.signed_in_elsewhere(player);
+        }
+    }
+
+    void signed_in(PlayerId player) {
+        if (connection) {
+            ++unechoed[player];
+            if (publish({RelayMessage::Kind::signed_in, node, player, {}})) return;
+            if (--unechoed[player] == 0) unechoed.erase(player);
+        }
+        // Told once the relay is back, so the other servers let go then.
+        untold.insert(player);
     }
 
     void disconnect() {
@@ -131,26 +187,34 @@ struct Relay::Impl {
                 connect();
             } catch (const std::exception& failure) {
                 lost(failure.what());
+                return;
             }
+            reconnected();
         });
     }
 
-    void publish(const RelayMessage& message) {
+    /// False when it could not be sent.
+    bool publish(const RelayMessage& message) {
         if (!connection) {
             log.note("relay down: a push to another server is lost");
-            return;
+            return false;
         }
         try {
             std::string text = message.encoded();
             pqxx::nontransaction session(*connection);
             if (text.size() > notification_limit)
                 text = "@" + session.exec_prepared1("spill", text)[0].as<std::string>();
-            session.exec_prepared("notify", channel, text);
+            if (message.kind == RelayMessage::Kind::signed_in) {
+                session.exec_prepared("notify_sign_in", channel, text, message.player, node);
+            } else {
+                session.exec_prepared("notify", channel, text);
+            }
         } catch (const std::exception& error) {
             lost(error.what());
-            return;
+            return false;
         }
         poll();
+        return true;
     }
 
     void heard(const std::string& payload) {
@@ -215,6 +279,8 @@ struct Relay::Impl {
     asio::steady_timer retry;
     /// Sign-ins of this server sent but not heard back yet, per player.
     std::unordered_map<PlayerId, int> unechoed;
+    /// Sign-ins of this server made while the relay was down, told when it is back.
+    std::set<PlayerId> untold;
     bool closed = false;
 };
 
@@ -237,10 +303,9 @@ void Relay::deliver_to_all(const Reply& reply) {
     impl_->publish({RelayMessage::Kind::everyone, impl_->node, 0, impl_->line_of(reply)});
 }
 
-void Relay::signed_in(PlayerId player) {
-    ++impl_->unechoed[player];
-    impl_->publish({RelayMessage::Kind::signed_in, impl_->node, player, {}});
-}
+void Relay::signed_in(PlayerId player) { impl_->signed_in(player); }
+
+void Relay::recheck() { impl_->recheck(); }
 
 void Relay::close() {
     impl_->closed = true;
