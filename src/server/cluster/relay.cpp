@@ -3,10 +3,11 @@
 #include <sodium.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <asio.hpp>
+#include <chrono>
 #include <optional>
 #include <pqxx/pqxx>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,7 +53,9 @@ const Schema& Relay::schema() {
         {"CREATE TABLE relay_spill (id INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL)",
          // The node that signed each player in last: what a server that may have missed
          // notifications checks the players it holds against.
-         "CREATE TABLE relay_sign_ins (player_id INTEGER NOT NULL, node TEXT NOT NULL, PRIMARY KEY (player_id))"},
+         // `at`: the sign-in's wall-clock time in microseconds, by the server that made it.
+         "CREATE TABLE relay_sign_ins (player_id INTEGER NOT NULL, node TEXT NOT NULL, at INTEGER NOT NULL,"
+         " PRIMARY KEY (player_id))"},
     };
     return relay;
 }
@@ -92,8 +95,15 @@ struct Relay::Impl {
         // The owner row and the notification commit together, so the last row written
         // is the sign-in heard last: both name the newest.
         connection->prepare("notify_sign_in",
-                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node) VALUES ($3, $4)"
-                            " ON CONFLICT (player_id) DO UPDATE SET node = excluded.node RETURNING 1)"
+                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node, at) VALUES ($3, $4, $5)"
+                            " ON CONFLICT (player_id) DO UPDATE SET node = excluded.node, at = excluded.at RETURNING 1)"
+                            " SELECT pg_notify($1, $2) FROM owner");
+        // A sign-in told late is the newest only if nothing later was told meanwhile;
+        // else it is neither written nor heard, and the recheck lets it go here.
+        connection->prepare("notify_late_sign_in",
+                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node, at) VALUES ($3, $4, $5)"
+                            " ON CONFLICT (player_id) DO UPDATE SET node = excluded.node, at = excluded.at"
+                            " WHERE relay_sign_ins.at < excluded.at RETURNING 1)"
                             " SELECT pg_notify($1, $2) FROM owner");
         connection->prepare("signed_in_elsewhere",
                             "SELECT player_id FROM relay_sign_ins WHERE node <> $1 AND player_id = ANY($2::bigint[])");
@@ -110,7 +120,11 @@ struct Relay::Impl {
     /// Back after a loss: sign-ins made here meanwhile are told now, and the players held
     /// here are checked against the newest sign-in, which may have been missed.
     void reconnected() {
-        for (const PlayerId player : std::exchange(untold, {})) signed_in(player);
+        const std::vector<PlayerId> held = handlers.held ? handlers.held() : std::vector<PlayerId>{};
+        for (const auto& [player, at] : std::exchange(untold, {})) {
+            // One who has left since needs nobody else to let go.
+            if (std::find(held.begin(), held.end(), player) != held.end()) tell_sign_in(player, at, true);
+        }
         recheck();
     }
 
@@ -140,13 +154,34 @@ struct Relay::Impl {
     }
 
     void signed_in(PlayerId player) {
-        if (connection) {
-            ++unechoed[player];
-            if (publish({RelayMessage::Kind::signed_in, node, player, {}})) return;
+        const std::int64_t at = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+        // Told once the relay is back when it cannot be now, so the others let go then.
+        if (!tell_sign_in(player, at, false)) untold[player] = at;
+    }
+
+    /// Writes the player's newest sign-in and tells the others; false when it could not.
+    bool tell_sign_in(PlayerId player, std::int64_t at, bool late) {
+        if (!connection) return false;
+        ++unechoed[player];
+        bool heard = false;
+        try {
+            pqxx::nontransaction session(*connection);
+            const pqxx::result told =
+                session.exec_prepared(late ? "notify_late_sign_in" : "notify_sign_in", channel,
+                                      RelayMessage{RelayMessage::Kind::signed_in, node, player, {}}.encoded(), player,
+                                      node, at);
+            heard = !told.empty();
+        } catch (const std::exception& error) {
             if (--unechoed[player] == 0) unechoed.erase(player);
+            lost(error.what());
+            return false;
         }
-        // Told once the relay is back, so the other servers let go then.
-        untold.insert(player);
+        // A late one found older than the row is not heard back.
+        if (!heard && --unechoed[player] == 0) unechoed.erase(player);
+        poll();
+        return true;
     }
 
     void disconnect() {
@@ -193,28 +228,22 @@ struct Relay::Impl {
         });
     }
 
-    /// False when it could not be sent.
-    bool publish(const RelayMessage& message) {
+    void publish(const RelayMessage& message) {
         if (!connection) {
             log.note("relay down: a push to another server is lost");
-            return false;
+            return;
         }
         try {
             std::string text = message.encoded();
             pqxx::nontransaction session(*connection);
             if (text.size() > notification_limit)
                 text = "@" + session.exec_prepared1("spill", text)[0].as<std::string>();
-            if (message.kind == RelayMessage::Kind::signed_in) {
-                session.exec_prepared("notify_sign_in", channel, text, message.player, node);
-            } else {
-                session.exec_prepared("notify", channel, text);
-            }
+            session.exec_prepared("notify", channel, text);
         } catch (const std::exception& error) {
             lost(error.what());
-            return false;
+            return;
         }
         poll();
-        return true;
     }
 
     void heard(const std::string& payload) {
@@ -280,7 +309,7 @@ struct Relay::Impl {
     /// Sign-ins of this server sent but not heard back yet, per player.
     std::unordered_map<PlayerId, int> unechoed;
     /// Sign-ins of this server made while the relay was down, told when it is back.
-    std::set<PlayerId> untold;
+    std::unordered_map<PlayerId, std::int64_t> untold;  ///< and when each was made
     bool closed = false;
 };
 
