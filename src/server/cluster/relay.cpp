@@ -51,9 +51,9 @@ const Schema& Relay::schema() {
     static const Schema relay{
         "relay",
         {"CREATE TABLE relay_spill (id INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL)",
-         // The node that signed each player in last: what a server that may have missed
-         // notifications checks the players it holds against.
-         // `at`: the sign-in's wall-clock time in microseconds, by the server that made it.
+         // The node that signed each player in last, and when (wall-clock microseconds of
+         // that server): what a server that may have missed notifications checks the
+         // players it holds against.
          "CREATE TABLE relay_sign_ins (player_id INTEGER NOT NULL, node TEXT NOT NULL, at INTEGER NOT NULL,"
          " PRIMARY KEY (player_id))"},
     };
