@@ -215,6 +215,9 @@ struct Relay::Impl {
     void lost(const std::string& why) {
         log.note("relay lost its database connection (" + why + "); pushes to other servers wait until it is back");
         disconnect();
+        // Echoes still due on the lost connection never come; from here the rows decide
+        // (the recheck once the relay is back).
+        unechoed.clear();
         retry.expires_after(reconnect_delay);
         retry.async_wait([this](const std::error_code& error) {
             if (error || closed) return;
