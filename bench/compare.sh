@@ -64,7 +64,7 @@ cleanup() {
 trap cleanup EXIT
 
 # --- both servers, each on a port the system chose -------------------------------------
-settings='"event_loops": '"$event_loops"', "argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000'
+settings='"event_loops": '"$event_loops"', "argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000, "registrations_per_address": 1000000'
 [[ -n "${PQ_SERVER_SETTINGS:-}" ]] && settings+=", $PQ_SERVER_SETTINGS"
 echo "{$settings}" >"$work/server.json"
 "$server" --host 127.0.0.1 --port 0 --db "$db_dir/server.sqlite3" --config "$work/server.json" 2>"$work/server.log" &

@@ -31,6 +31,13 @@ void FailureWindow::record(const std::string& key, Clock::time_point now) {
     if (failures_.size() >= sweep_at_) sweep(now);
 }
 
+void FailureWindow::take_back(const std::string& key) {
+    const auto found = failures_.find(key);
+    if (found == failures_.end()) return;
+    if (!found->second.empty()) found->second.pop_back();
+    if (found->second.empty()) failures_.erase(found);
+}
+
 void FailureWindow::forget(const std::string& key) { failures_.erase(key); }
 
 void FailureWindow::sweep(Clock::time_point now) {

@@ -8,7 +8,8 @@
 namespace pq::server {
 
 /// Counts failures per key over a sliding window: a key with `limit` failures within
-/// the last `window` is blocked until the oldest of them leaves the window.
+/// the last `window` is blocked until the oldest of them leaves the window. Anything
+/// rationed per key over time counts the same way (registrations per address).
 class FailureWindow {
 public:
     using Clock = std::chrono::steady_clock;
@@ -17,6 +18,8 @@ public:
 
     bool blocked(const std::string& key, Clock::time_point now);
     void record(const std::string& key, Clock::time_point now);
+    /// Forgets the newest failure of `key`: one counted early turned out not to be one.
+    void take_back(const std::string& key);
     void forget(const std::string& key);
 
     /// Keys still tracked (expired ones are swept as new keys arrive).

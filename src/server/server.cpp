@@ -97,6 +97,15 @@ struct Server::Impl {
         return {200, "ok\n"};
     }
 
+    std::vector<PlayerId> held_players() const {
+        std::vector<PlayerId> held;
+        for (const auto& [id, accepted] : sessions) {
+            const auto player = accepted.session->player();
+            if (player && services.sign_ins.connection_of(*player) == id) held.push_back(*player);
+        }
+        return held;
+    }
+
     /// Players whose sign-in a connection here holds.
     std::size_t signed_in() const {
         std::size_t held = 0;
@@ -116,8 +125,17 @@ struct Server::Impl {
                           .deliver = [this](PlayerId player, const Reply& reply) { deliver_here(player, reply); },
                           .deliver_to_all = [this](const Reply& reply) { deliver_to_all_here(reply); },
                           .signed_in_elsewhere = [this](PlayerId player) { signed_in_elsewhere(player); },
+                          .held = [this] { return held_players(); },
                       });
         services.sign_ins.on_taken = [this](PlayerId player) { relay->signed_in(player); };
+        // A takeover told while our session was gone may be lost with it. Checked after
+        // the request that found the drop, never inside it.
+        services.db.on_reconnect([this] {
+            log.note("reconnected to the database");
+            asio::post(io, [this] {
+                if (relay) relay->recheck();
+            });
+        });
     }
 
     /// The player signed in on another server of the world: they have left this one, as

@@ -80,9 +80,14 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       commit_group(db, scheduler, log_, settings_.commit_group_ms),
       sign_ins(settings_.session_token_bytes),
       sign_in_throttle(throttle_settings(settings_)),
+      registrations(settings_.registrations_per_address, std::chrono::milliseconds(settings_.registration_window_ms)),
       hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),
       unknown_account_hash(hash_of_a_random_password(hasher)) {
     db.observe_transactions([this](std::chrono::nanoseconds took, Database::End end) { metrics.transaction(took, end); });
+    Transaction keys(db);
+    if (const int filled = AccountStore::fill_missing_keys(db); filled > 0)
+        log.note("display names folded into keys: " + std::to_string(filled));
+    keys.commit();
 }
 
 }  // namespace pq::server

@@ -12,6 +12,7 @@
 #include "server/password_hasher.hpp"
 #include "server/server_log.hpp"
 #include "server/settings.hpp"
+#include "server/failure_window.hpp"
 #include "server/sign_in_throttle.hpp"
 #include "server/sign_ins.hpp"
 #include "server/time/scheduler.hpp"
@@ -112,6 +113,8 @@ public:
 
     SignIns sign_ins;
     SignInThrottle sign_in_throttle;
+    /// Registrations started per address (a registration costs a hash and an account).
+    FailureWindow registrations;
     const PasswordHasher hasher;
     /// The hash of a random password no one knows, at the configured cost: what a sign-in
     /// with an unknown account name is checked against.

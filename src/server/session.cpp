@@ -41,6 +41,7 @@ std::string endpoint_text(const asio::ip::tcp::endpoint& endpoint) {
 Session::Session(asio::ip::tcp::socket socket, ConnectionId id, SessionHost& host)
     : socket_(std::move(socket)),
       idle_timer_(socket_.get_executor()),
+      sign_in_timer_(socket_.get_executor()),
       id_(id),
       host_(host),
       codec_(host.services.settings.max_line_bytes),
@@ -67,6 +68,7 @@ void Session::begin() {
     host_.services.log.event(peer_, "accepted");
     last_heard_ = std::chrono::steady_clock::now();
     watch_idle();
+    watch_sign_in_deadline();
     read_more();
 }
 
@@ -76,6 +78,7 @@ void Session::close_here(std::string_view reason) {
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
     idle_timer_.cancel();
+    sign_in_timer_.cancel();
     // The replies stay: a write still in flight reads `in_flight_` until its handler runs.
     host_.services.log.event(peer_, "closed: " + std::string(reason));
     asio::dispatch(host_.game, [self = shared_from_this()] {
@@ -196,6 +199,16 @@ void Session::watch_idle() {
         } else {
             self->watch_idle();
         }
+    });
+}
+
+// Heartbeats and trickled bytes keep a connection from the idle timeout; a connection
+// that never signs in must not hold its slot for ever that way.
+void Session::watch_sign_in_deadline() {
+    sign_in_timer_.expires_after(std::chrono::milliseconds(host_.services.settings.sign_in_deadline_ms));
+    sign_in_timer_.async_wait([self = shared_from_this()](const std::error_code& error) {
+        if (error || self->closed_ || self->draining_ || self->signed_in_) return;
+        self->close_here("not signed in in time");
     });
 }
 

@@ -29,7 +29,8 @@ struct SessionHost {
 
 /// One client connection: reads, cuts lines, runs them one at a time in arrival order,
 /// writes the replies in order, and closes on silence, on a client that does not read
-/// its replies, or on any socket error.
+/// its replies, on one that has not signed in by the deadline (whatever it sends), or on
+/// any socket error.
 ///
 /// Its socket lives on one event loop and its requests run on the game's loop, which
 /// may be the same one. A read's lines are handed to the game's loop and the session
@@ -57,7 +58,10 @@ public:
     const std::string& address() const override { return address_; }
     ConnectionId connection() const override { return id_; }
     std::optional<PlayerId> player() const override { return player_; }
-    void set_player(PlayerId player) override { player_ = player; }
+    void set_player(PlayerId player) override {
+        player_ = player;
+        signed_in_ = true;
+    }
     void send(const Reply& reply) override;
     void defer(std::function<void()> work, std::function<void(Context&)> then) override;
 
@@ -74,6 +78,7 @@ private:
     void flush();
     void on_written(const std::error_code& error);
     void watch_idle();
+    void watch_sign_in_deadline();
     void close_here(std::string_view reason);
 
     // The game's loop
@@ -85,6 +90,7 @@ private:
 
     asio::ip::tcp::socket socket_;
     asio::steady_timer idle_timer_;
+    asio::steady_timer sign_in_timer_;
     ConnectionId id_;
     SessionHost& host_;
     std::string peer_;
@@ -116,6 +122,8 @@ private:
     std::string finish_reason_;  ///< set before the hand-off that carries it, then only read
 
     std::atomic<bool> closed_ = false;
+    /// Set on the game's loop by a sign-in, read by the socket's loop at the deadline.
+    std::atomic<bool> signed_in_ = false;
 };
 
 /// "address:port" for log lines, the address in brackets when it is IPv6.

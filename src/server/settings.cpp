@@ -104,6 +104,9 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"hash_threads", integer(&ServerSettings::hash_threads, 0, 256)},
         {"session_token_bytes", integer(&ServerSettings::session_token_bytes, 16, 64)},
         {"starting_level", integer(&ServerSettings::starting_level, 1, big)},
+        {"registrations_per_address", integer(&ServerSettings::registrations_per_address, 1, big)},
+        {"registration_window_ms", integer(&ServerSettings::registration_window_ms, 1, big)},
+        {"sign_in_deadline_ms", integer(&ServerSettings::sign_in_deadline_ms, 1, big)},
         {"sqlite_busy_timeout_ms", integer(&ServerSettings::sqlite_busy_timeout_ms, 0, big)},
         {"sqlite_synchronous",
          [](const Reader& r, const json& v, ServerSettings& s) {

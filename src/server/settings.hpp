@@ -57,6 +57,11 @@ struct ServerSettings {
     int hash_threads = 0;  ///< 0: one per core
     int session_token_bytes = 16;
     int starting_level = 1;
+    // Registration and sign-in deadline (docs/rules/accounts.md): registrations one address
+    // may start within the window, and how long a connection may stay without signing in.
+    int registrations_per_address = 10;
+    int registration_window_ms = 60 * 60'000;
+    int sign_in_deadline_ms = 120'000;
 
     // Storage
     int sqlite_busy_timeout_ms = 5000;

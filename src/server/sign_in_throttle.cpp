@@ -36,7 +36,7 @@ SignInThrottle::Clock::duration SignInThrottle::wait(const std::string& account,
     return wait;
 }
 
-void SignInThrottle::failed(const std::string& account, const std::string& address, Clock::time_point now) {
+void SignInThrottle::attempted(const std::string& account, const std::string& address, Clock::time_point now) {
     addresses_.record(address, now);
     Failures& failures = pairs_[key(account, address)];
     if (failures.count > 0 && now - failures.last >= settings_.window) failures = {};
@@ -48,6 +48,7 @@ void SignInThrottle::failed(const std::string& account, const std::string& addre
 
 void SignInThrottle::succeeded(const std::string& account, const std::string& address) {
     pairs_.erase(key(account, address));
+    addresses_.take_back(address);
 }
 
 void SignInThrottle::sweep(Clock::time_point now) {

@@ -20,6 +20,10 @@ struct ThrottleSettings {
 
 /// Slows down guessing without letting a stranger lock anyone out.
 ///
+/// An attempt counts as a failure from the moment its check starts, before its hash
+/// runs on a hash thread, and is taken back if the password turns out right: so guesses
+/// sent at once on many connections are held to the same budget as guesses in a row.
+///
 /// Failures are counted per account *and* address: past a few free ones, each failure
 /// makes that account wait from that address, twice as long each time up to a cap, and a
 /// correct password clears the count. The owner, signing in from their own address, is
@@ -36,8 +40,10 @@ public:
     /// be checked now.
     Clock::duration wait(const std::string& account, const std::string& address, Clock::time_point now);
 
-    void failed(const std::string& account, const std::string& address, Clock::time_point now);
-    /// The right password: the account starts afresh from this address.
+    /// A check of `account` from `address` starts: counted as a failure until `succeeded`.
+    void attempted(const std::string& account, const std::string& address, Clock::time_point now);
+    /// The right password: the account starts afresh from this address, and the attempt
+    /// leaves the address's budget.
     void succeeded(const std::string& account, const std::string& address);
 
     /// Account-and-address pairs still counted (forgotten ones are swept as new ones come).

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "server/storage/database.hpp"
 #include "server/test_player.hpp"
 #include "support/test_database.hpp"
 #include "player.hpp"
@@ -100,6 +103,41 @@ TEST(Cluster, TwoServerProcessesOnOneDatabaseAreOneWorld) {
         const Finished run = player->finish();
         EXPECT_TRUE(with_key(run.json_lines(), "overlay").empty()) << run.out;
     }
+}
+
+// As after a database restart: every session of both processes ends at once, relays
+// and storage alike. A sign-in on one process just after still signs the player out on
+// the other, and both processes serve their next requests.
+TEST(Cluster, AfterEveryDatabaseSessionDropsTheNewestSignInStillWins) {
+    if (!server::testing::test_postgres()) GTEST_SKIP() << "servers share a world on PostgreSQL only";
+    test::TempFolder folder;
+    const std::string database = server::testing::test_database(folder.path());
+    std::filesystem::create_directories(folder.path() / "one");
+    std::filesystem::create_directories(folder.path() / "two");
+    ServerProcess one(folder.path() / "one", 0, {}, database);
+    ServerProcess two(folder.path() / "two", 0, {}, database);
+    TestPlayer first(one.port(), "甲");
+
+    server::Database operator_db(database, {});
+    const std::string ours =
+        " FROM pg_stat_activity WHERE pid <> pg_backend_pid() AND application_name IN"
+        " ('panelquest relay ' || current_schema(), 'panelquest storage ' || current_schema())";
+    server::Statement terminate = operator_db.prepare("SELECT count(pg_terminate_backend(pid))" + ours);
+    server::Statement left = operator_db.prepare("SELECT count(*)" + ours);
+    ASSERT_EQ(terminate.first_integer(), 4);
+    for (int i = 0; i < 100 && left.first_integer().value_or(1) > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    TestPlayer second(two.port(), "甲", TestPlayer::Account::existing);
+    std::string answer;
+    for (int attempt = 0; attempt < 100 && answer != "xinxi|账号已在别处登录,请重新登录"; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        answer = first.ask("youjian_get|");
+    }
+    EXPECT_EQ(answer, "xinxi|账号已在别处登录,请重新登录");
+    EXPECT_EQ(second.ask("youjian_get|"), "youjian_get");
+    EXPECT_EQ(one.stop(), 0);
+    EXPECT_EQ(two.stop(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "http_get.hpp"
+#include "server/storage/database.hpp"
 #include "support/running_server.hpp"
 #include "support/test_database.hpp"
 #include "test_player.hpp"
@@ -63,6 +64,30 @@ TEST_F(ClusterTest, ANewerSignInOnOneServerSignsOutTheOlderOnTheOther) {
     TestPlayer third(server->port(), "甲", TestPlayer::Account::existing);
     EXPECT_EQ(ask_until(second, "youjian_get|", "xinxi|账号已在别处登录,请重新登录"), "xinxi|账号已在别处登录,请重新登录");
     EXPECT_EQ(third.ask("youjian_get|"), "youjian_get");
+}
+
+// The takeover notice is lost while the relays are away; once back, the servers still
+// agree that the newest sign-in wins.
+TEST_F(ClusterTest, ASignInWhileTheRelaysAreAwayStillSignsOutTheOlderOnce) {
+    TestPlayer first(server->port(), "甲");
+    Database operator_db(settings.db, {});
+    Statement relays = operator_db.prepare(
+        "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'panelquest relay ' || current_schema()");
+    Statement terminate = operator_db.prepare(
+        "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+        " WHERE application_name = 'panelquest relay ' || current_schema()");
+    ASSERT_EQ(terminate.first_integer(), 2);
+    for (int i = 0; i < 100 && relays.first_integer().value_or(1) > 0; ++i) std::this_thread::sleep_for(10ms);
+
+    TestPlayer second(other->port(), "甲", TestPlayer::Account::existing);
+    std::string answer;
+    for (int attempt = 0; attempt < 100 && answer != "xinxi|账号已在别处登录,请重新登录"; ++attempt) {
+        std::this_thread::sleep_for(50ms);
+        answer = first.ask("youjian_get|");
+    }
+    EXPECT_EQ(answer, "xinxi|账号已在别处登录,请重新登录");
+    EXPECT_EQ(second.ask("youjian_get|"), "youjian_get");
+    EXPECT_EQ(relays.first_integer(), 2) << "both relays are back";
 }
 
 TEST_F(ClusterTest, ChatAndABroadcastReachThePlayersOfBothServers) {

@@ -161,6 +161,32 @@ TEST(Database, ClientTextIsOnlyEverABoundValue) {
     EXPECT_EQ(found->id, *id);
 }
 
+// Names stored before display names were folded into keys: alike ones stay, and no
+// newcomer can take one of them.
+TEST(Stores, DisplayNamesFromBeforeTheirKeysStayAndBlockAlikeNewOnes) {
+    TempFolder folder;
+    Database db(test_database(folder.path()), {});
+    db.migrate(Schema{"accounts", {AccountStore::schema().steps[0]}});
+    Statement old = db.prepare(
+        "INSERT INTO accounts (name, password_hash, display_name, level, created_at) VALUES (?1, 'h', ?2, 1, 0)");
+    for (const char* name : {"Alice", "alice", "Bob"}) old.execute({name, name});
+    db.migrate(AccountStore::schema());
+    AccountStore accounts(db);
+    {
+        Transaction transaction(db);
+        EXPECT_EQ(AccountStore::fill_missing_keys(db), 2);
+        transaction.commit();
+    }
+    EXPECT_EQ(accounts.find_by_name("alice")->display_name, "alice");
+    EXPECT_EQ(AccountStore::fill_missing_keys(db), 0) << "the later alike name stays keyless";
+    EXPECT_FALSE(accounts.create("ALICE", "h", "ALICE", 1, 0));
+    EXPECT_FALSE(accounts.create("new", "h", "bob", 1, 0));
+    const PlayerId second = accounts.find_by_name("alice")->id;
+    EXPECT_FALSE(accounts.set_display_name(second, "BOB"));
+    EXPECT_TRUE(accounts.set_display_name(second, "Carol"));
+    EXPECT_FALSE(accounts.create("carol", "h", "carol", 1, 0));
+}
+
 TEST(Stores, WalletsRefuseANegativeBalanceAndDailyClaimsStartAfreshEachDay) {
     TempFolder folder;
     Database db(test_database(folder.path()), {});

@@ -106,6 +106,42 @@ TEST_F(LedgerTest, AChangeThatIsNotCommittedLeavesNothingAndTellsNobody) {
     EXPECT_EQ(services.accounts.find(player)->level, 1);
 }
 
+// Quests and achievements count from events; a crash between a change and its count
+// must not keep one without the other.
+TEST_F(LedgerTest, WhatAnEventTriggersCommitsWithTheChangeOrNotAtAll) {
+    bool fail_counting = false;
+    services.events.subscribe([&](const GameEvent& event) {
+        if (event.kind != EventKind::gold_gained) return;
+        Ledger counting(services);
+        counting.grant_items(event.player, 9, 1, true);
+        if (fail_counting) throw std::runtime_error("the process died while counting");
+        counting.commit();
+    });
+
+    {
+        Ledger ledger(context);
+        ledger.grant_gold(player, 300);
+        ledger.reply(Reply("done"));
+        ledger.commit();
+    }
+    EXPECT_EQ(services.items.held(player, 9), 1);
+    EXPECT_EQ(context.sent, (std::vector<std::string>{"done", "jb_b|300", "jb|300"}));
+    context.sent.clear();
+
+    fail_counting = true;
+    try {
+        Ledger ledger(context);
+        ledger.grant_gold(player, 500);
+        ledger.reply(Reply("never"));
+        ledger.commit();
+        ADD_FAILURE() << "the change committed without its count";
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(services.wallets.gold(player), 300);
+    EXPECT_EQ(services.items.held(player, 9), 1);
+    EXPECT_TRUE(context.sent.empty());
+}
+
 TEST_F(LedgerTest, ExperienceRaisesTheLevelAsOftenAsItFills) {
     Ledger ledger(context);
     // The first levels take 60 each: round(0.00124 × L^5.3) + 60.

@@ -128,6 +128,15 @@ TEST_F(LoopbackTest, RefusesBadNamesAndMalformedRequests) {
         {"zhuce|a\tb|pw|1.3", "xinxi|账号不能含有特殊符号"},
         {"zhuce|a\x7F|pw|1.3", "xinxi|账号不能含有特殊符号"},
         {"zhuce|五个汉字啊|pw|1.3", "xinxi|账号太长了"},
+        // What shows nothing or turns the text around: a name could pass as another's.
+        {"zhuce|ab\u202Ec|pw|1.3", "xinxi|账号不能含有看不见的字符"},  // right-to-left override
+        {"zhuce|ab\u2067c|pw|1.3", "xinxi|账号不能含有看不见的字符"},  // right-to-left isolate
+        {"zhuce|a\u200Bb|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // zero-width space
+        {"zhuce|a\u200Db|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // zero-width joiner
+        {"zhuce|a\u00ADb|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // soft hyphen
+        {"zhuce|a\u3164|pw|1.3", "xinxi|账号不能含有看不见的字符"},    // Hangul filler
+        {"zhuce|a\u00A0b|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // no-break space
+        {"zhuce|a\u3000b|pw|1.3", "xinxi|账号不能含有看不见的字符"},   // ideographic space
         {"zhuce|四个汉字||1.3", "xinxi|密码不能为空"},
         {"zhuce|abc|p[w|1.3", "xinxi|密码不能含有特殊符号"},
         {"zhuce|a|b|pw|1.3", "xinxi|请求的格式不对"},  // a '|' in the name splits it
@@ -282,6 +291,142 @@ TEST_F(LoopbackTest, GuessesFromOneAddressWaitWithoutLockingTheOwnerOut) {
     LineClient third(server->port(), "127.0.0.3");
     sign_in(third, "other", "pw");
     EXPECT_NE(server->stop().find("sign-in throttled"), std::string::npos);
+}
+
+// Guesses sent at once on many connections are held to the budget of guesses in a row,
+// however long each hash takes.
+TEST_F(LoopbackTest, ParallelGuessesSpendTheSameBudgetAsSerialOnes) {
+    settings.argon2_opslimit = 2;
+    settings.argon2_memlimit = 32 << 20;
+    settings.hash_threads = 4;
+    settings.sign_in_free_failures = 3;
+    settings.sign_in_failures_per_address = 10;
+    server.reset();
+    start();
+    LineClient owner = client();
+    register_account(owner, "victim", "pw");
+
+    const auto checked_of = [&](const std::string& from, auto account_of) {
+        std::vector<std::unique_ptr<LineClient>> guessers;
+        for (int i = 0; i < 20; ++i) guessers.push_back(std::make_unique<LineClient>(server->port(), from));
+        for (int i = 0; i < 20; ++i) guessers[i]->send("login|" + account_of(i) + "|bad|1.3");
+        int checked = 0;
+        for (auto& guesser : guessers) {
+            const auto reply = guesser->next();
+            if (!reply) {
+                ADD_FAILURE() << "a guess had no answer";
+            } else if (*reply == "xinxi|账号或密码错误") {
+                ++checked;
+            } else {
+                EXPECT_EQ(*reply, "xinxi|登录失败次数太多,请稍后再试");
+            }
+        }
+        return checked;
+    };
+    EXPECT_EQ(checked_of("127.0.0.2", [](int) { return std::string("victim"); }), 4) << "the free failures and the one that starts the wait";
+    EXPECT_EQ(checked_of("127.0.0.3", [](int i) { return "guess" + std::to_string(i); }), 10) << "the address's budget, exactly";
+
+    // Right passwords spend none of it.
+    LineClient shared(server->port(), "127.0.0.4");
+    for (int i = 0; i < 12; ++i) sign_in(shared, "victim", "pw");
+    shared.send("login|nobody|bad|1.3");
+    expect_reply(shared, "xinxi|账号或密码错误");
+}
+
+// No player passes as another: display names alike once case and width are folded
+// are one name.
+TEST_F(LoopbackTest, DisplayNamesAreUniqueOnceFolded) {
+    LineClient first = client();
+    register_account(first, "Alice", "pw");
+    for (const char* alike : {"alice", "ALICE", "\uFF21lice"}) {  // the last with a fullwidth A
+        SCOPED_TRACE(alike);
+        first.send(std::string("zhuce|") + alike + "|pw|1.3");
+        expect_reply(first, "xinxi|账号重复啦");
+    }
+    register_account(first, "bob", "pw");
+    const Pair bob = sign_in(first, "bob", "pw");
+    first.send("change_name|ａｌｉｃｅ|" + bob.sjs + "|" + bob.szzz);
+    expect_reply(first, "xinxi|这个名字已经有人用了");
+    first.send("change_name|Bob|" + bob.sjs + "|" + bob.szzz);  // one's own, in other letters
+    expect_reply(first, "change_name");
+    first.send("change_name|阿丽丝|" + bob.sjs + "|" + bob.szzz);
+    expect_reply(first, "change_name");
+    // "bob" is free again, as a display name.
+    LineClient second = client();
+    const Pair alice = sign_in(second, "Alice", "pw");
+    second.send("change_name|BOB|" + alice.sjs + "|" + alice.szzz);
+    expect_reply(second, "change_name");
+}
+
+TEST_F(LoopbackTest, RegistrationsAreRationedPerAddress) {
+    settings.registrations_per_address = 3;
+    server.reset();
+    start();
+    // Sent at once: they are counted as they start, not as their hashes end.
+    std::vector<std::unique_ptr<LineClient>> clients;
+    for (int i = 0; i < 6; ++i) clients.push_back(std::make_unique<LineClient>(server->port(), "127.0.0.5"));
+    for (int i = 0; i < 6; ++i) clients[i]->send("zhuce|new" + std::to_string(i) + "|pw|1.3");
+    int registered = 0;
+    for (auto& each : clients) {
+        const auto reply = each->next();
+        if (reply == "zhuce") {
+            ++registered;
+        } else {
+            EXPECT_EQ(reply, "xinxi|注册太频繁了,请稍后再试");
+        }
+    }
+    EXPECT_EQ(registered, 3);
+    LineClient elsewhere(server->port(), "127.0.0.6");
+    register_account(elsewhere, "other", "pw");
+}
+
+TEST_F(LoopbackTest, AConnectionThatDoesNotSignInIsClosedWhateverItSends) {
+    settings.sign_in_deadline_ms = 400;
+    server.reset();
+    start();
+    LineClient player = client();
+    register_account(player, "keeper", "pw");
+    LineClient stranger = client();
+    sign_in(player, "keeper", "pw");
+    const auto until = std::chrono::steady_clock::now() + 3s;
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() < until) {
+        closed = !stranger.send_raw("xintiao||;") || stranger.closed_within(50ms);
+        player.send("xintiao||");
+    }
+    EXPECT_TRUE(closed) << "heartbeats do not keep an unsigned connection";
+    // The signed-in one stays.
+    player.send("zhuce||pw|1.3");
+    expect_reply(player, "xinxi|账号不能为空");
+    EXPECT_NE(server->stop().find("not signed in in time"), std::string::npos);
+}
+
+// A database restart, or an operator ending the server's session: the next request is
+// served on a new session instead of failing.
+TEST_F(LoopbackTest, ADroppedDatabaseSessionIsOpenedAgainBeforeTheNextRequest) {
+    if (!test_postgres()) GTEST_SKIP() << "PostgreSQL's sessions";
+    LineClient player = client();
+    register_account(player, "keeper", "pw");
+    const Pair pair = sign_in(player, "keeper", "pw");
+    Database operator_db(settings.db, {});
+    Statement terminate = operator_db.prepare(
+        "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+        " WHERE application_name = 'panelquest storage ' || current_schema() AND pid <> pg_backend_pid()");
+    Statement left = operator_db.prepare(
+        "SELECT count(*) FROM pg_stat_activity"
+        " WHERE application_name = 'panelquest storage ' || current_schema() AND pid <> pg_backend_pid()");
+    const auto drop_the_servers_session = [&] {
+        ASSERT_GE(terminate.first_integer().value_or(0), 1);
+        for (int i = 0; i < 100 && left.first_integer().value_or(1) > 0; ++i) std::this_thread::sleep_for(20ms);
+    };
+
+    drop_the_servers_session();
+    player.send("change_name|新名字|" + pair.sjs + "|" + pair.szzz);  // a transaction
+    expect_reply(player, "change_name");
+    drop_the_servers_session();
+    LineClient again = client();
+    sign_in(again, "keeper", "pw", "新名字");  // reads outside a transaction
+    EXPECT_NE(server->stop().find("reconnected to the database"), std::string::npos);
 }
 
 TEST_F(LoopbackTest, AnUnknownAccountIsRefusedNoFasterThanAWrongPassword) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "server/cluster/relay.hpp"
 #include "server/cluster/relay_message.hpp"
@@ -100,6 +101,38 @@ TEST_F(RelayTest, OfTwoSignInsOfOnePlayerTheLaterOneWinsOnBothServers) {
     io.run_for(std::chrono::milliseconds(200));
     EXPECT_EQ(at_one, (std::vector<std::pair<PlayerId, std::string>>{{5, "signed in elsewhere"}}));
     EXPECT_TRUE(at_two.empty());
+}
+
+// Sign-ins made while one relay was away are told when it is back: the newer one wins
+// whichever side was away, and the older one lets go.
+TEST_F(RelayTest, ASignInMadeWhileTheRelayWasAwayWinsOnlyIfItIsTheNewer) {
+    std::vector<std::pair<PlayerId, std::string>> at_one, at_two;
+    Relay::Handlers one_handlers = recording(at_one);
+    Relay::Handlers two_handlers = recording(at_two);
+    one_handlers.held = two_handlers.held = [] { return std::vector<PlayerId>{5, 6}; };
+    Relay one(io, url, 1 << 20, log, std::move(one_handlers));
+    Relay two(io, url, 1 << 20, log, std::move(two_handlers));
+
+    Database operator_db(url, {});
+    Statement drop_first = operator_db.prepare(
+        "SELECT count(pg_terminate_backend(pid)) FROM (SELECT pid FROM pg_stat_activity"
+        " WHERE application_name = 'panelquest relay ' || current_schema() ORDER BY backend_start LIMIT 1) AS first");
+    ASSERT_EQ(drop_first.first_integer(), 1);
+    ASSERT_TRUE(run_until([&] { return log_text.str().find("relay lost") != std::string::npos; }));
+
+    const auto a_moment = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+    one.signed_in(5);  // while away: older than the next
+    a_moment();
+    two.signed_in(5);
+    a_moment();
+    two.signed_in(6);
+    a_moment();
+    one.signed_in(6);  // while away: newer than the last
+    ASSERT_TRUE(run_until([&] { return at_one.size() + at_two.size() >= 2; })) << log_text.str();
+    io.restart();
+    io.run_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(at_one, (std::vector<std::pair<PlayerId, std::string>>{{5, "signed in elsewhere"}}));
+    EXPECT_EQ(at_two, (std::vector<std::pair<PlayerId, std::string>>{{6, "signed in elsewhere"}}));
 }
 
 }  // namespace

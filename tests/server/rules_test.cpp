@@ -85,7 +85,7 @@ TEST_F(Throttle, WaitsDoubleForOneAccountFromOneAddressAfterTheFreeFailures) {
     std::vector<Clock::duration> waits;
     for (int i = 0; i < 7; ++i) {
         const auto at = std::chrono::minutes(i);  // each try once the previous wait is over
-        throttle.failed("victim", "10.0.0.9", t0 + at);
+        throttle.attempted("victim", "10.0.0.9", t0 + at);
         waits.push_back(wait("victim", "10.0.0.9", at));
     }
     EXPECT_EQ(waits, (std::vector<Clock::duration>{0 * s, 0 * s, 1 * s, 2 * s, 4 * s, 8 * s, 8 * s}));
@@ -99,21 +99,32 @@ TEST_F(Throttle, WaitsDoubleForOneAccountFromOneAddressAfterTheFreeFailures) {
 }
 
 TEST_F(Throttle, FailuresAreForgottenAfterTheWindow) {
-    for (int i = 0; i < 4; ++i) throttle.failed("abc", "10.0.0.9", t0);
+    for (int i = 0; i < 4; ++i) throttle.attempted("abc", "10.0.0.9", t0);
     EXPECT_GT(wait("abc", "10.0.0.9", 1 * s), 0 * s);
     EXPECT_EQ(wait("abc", "10.0.0.9", std::chrono::minutes(15)), 0 * s);
-    throttle.failed("abc", "10.0.0.9", t0 + std::chrono::minutes(15));
+    throttle.attempted("abc", "10.0.0.9", t0 + std::chrono::minutes(15));
     EXPECT_EQ(wait("abc", "10.0.0.9", std::chrono::minutes(15)), 0 * s) << "counting starts again";
 
-    for (int i = 0; i < 5000; ++i) throttle.failed("guess" + std::to_string(i), "10.0.0.9", t0 + std::chrono::minutes(16 + i));
+    for (int i = 0; i < 5000; ++i) throttle.attempted("guess" + std::to_string(i), "10.0.0.9", t0 + std::chrono::minutes(16 + i));
     EXPECT_LT(throttle.tracked(), 3000u) << "forgotten pairs do not pile up";
 }
 
 TEST_F(Throttle, OneAddressHasABudgetOverAllAccounts) {
-    for (int i = 0; i < 10; ++i) throttle.failed("account" + std::to_string(i), "10.0.0.9", t0);
+    for (int i = 0; i < 10; ++i) throttle.attempted("account" + std::to_string(i), "10.0.0.9", t0);
     EXPECT_GT(wait("fresh", "10.0.0.9", 1 * s), 0 * s);
     EXPECT_EQ(wait("fresh", "10.0.0.8", 1 * s), 0 * s);
     EXPECT_EQ(wait("fresh", "10.0.0.9", std::chrono::minutes(15)), 0 * s);
+}
+
+TEST_F(Throttle, ARightPasswordTakesItsAttemptOutOfTheAddressBudget) {
+    for (int i = 0; i < 9; ++i) throttle.attempted("account" + std::to_string(i), "10.0.0.9", t0);
+    for (int i = 0; i < 20; ++i) {
+        throttle.attempted("owner", "10.0.0.9", t0);
+        throttle.succeeded("owner", "10.0.0.9");
+    }
+    EXPECT_EQ(wait("fresh", "10.0.0.9", 1 * s), 0 * s);
+    throttle.attempted("fresh", "10.0.0.9", t0);
+    EXPECT_GT(wait("fresh", "10.0.0.9", 1 * s), 0 * s);
 }
 
 TEST(SignIns, ANewSignInReplacesThePairAndMovingKeepsIt) {

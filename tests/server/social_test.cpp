@@ -3,6 +3,7 @@
 // their order.
 #include <gtest/gtest.h>
 
+#include "server/storage/database.hpp"
 #include "support/running_server.hpp"
 #include "test_player.hpp"
 
@@ -39,6 +40,25 @@ TEST_F(SocialTest, ChatReachesEveryoneWithinEachPlayersRateLimit) {
     };
     for (const auto& [request, expected] : refusals) EXPECT_EQ(a.ask(request), expected) << request;
     EXPECT_TRUE(b.silent());
+}
+
+// A line lost to a fault of the server was never said: it does not count against the
+// rate limit.
+TEST_F(SocialTest, AFailedLineDoesNotCountAgainstTheLimit) {
+    server.reset();
+    settings.chat_lines_per_window = 2;
+    start();
+    TestPlayer a(server->port(), "甲");
+    Database db(settings.db, {});
+    db.prepare("ALTER TABLE accounts RENAME TO accounts_away").execute();  // the speaker's name cannot be read
+    for (const char* lost : {"fasonglt|丢了", "fasonglt|又丢了"}) {
+        a.send(lost);
+        EXPECT_EQ(a.until("xinxi")[1], "服务器出错了,请稍后再试") << lost;
+    }
+    db.prepare("ALTER TABLE accounts_away RENAME TO accounts").execute();
+    EXPECT_EQ(a.ask("fasonglt|一"), "chat|甲|0|一|-1");
+    EXPECT_EQ(a.ask("fasonglt|二"), "chat|甲|0|二|-1");
+    EXPECT_EQ(a.ask("fasonglt|三"), "xinxi|说话太快了,请稍后再发");
 }
 
 TEST_F(SocialTest, ABroadcastCostsGoldAndASharedPieceOpensForEveryone) {

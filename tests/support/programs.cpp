@@ -230,7 +230,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& folder, std::uint16_t 
 
 void ServerProcess::start() {
     const auto config = folder_ / "server-settings.json";
-    std::ofstream(config) << R"({"argon2_opslimit": 1, "argon2_memlimit": 8192, "hash_threads": 1)"
+    std::ofstream(config) << R"({"argon2_opslimit": 1, "argon2_memlimit": 8192, "hash_threads": 1, "registrations_per_address": 1000000)"
                           << (settings_.empty() ? "" : ", " + settings_) << "}";
     // The log goes to a file: a pipe nobody reads any longer would fill and stall the server.
     const auto log = folder_ / "server.log";

@@ -13,6 +13,8 @@ ServerSettings test_settings(const std::filesystem::path& folder) {
     settings.argon2_opslimit = crypto_pwhash_OPSLIMIT_MIN;
     settings.argon2_memlimit = crypto_pwhash_MEMLIMIT_MIN;
     settings.hash_threads = 1;
+    // Tests register many accounts from loopback; the one about the ration lowers it.
+    settings.registrations_per_address = 1'000'000;
     return settings;
 }
 

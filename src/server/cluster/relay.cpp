@@ -3,10 +3,13 @@
 #include <sodium.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <asio.hpp>
+#include <chrono>
 #include <optional>
 #include <pqxx/pqxx>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "net/wire.hpp"
@@ -47,7 +50,12 @@ Reply reply_of(std::string_view line) {
 const Schema& Relay::schema() {
     static const Schema relay{
         "relay",
-        {"CREATE TABLE relay_spill (id INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL)"},
+        {"CREATE TABLE relay_spill (id INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL)",
+         // The node that signed each player in last, and when (wall-clock microseconds of
+         // that server): what a server that may have missed notifications checks the
+         // players it holds against.
+         "CREATE TABLE relay_sign_ins (player_id INTEGER NOT NULL, node TEXT NOT NULL, at INTEGER NOT NULL,"
+         " PRIMARY KEY (player_id))"},
     };
     return relay;
 }
@@ -79,10 +87,26 @@ struct Relay::Impl {
     void connect() {
         connection = std::make_unique<pqxx::connection>(url);
         pqxx::nontransaction session(*connection);
-        session.exec("SET client_min_messages = warning");
+        session.exec("SET client_min_messages = warning;"
+                     "SELECT set_config('application_name', 'panelquest relay ' || current_schema(), false)");
         // One world per schema: its servers share the channel, other worlds do not hear it.
         channel = "panelquest." + session.exec("SELECT current_schema()")[0][0].as<std::string>();
         connection->prepare("notify", "SELECT pg_notify($1, $2)");
+        // The owner row and the notification commit together, so the last row written
+        // is the sign-in heard last: both name the newest.
+        connection->prepare("notify_sign_in",
+                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node, at) VALUES ($3, $4, $5)"
+                            " ON CONFLICT (player_id) DO UPDATE SET node = excluded.node, at = excluded.at RETURNING 1)"
+                            " SELECT pg_notify($1, $2) FROM owner");
+        // A sign-in told late is the newest only if nothing later was told meanwhile;
+        // else it is neither written nor heard, and the recheck lets it go here.
+        connection->prepare("notify_late_sign_in",
+                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node, at) VALUES ($3, $4, $5)"
+                            " ON CONFLICT (player_id) DO UPDATE SET node = excluded.node, at = excluded.at"
+                            " WHERE relay_sign_ins.at < excluded.at RETURNING 1)"
+                            " SELECT pg_notify($1, $2) FROM owner");
+        connection->prepare("signed_in_elsewhere",
+                            "SELECT player_id FROM relay_sign_ins WHERE node <> $1 AND player_id = ANY($2::bigint[])");
         connection->prepare("spill",
                             "WITH gone AS (DELETE FROM relay_spill WHERE at < now() - interval '10 minutes')"
                             " INSERT INTO relay_spill (body, at) VALUES ($1, now()) RETURNING id");
@@ -91,6 +115,73 @@ struct Relay::Impl {
         socket.emplace(io, ::dup(connection->sock()));
         wait();
         log.note("relay: other servers of the world heard on channel " + channel + ", this one is node " + node);
+    }
+
+    /// Back after a loss: sign-ins made here meanwhile are told now, and the players held
+    /// here are checked against the newest sign-in, which may have been missed.
+    void reconnected() {
+        const std::vector<PlayerId> held = handlers.held ? handlers.held() : std::vector<PlayerId>{};
+        for (const auto& [player, at] : std::exchange(untold, {})) {
+            // One who has left since needs nobody else to let go.
+            if (std::find(held.begin(), held.end(), player) != held.end()) tell_sign_in(player, at, true);
+        }
+        recheck();
+    }
+
+    /// Lets go of every player held here whose newest sign-in is on another server.
+    void recheck() {
+        if (!connection || !handlers.held) return;
+        const std::vector<PlayerId> held = handlers.held();
+        if (held.empty()) return;
+        std::string ids = "{";
+        for (const PlayerId player : held) ids += (ids.size() > 1 ? "," : "") + std::to_string(player);
+        ids += "}";
+        std::vector<PlayerId> elsewhere;
+        try {
+            pqxx::nontransaction session(*connection);
+            for (const auto& row : session.exec_prepared("signed_in_elsewhere", node, ids))
+                elsewhere.push_back(row[0].as<PlayerId>());
+        } catch (const std::exception& error) {
+            lost(error.what());
+            return;
+        }
+        for (const PlayerId player : elsewhere) {
+            // A sign-in of ours still on its way is newer than the row read.
+            if (unechoed.contains(player)) continue;
+            log.note("relay: player " + std::to_string(player) + " signed in on another server meanwhile");
+            handlers.signed_in_elsewhere(player);
+        }
+    }
+
+    void signed_in(PlayerId player) {
+        const std::int64_t at = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+        // Told once the relay is back when it cannot be now, so the others let go then.
+        if (!tell_sign_in(player, at, false)) untold[player] = at;
+    }
+
+    /// Writes the player's newest sign-in and tells the others; false when it could not.
+    bool tell_sign_in(PlayerId player, std::int64_t at, bool late) {
+        if (!connection) return false;
+        ++unechoed[player];
+        bool heard = false;
+        try {
+            pqxx::nontransaction session(*connection);
+            const pqxx::result told =
+                session.exec_prepared(late ? "notify_late_sign_in" : "notify_sign_in", channel,
+                                      RelayMessage{RelayMessage::Kind::signed_in, node, player, {}}.encoded(), player,
+                                      node, at);
+            heard = !told.empty();
+        } catch (const std::exception& error) {
+            if (--unechoed[player] == 0) unechoed.erase(player);
+            lost(error.what());
+            return false;
+        }
+        // A late one found older than the row is not heard back.
+        if (!heard && --unechoed[player] == 0) unechoed.erase(player);
+        poll();
+        return true;
     }
 
     void disconnect() {
@@ -124,6 +215,9 @@ struct Relay::Impl {
     void lost(const std::string& why) {
         log.note("relay lost its database connection (" + why + "); pushes to other servers wait until it is back");
         disconnect();
+        // Echoes still due on the lost connection never come; from here the rows decide
+        // (the recheck once the relay is back).
+        unechoed.clear();
         retry.expires_after(reconnect_delay);
         retry.async_wait([this](const std::error_code& error) {
             if (error || closed) return;
@@ -131,7 +225,9 @@ struct Relay::Impl {
                 connect();
             } catch (const std::exception& failure) {
                 lost(failure.what());
+                return;
             }
+            reconnected();
         });
     }
 
@@ -215,6 +311,8 @@ struct Relay::Impl {
     asio::steady_timer retry;
     /// Sign-ins of this server sent but not heard back yet, per player.
     std::unordered_map<PlayerId, int> unechoed;
+    /// Sign-ins of this server made while the relay was down, told when it is back.
+    std::unordered_map<PlayerId, std::int64_t> untold;  ///< and when each was made
     bool closed = false;
 };
 
@@ -237,10 +335,9 @@ void Relay::deliver_to_all(const Reply& reply) {
     impl_->publish({RelayMessage::Kind::everyone, impl_->node, 0, impl_->line_of(reply)});
 }
 
-void Relay::signed_in(PlayerId player) {
-    ++impl_->unechoed[player];
-    impl_->publish({RelayMessage::Kind::signed_in, impl_->node, player, {}});
-}
+void Relay::signed_in(PlayerId player) { impl_->signed_in(player); }
+
+void Relay::recheck() { impl_->recheck(); }
 
 void Relay::close() {
     impl_->closed = true;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/ids.hpp"
 #include "server/reply.hpp"
@@ -21,7 +22,9 @@ namespace pq::server {
 /// hands what it hears to its own sessions. Nothing here holds game state: that is rows.
 ///
 /// Notifications reach every listener in the order they were sent, the sender included,
-/// which is what decides between two sign-ins of one player on two servers.
+/// which is what decides between two sign-ins of one player on two servers. The newest
+/// sign-in of each player is also a row, so a server that may have missed one (its relay
+/// or its database session was lost a while) checks the players it holds against it.
 class Relay {
 public:
     struct Handlers {
@@ -31,6 +34,8 @@ public:
         std::function<void(const Reply&)> deliver_to_all;
         /// The player signed in on another server after their sign-in here.
         std::function<void(PlayerId)> signed_in_elsewhere;
+        /// The players whose sign-in this server holds now.
+        std::function<std::vector<PlayerId>()> held;
     };
 
     /// The table of notifications too long to be one, migrated before the relay starts.
@@ -48,8 +53,13 @@ public:
     void deliver(PlayerId player, const Reply& reply);
     /// For the players of the other servers; this one's have it already.
     void deliver_to_all(const Reply& reply);
-    /// This server has just signed the player in.
+    /// This server has just signed the player in. Made while the relay is down, it is
+    /// told once the relay is back.
     void signed_in(PlayerId player);
+    /// Lets go (`signed_in_elsewhere`) of every player held here whose newest sign-in is
+    /// on another server: after anything that may have missed a notification. The relay
+    /// does it itself each time it is back.
+    void recheck();
 
     /// Stops listening; nothing more is handed on.
     void close();

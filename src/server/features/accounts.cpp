@@ -40,6 +40,16 @@ void zhuce(Context& context, const Request& request) {
         context.send(notice(duplicate_account));
         return;
     }
+    // Counted when it starts, so registrations sent at once on many connections meet
+    // the same limit as ones in a row.
+    const auto now = steady_now();
+    if (services.registrations.blocked(context.address(), now)) {
+        services.log.event(context.peer(), "registration throttled");
+        services.metrics.refusal("registration_throttled");
+        context.send(notice(too_many_registrations));
+        return;
+    }
+    services.registrations.record(context.address(), now);
 
     auto hash = std::make_shared<std::string>();
     context.defer(
@@ -47,7 +57,8 @@ void zhuce(Context& context, const Request& request) {
         [hash, name = std::move(name)](Context& after) {
             Services& s = after.services();
             Transaction transaction(s.db);
-            // The display name starts as the account name; both follow the same rules.
+            // The display name starts as the account name; both follow the same rules. A
+            // name alike to another's display name counts as taken.
             const auto id = s.accounts.create(name, *hash, name, s.settings.starting_level, s.unix_time());
             if (!id) {
                 after.send(notice(duplicate_account));
@@ -61,9 +72,9 @@ void zhuce(Context& context, const Request& request) {
         });
 }
 
-void refuse_sign_in(Context& context, const std::string& name) {
+void refuse_sign_in(Context& context) {
     Services& services = context.services();
-    services.sign_in_throttle.failed(name, context.address(), steady_now());
+    // The throttle counted the attempt as a failure when it started.
     services.log.event(context.peer(), "sign-in failed");
     services.metrics.sign_in_failure();
     context.send(notice(wrong_credentials));
@@ -110,6 +121,9 @@ void sign_in(Context& context, const Request& request, bool keep_pair) {
         context.send(notice(wrong_credentials));
         return;
     }
+    // Counted now, not when the hash is done: guesses in flight on other connections
+    // see it at once.
+    services.sign_in_throttle.attempted(name, context.address(), steady_now());
     // An unknown name is checked against a stand-in hash of the same cost, so the answer
     // takes as long as for an account that exists and does not tell which names are taken.
     const auto account = services.accounts.find_by_name(name);
@@ -120,7 +134,7 @@ void sign_in(Context& context, const Request& request, bool keep_pair) {
         [correct, player = account ? account->id : PlayerId{0}, known = account.has_value(), name = std::move(name),
          keep_pair](Context& after) {
             if (!known || !*correct) {
-                refuse_sign_in(after, name);
+                refuse_sign_in(after);
                 return;
             }
             after.services().sign_in_throttle.succeeded(name, after.address());
@@ -133,7 +147,10 @@ void change_name(Context& context, const Request& request) {
     if (refused(context, TextKind::display_name, name)) return;
     Services& services = context.services();
     Transaction transaction(services.db);
-    services.accounts.set_display_name(request.player, name);
+    if (!services.accounts.set_display_name(request.player, name)) {
+        context.send(notice(display_name_taken));
+        return;
+    }
     transaction.commit();
     context.send(Reply("change_name"));
 }

@@ -28,11 +28,14 @@ struct Chat {
     bool may_speak(Context& context, PlayerId player) {
         Services& services = context.services();
         const ServerSettings& settings = services.settings;
-        if (limit.allow(player, services.unix_time(), settings.chat_lines_per_window, settings.chat_window_seconds))
+        if (limit.allows(player, services.unix_time(), settings.chat_lines_per_window, settings.chat_window_seconds))
             return true;
         context.send(notice(too_fast));
         return false;
     }
+
+    /// Counts a line once it has gone out: one that failed on the way costs nothing.
+    void spoke(Context& context, PlayerId player) { limit.count(player, context.services().unix_time()); }
 };
 
 std::string speaker(Services& services, PlayerId player) { return services.accounts.find(player)->display_name; }
@@ -51,6 +54,7 @@ void fasonglt(Chat& chat, Context& context, const Request& request) {
     if (!text || !chat.may_speak(context, request.player)) return;
     Services& services = context.services();
     services.deliver_to_all(chat_lines::said(speaker(services, request.player), *text));
+    chat.spoke(context, request.player);
 }
 
 void fasonglb(Chat& chat, Context& context, const Request& request) {
@@ -65,6 +69,7 @@ void fasonglb(Chat& chat, Context& context, const Request& request) {
     ledger.pay_gold(request.player, cost);
     ledger.commit();
     services.deliver_to_all(chat_lines::broadcast(speaker(services, request.player), *text));
+    chat.spoke(context, request.player);
 }
 
 void fenxiang(Chat& chat, Context& context, const Request& request) {
@@ -75,6 +80,7 @@ void fenxiang(Chat& chat, Context& context, const Request& request) {
     if (!piece) return context.send(notice(no_such_piece));
     if (!chat.may_speak(context, request.player)) return;
     services.deliver_to_all(chat_lines::shared_piece(speaker(services, request.player), *piece));
+    chat.spoke(context, request.player);
 }
 
 }  // namespace

@@ -2,14 +2,16 @@
 
 namespace pq::server {
 
-bool ChatLimit::allow(PlayerId player, std::int64_t now, int lines, int window_seconds) {
+bool ChatLimit::allows(PlayerId player, std::int64_t now, int lines, int window_seconds) {
     if (sent_.size() >= sweep_at_) sweep(now, window_seconds);
-    std::deque<std::int64_t>& times = sent_[player];
+    const auto found = sent_.find(player);
+    if (found == sent_.end()) return lines > 0;
+    std::deque<std::int64_t>& times = found->second;
     while (!times.empty() && times.front() <= now - window_seconds) times.pop_front();
-    if (static_cast<int>(times.size()) >= lines) return false;
-    times.push_back(now);
-    return true;
+    return static_cast<int>(times.size()) < lines;
 }
+
+void ChatLimit::count(PlayerId player, std::int64_t now) { sent_[player].push_back(now); }
 
 void ChatLimit::sweep(std::int64_t now, int window_seconds) {
     std::erase_if(sent_, [&](const auto& entry) { return entry.second.empty() || entry.second.back() <= now - window_seconds; });

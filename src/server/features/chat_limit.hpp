@@ -9,11 +9,14 @@
 namespace pq::server {
 
 /// Each player's chat lines over a sliding window: at most `lines` within any
-/// `window_seconds`. A refused line is not counted, so waiting is always enough.
+/// `window_seconds`. Only a line that went out is counted: a refused one or one that
+/// failed costs nothing, so waiting is always enough.
 class ChatLimit {
 public:
-    /// Whether a line of `player` may go out at `now` (Unix seconds); counts it when it may.
-    bool allow(PlayerId player, std::int64_t now, int lines, int window_seconds);
+    /// Whether a line of `player` may go out at `now` (Unix seconds).
+    bool allows(PlayerId player, std::int64_t now, int lines, int window_seconds);
+    /// A line of `player` went out at `now`.
+    void count(PlayerId player, std::int64_t now);
 
 private:
     void sweep(std::int64_t now, int window_seconds);

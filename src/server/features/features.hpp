@@ -13,7 +13,7 @@ struct GameHooks {
     SignOutHooks& on_sign_out;
     SignInHooks& on_resume;
     /// For what a feature does after another's change: `services.events` are published
-    /// once that change has committed.
+    /// inside that change's transaction, just before it commits.
     Services& services;
 };
 

@@ -214,15 +214,9 @@ void add_quest_commands(CommandTable& commands, GameHooks& hooks) {
     hooks.on_sign_in.add([](Context& context, PlayerId player) {
         context.send(pushes::double_reward(context.services(), player));
     });
-    hooks.services.events.subscribe([&services = hooks.services](const GameEvent& event) {
-        // Counting is the quests' own business: a fault here must not fail the change
-        // that announced the event, which has committed already.
-        try {
-            count_quest_event(services, event);
-        } catch (const std::exception& error) {
-            services.log.note(std::string("counting an event for the quests failed: ") + error.what());
-        }
-    });
+    // Counted in the transaction of the change that announced the event.
+    hooks.services.events.subscribe(
+        [&services = hooks.services](const GameEvent& event) { count_quest_event(services, event); });
 }
 
 }  // namespace pq::server

@@ -30,7 +30,9 @@ struct GameEvent {
 };
 
 /// The in-process list of events: features subscribe once at start, and a ledger
-/// publishes its events after its transaction has committed.
+/// publishes its events inside its transaction, just before it commits. A listener writes
+/// in that transaction (through a ledger of its own, which nests); one that throws fails
+/// the change that announced the event, so nothing is kept without its count.
 class GameEvents {
 public:
     using Listener = std::function<void(const GameEvent&)>;

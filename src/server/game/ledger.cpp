@@ -292,10 +292,12 @@ void Ledger::commit() {
     services_.db.after_commit([&services = services_, context = context_, messages = std::move(messages)] {
         for (const Message& message : messages) send(services, context, message);
     });
+    // What the events change (quests, achievements, the chest) is written in this same
+    // transaction, so a crash or a failed commit keeps both or neither. Their pushes are
+    // queued after this change's and, like them, go out only once it is on disk.
+    for (const GameEvent& event : events_) services_.events.publish(event);
     transaction_.commit();
     committed_ = true;
-    // In a group the events' own changes join it; they are counted once this one is kept.
-    for (const GameEvent& event : events_) services_.events.publish(event);
 }
 
 }  // namespace pq::server

@@ -25,8 +25,9 @@ class Services;
 /// stores, and notes what the client must be told. `commit()` reads the final balances,
 /// commits, then sends the replies queued with `reply` and the pushes each change needs
 /// (`jb_b` and `jb`, `wupin_add`, `wupin_add2`, `wupin_jian`, `wuqi_add`, `wq_sl`,
-/// `get_juese`, `now_jy`, `jy`, `level`, `get_beibao`, `get_ggt`, `shuangbei`), and
-/// publishes the events. A ledger that ends
+/// `get_juese`, `now_jy`, `jy`, `level`, `get_beibao`, `get_ggt`, `shuangbei`). Its
+/// events are published just before the commit, so what they change commits with it. A
+/// ledger that ends
 /// uncommitted (a refusal, an exception) rolls back and sends nothing, so a player is
 /// never told of a change that did not happen.
 ///
@@ -117,7 +118,7 @@ public:
     void push(PlayerId player, Reply reply);
     void announce(GameEvent event);
 
-    /// Commits, then sends and publishes. Once only. Inside a `CommitGroup` the sending
+    /// Publishes the events, commits, then sends. Once only. Inside a `CommitGroup` the sending
     /// waits for the group's commit.
     void commit();
 

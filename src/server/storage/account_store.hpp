@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "server/ids.hpp"
 #include "server/storage/database.hpp"
@@ -29,15 +31,21 @@ public:
     std::optional<Account> find(PlayerId id);
     std::optional<Account> find_by_name(std::string_view name);
 
-    /// The new account's id, or nothing when the name is taken.
+    /// The new account's id, or nothing when the name is taken, or another account's
+    /// display name is alike to `display_name` (folded).
     std::optional<PlayerId> create(std::string_view name, std::string_view password_hash,
                                    std::string_view display_name, int level, std::int64_t created_at);
 
-    void set_display_name(PlayerId id, std::string_view display_name);
+    /// False, changing nothing, when another account's display name is alike (folded).
+    bool set_display_name(PlayerId id, std::string_view display_name);
     void set_level(PlayerId id, int level);
     void set_password_hash(PlayerId id, std::string_view password_hash);
     /// False when another account has the name.
     bool set_name(PlayerId id, std::string_view name);
+
+    /// Gives display names stored before names were folded their key; names alike to
+    /// one already keyed stay without. The caller owns the transaction. Returns how many.
+    static int fill_missing_keys(Database& db);
 
 private:
     static std::optional<Account> first(Rows rows);

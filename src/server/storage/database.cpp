@@ -106,6 +106,8 @@ Database::Database(const std::string& location, const Options& options) : postgr
 
 Database::~Database() = default;
 
+void Database::on_reconnect(std::function<void()> action) { connection_->on_reopen(std::move(action)); }
+
 Statement Database::prepare(std::string_view sql) { return Statement(connection_->prepare(sql)); }
 
 int Database::schema_version(std::string_view component) {

@@ -136,6 +136,10 @@ public:
     /// nobody hears of a change that is not on disk.
     void after_commit(std::function<void()> action);
 
+    /// Runs `action` each time the connection to the database has been opened again
+    /// after a drop (PostgreSQL): what others said meanwhile may have been missed.
+    void on_reconnect(std::function<void()> action);
+
     /// Observes the outermost transactions: a nested one is part of its group's figures.
     void observe_transactions(TransactionObserver observer) { observer_ = std::move(observer); }
 

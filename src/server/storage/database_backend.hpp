@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -52,6 +53,8 @@ public:
     virtual void release(int depth) = 0;
     /// Takes back what was written since the savepoint of `depth` and ends it; never throws.
     virtual void rollback_to(int depth) noexcept = 0;
+    /// Runs `action` each time the connection has been opened again after a drop.
+    virtual void on_reopen(std::function<void()> action) { (void)action; }
 };
 
 /// "SAVEPOINT level_2" and the like: the savepoint of a nested transaction is named by its depth.

@@ -1,7 +1,11 @@
 #include "server/storage/postgres_backend.hpp"
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <poll.h>
 #include <pqxx/pqxx>
 #include <vector>
 
@@ -75,32 +79,56 @@ private:
     long row_ = -1;
 };
 
+/// One session with the database, opened again when it has dropped (a restart of the
+/// database, a terminated backend): the drop is found before the next transaction or
+/// statement outside one, which then runs on the new session rather than failing. A
+/// drop inside a transaction fails that transaction only; the next one reopens.
 class PostgresConnection final : public Connection {
 public:
     PostgresConnection(const std::string& url, const Database::Options& options)
-        : connection_(translated("open " + redacted_location(url), [&] { return pqxx::connection(url); })) {
-        run("settings", "SET client_min_messages = warning;"
-                        "SET lock_timeout = " + std::to_string(options.busy_timeout_ms) + ";" +
-                            (options.synchronous == "full" ? "SET synchronous_commit = on"
-                                                           : "SET synchronous_commit = off"));
+        : url_(url),
+          settings_("SET client_min_messages = warning;"
+                    "SELECT set_config('application_name', '" + std::string(storage_application_name) +
+                    " ' || current_schema(), false);"
+                    "SET lock_timeout = " + std::to_string(options.busy_timeout_ms) + ";" +
+                    (options.synchronous == "full" ? "SET synchronous_commit = on" : "SET synchronous_commit = off")) {
+        open();
     }
 
     std::unique_ptr<Statement> prepare(std::string_view sql) override {
         std::string name = "s" + std::to_string(++statements_);
+        std::string translated_sql = sql_dialect::postgres_placeholders(sql);
+        if (!in_transaction_) reopen_if_dropped();
         translated("prepare", [&] {
-            connection_.prepare(name, sql_dialect::postgres_placeholders(sql));
-            connection_.prepare_now(name);
+            connection_->prepare(name, translated_sql);
+            connection_->prepare_now(name);
         });
+        prepared_.emplace_back(name, std::move(translated_sql));
         return std::make_unique<PostgresStatement>(*this, std::move(name));
     }
 
-    void run_schema(std::string_view sql) override { run("migrate", sql_dialect::postgres_schema(sql)); }
+    void run_schema(std::string_view sql) override {
+        if (!in_transaction_) reopen_if_dropped();
+        run("migrate", sql_dialect::postgres_schema(sql));
+    }
 
     void begin() override {
-        run("begin", "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(" +
-                         std::to_string(write_lock_key) + ", hashtext(current_schema()))");
+        const std::string sql = "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(" +
+                                std::to_string(write_lock_key) + ", hashtext(current_schema()))";
+        reopen_if_dropped();
+        try {
+            run("begin", sql);
+        } catch (const DatabaseError&) {
+            // Nothing has been done yet, so a session found dropped only now is reopened
+            // and the transaction begun on the new one.
+            if (connection_->is_open()) throw;
+            reopen();
+            run("begin", sql);
+        }
         in_transaction_ = true;
     }
+
+    void on_reopen(std::function<void()> action) override { on_reopen_ = std::move(action); }
 
     void commit() override {
         in_transaction_ = false;
@@ -145,16 +173,52 @@ public:
         }
         for (std::size_t i = 0; i < values.size(); ++i)
             pointers_.push_back(std::holds_alternative<std::nullptr_t>(values[i]) ? nullptr : texts_[i].c_str());
+        if (!in_transaction_) reopen_if_dropped();
         return translated("query", [&] {
             return session().exec_prepared(name, pqxx::prepare::make_dynamic_params(pointers_));
         });
     }
 
 private:
+    void open() {
+        connection_ = translated("open " + redacted_location(url_), [&] { return std::make_unique<pqxx::connection>(url_); });
+        run("settings", settings_);
+    }
+
+    /// Between statements an idle session has nothing to read: the database sends
+    /// nothing unasked but when it ends the session (its reason, then the end of the
+    /// stream). So unread input is taken for a drop, found without a round trip; at worst
+    /// a session is opened again for nothing. A drop that left nothing behind is found
+    /// by `begin`, which may retry.
+    void reopen_if_dropped() {
+        if (!connection_ || !connection_->is_open() || readable(connection_->sock())) reopen();
+    }
+
+    static bool readable(int socket) {
+        if (socket < 0) return false;
+        pollfd wanted{socket, POLLIN, 0};
+        return ::poll(&wanted, 1, 0) > 0;
+    }
+
+    /// A new session with the same settings and every statement prepared again under
+    /// its name, so the statements handed out go on working.
+    void reopen() {
+        session_.reset();
+        connection_.reset();
+        open();
+        translated("prepare again", [&] {
+            for (const auto& [name, sql] : prepared_) {
+                connection_->prepare(name, sql);
+                connection_->prepare_now(name);
+            }
+        });
+        if (on_reopen_) on_reopen_();
+    }
+
     /// Statements run through one autocommit session; BEGIN and COMMIT are plain SQL on
     /// it, so a transaction costs no extra round trips.
     pqxx::nontransaction& session() {
-        if (!session_) session_.emplace(connection_);
+        if (!session_) session_.emplace(*connection_);
         return *session_;
     }
 
@@ -162,8 +226,12 @@ private:
         translated(doing, [&] { session().exec(sql); });
     }
 
-    pqxx::connection connection_;
+    const std::string url_;
+    const std::string settings_;  ///< run on every session
+    std::unique_ptr<pqxx::connection> connection_;
     std::optional<pqxx::nontransaction> session_;
+    std::vector<std::pair<std::string, std::string>> prepared_;  ///< name and SQL, in order
+    std::function<void()> on_reopen_;
     int statements_ = 0;
     bool in_transaction_ = false;
     std::vector<std::string> texts_;
