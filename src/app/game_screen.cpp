@@ -14,7 +14,7 @@ GameScreen::GameScreen(std::unique_ptr<engine::Scene> scene, const Settings& set
       regions(controller_, remembered_account),
       consent(controller_),
       sign_in(controller_, remembered_account),
-      account_changes(controller_),
+      account_changes(controller_, remembered_account),
       store_sign_in(controller_, remembered_account),
       help_and_exit(controller_),
       heroes(controller_),
