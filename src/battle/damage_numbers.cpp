@@ -6,6 +6,7 @@
 
 #include "engine/node.hpp"
 #include "model/table_entry.hpp"
+#include "net/utf8.hpp"
 #include "ui/visibility.hpp"
 
 namespace pq::battle {
@@ -20,6 +21,9 @@ engine::Node& find_inside(engine::Node& owner, std::string_view name) {
 }
 
 float opacity_of(engine::Node& node) { return node.canvas_group().opacity; }
+
+constexpr float digit_width = 0.6f;     ///< a digit's width, in font sizes
+constexpr float backing_padding = 6.0f;  ///< on each side of the number
 
 }  // namespace
 
@@ -38,6 +42,7 @@ void sh_pp2::attach(engine::Node& owner, engine::Clock& clock) {
     const float bottom = plate != nullptr && plate->parent() == &owner ? plate->position.y + plate->size.y / 2
                                                                         : -owner.size.y / 2;
     const float top = owner.size.y / 2;
+    slot_width_ = owner.size.x;
     lowest_ = bottom - container_y;
     lane_height_ = std::max(0.0f, (top - bottom) / static_cast<float>(most_shown));
     largest_font_ = std::max(DamageNumberTimeline::smallest_font_size,
@@ -83,10 +88,14 @@ void sh_pp2::place(std::size_t n, std::size_t lane, std::int32_t c) {
     const float progress = static_cast<float>(std::min(c, T::hold_from)) / static_cast<float>(T::hold_from);
     const float box = lane_height_ - T::lane_rise;
     const float bottom = lowest_ + lane_height_ * static_cast<float>(lane) + T::lane_rise * progress;
-    entry.size.y = box;
+    const int font = T::smallest_font_size + static_cast<int>(static_cast<float>(largest_font_ - T::smallest_font_size) * progress);
+    // The backing is as wide as the number: it keeps the digits readable over any figure
+    // without hiding more of the fighter than they need.
+    const float width = static_cast<float>(net::utf8_length(entry.text->text)) * static_cast<float>(font) * digit_width +
+                        2 * backing_padding;
+    entry.size = {std::min(width, slot_width_), box};
     entry.position = {0, bottom + box / 2};
-    entry.text->font_size =
-        T::smallest_font_size + static_cast<int>(static_cast<float>(largest_font_ - T::smallest_font_size) * progress);
+    entry.text->font_size = font;
 }
 
 void sh_pp2::FixedUpdate() {

@@ -79,6 +79,7 @@ private:
     std::vector<std::size_t> up_;  ///< the pool entries shown, newest (lowest lane) first
     float lowest_ = 0;             ///< the bottom of the lowest lane, in the container's units
     float lane_height_ = 0;
+    float slot_width_ = 0;
     int largest_font_ = 0;
 };
 
