@@ -17,6 +17,7 @@ GameScreen::GameScreen(std::unique_ptr<engine::Scene> scene, const Settings& set
       account_changes(controller_, remembered_account),
       store_sign_in(controller_, remembered_account),
       help_and_exit(controller_),
+      ui_scale(controller_),
       heroes(controller_),
       economy(controller_),
       chest(controller_),

@@ -37,6 +37,22 @@ TEST(Fonts, AFontNamedInTheSettingsThatCannotOpenFallsBackToTheSystem) {
     EXPECT_TRUE(fonts.has_glyph(U'背'));
 }
 
+TEST(Window, TakesAUiScaleOfItsBaseSizeKeptWithinTheDisplay) {
+    RenderSettings settings = test::settings();
+    Resources resources(settings);
+    Window window(resources);
+    window.scale_to(0.5f);
+    EXPECT_EQ(window.placement().size, (PixelSize{270, 480}));
+
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
+    window.scale_to(4.0f);  // taller than any display here
+    const PixelSize size = window.placement().size;
+    EXPECT_EQ(size.height, std::min(3840, display.h));
+    EXPECT_NEAR(static_cast<double>(size.width) / size.height, 540.0 / 960.0, 0.01) << "its shape kept";
+    ASSERT_TRUE(window.placement().position);
+}
+
 TEST(Window, RunLoopStepsTheClockDrawsAndStopsWhenAsked) {
     RenderSettings settings = test::settings();
     settings.run_loop.vsync = false;
