@@ -66,7 +66,7 @@ DrawList Painter::record(engine::Node* root, engine::Node* overlay, const Viewpo
     caret_rect_.reset();
     const PixelRect output{0, 0, static_cast<float>(viewport.output_width()), static_cast<float>(viewport.output_height())};
     add_fill(this, Part::letterbox, output, output, letterbox_color, SDL_BLENDMODE_NONE);
-    add_fill(this, Part::canvas, viewport.canvas_rect(), output, canvas_color, SDL_BLENDMODE_BLEND);
+    add_fill(this, Part::canvas, viewport.canvas_rect(), output, canvas_color, SDL_BLENDMODE_NONE);  // opaque: no blending
     if (root != nullptr) record_tree(*root, viewport, state);
     if (overlay != nullptr) record_tree(*overlay, viewport, state);
     texts_.end_frame();
