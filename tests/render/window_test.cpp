@@ -96,7 +96,7 @@ TEST(Window, RunLoopStepsTheClockDrawsAndStopsWhenAsked) {
     engine::Clock clock;
     int frames = 0;
     const auto counting = clock.on_frame([&] { ++frames; });
-    run_loop(window, clock, {[&] { return root.get(); }, [&] { return frames >= 40; }, nullptr}, settings);
+    run_loop(window, clock, {[&] { return root.get(); }, [&] { return frames >= 40; }, nullptr, nullptr}, settings);
     EXPECT_EQ(frames, 40);
     EXPECT_EQ(figure.animator->zt, 0) << "frame ticks play the animator states";
     EXPECT_EQ(clicks, 1);
