@@ -17,6 +17,7 @@
 #include "headless/program.hpp"
 #include "install/data_dirs.hpp"
 #include "render/front_end.hpp"
+#include "render/window_memory.hpp"
 
 namespace {
 
@@ -52,7 +53,7 @@ int run_window(pq::app::ClientOptions options, pq::app::DesktopDevice& desktop, 
     }
     std::optional<pq::render::FrontEnd> front;
     try {
-        front.emplace(render);
+        front.emplace(pq::render::WindowMemory::restored(render, desktop.preferences()));
     } catch (const pq::render::NoDisplay& error) {
         std::cerr << "panelquest: " << no_display_help << "\n  (" << error.what() << ")\n";
         return 1;
@@ -69,8 +70,11 @@ int run_window(pq::app::ClientOptions options, pq::app::DesktopDevice& desktop, 
         };
         hooks.should_quit = [&desktop] { return desktop.platform().quit_requested(); };
         hooks.overlay = [&toasts]() -> pq::engine::Node* { return &toasts.next_frame(); };
+        hooks.window_scale = [&desktop] { return desktop.platform().take_window_scale(); };
         front->run(client.clock(), hooks);
     }
+    pq::render::WindowMemory::remember(front->placement(), desktop.preferences());
+    desktop.preferences().save();
     pq::engine::AudioSource::set_output(nullptr);
     return 0;
 }

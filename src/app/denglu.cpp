@@ -26,6 +26,7 @@ denglu::denglu(engine::Scene& scene_, const Settings& settings_, Device device_,
       pump(message, dispatcher, connection, session(), std::cref(login), controller.pump),
       notices(scene_),
       menu(scene_, device_.sprites),
+      escape_key(scene_),
       anniu(std::string(click_clip), false),
       zhuti(std::string(theme_clip), true),
       qq_sz(settings_.region_links) {

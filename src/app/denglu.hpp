@@ -21,6 +21,7 @@
 #include "net/reply_queue.hpp"
 #include "net/session.hpp"
 #include "net/tick_pump.hpp"
+#include "ui/escape_key.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/notices.hpp"
 
@@ -66,6 +67,7 @@ public:
     net::TickPump pump;
     ui::Notices notices;
     ui::MenuBar menu;
+    ui::EscapeKey escape_key;  ///< Esc closes the panel on top
     engine::AudioSource anniu;  ///< the click sound
     engine::AudioSource zhuti;  ///< the theme music
     StartHooks wiring;          ///< each feature's wiring, run by start-up at its step

@@ -264,6 +264,8 @@ inline constexpr std::string_view exception_overlay_name = "endbutton";  ///< th
 inline constexpr std::string_view exception_overlay_close_name =
     "endbutton_continue";  ///< inside the overlay: "继续游戏" hides it
 inline constexpr std::string_view store_status_name = "tetx_loginff";    ///< the store sign-in status
+inline constexpr std::string_view ui_scale_button_name =
+    "ui_scale_button";  ///< in the "more" panel: the UI scale, "界面缩放 1×"; a tap takes the next
 
 /// The home screen's controls, found by name.
 namespace home {

@@ -43,6 +43,7 @@ SignIn::SignIn(denglu& controller, RememberedAccount& account) : controller_(con
         controller_.on_click(register_button, [this] { register_account(); });
     });
     controller_.on_reply("xinxi", [this](const net::Parts& parts) { xinxi(parts); });
+    controller_.connection.set_session_end_reply("xinxi|" + std::string(signed_in_elsewhere));
     controller_.on_reply("zhuce", [this](const net::Parts& parts) { zhuce(parts); });
     controller_.on_reply("login", [this](const net::Parts& parts) { login(parts); });
     controller_.on_reply("level", [this](const net::Parts& parts) { level(parts); });
@@ -66,12 +67,17 @@ bool SignIn::take_fields(bool account_is_name) {
 }
 
 void SignIn::sign_in() {
+    if (signing_in()) return;
     if (!take_fields(false)) return;
     const std::string& account = controller_.input(account_field).text;
     const std::string& password = controller_.input(password_field).text;
     controller_.globe.name = account;
     controller_.globe.password = password;
-    controller_.send(net::login_request(account, password));
+    if (!controller_.send(net::login_request(account, password))) return;
+    ticks_waited_ = 0;
+    answer_wait_ = controller_.scene.clock().on_fixed([this] {
+        if (++ticks_waited_ >= answer_wait_ticks) answered();
+    });
 }
 
 void SignIn::register_account() {
@@ -84,7 +90,19 @@ void SignIn::register_account() {
 void SignIn::xinxi(const net::Parts& parts) {
     const std::string_view text = parts.at(1);
     if (text == account_taken) controller_.zhuce_int = 0;
+    // A sign-in is answered by `login` or refused by a notice; either way it is over.
+    answered();
+    if (text == signed_in_elsewhere) session_replaced();
     controller_.text_dis_f(text);
+}
+
+void SignIn::session_replaced() {
+    controller_.login = false;
+    ui::Xianshi_dis(controller_.at(settings_panel), 0);
+    ui::Xianshi_image_dis(controller_.at(game_panel), 0);
+    ui::Xianshi_image_dis(controller_.at(sign_in_panel), 1);
+    controller_.Disconnect();
+    controller_.ConnectToServer();
 }
 
 void SignIn::zhuce(const net::Parts&) {
@@ -93,6 +111,7 @@ void SignIn::zhuce(const net::Parts&) {
 }
 
 void SignIn::login(const net::Parts& parts) {
+    answered();
     model::globe& globe = controller_.globe;
     globe.sjs = std::string(parts.at(1));
     globe.szzz = std::string(parts.at(2));

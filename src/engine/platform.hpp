@@ -31,6 +31,9 @@ public:
     /// Raises a notification on the desktop. False when there is no one to show it to (no
     /// notification service, or no desktop at all).
     virtual bool notify(std::string_view title, std::string_view body) = 0;
+    /// Sizes the game's window to `factor` times its base size; where there is no window
+    /// (a phone, a headless run) it does nothing.
+    virtual void scale_window(float factor) { static_cast<void>(factor); }
 };
 
 struct DesktopPlatformOptions {
@@ -56,15 +59,20 @@ public:
     std::int64_t unix_seconds() const override;
     bool notify(std::string_view title, std::string_view body) override;
 
+    void scale_window(float factor) override { window_scale_ = factor; }
+
     bool quit_requested() const { return quit_requested_; }
     bool keeps_awake() const { return keep_awake_; }
     bool runs_in_background() const { return run_in_background_; }
+    /// The window scale asked for since the last call, for the run loop to apply; 0: none.
+    float take_window_scale() { return window_scale_.exchange(0.0f); }
 
 private:
     DesktopPlatformOptions options_;
     std::atomic<bool> quit_requested_{false};
     std::atomic<bool> keep_awake_{false};
     std::atomic<bool> run_in_background_{false};
+    std::atomic<float> window_scale_{0.0f};
     std::unique_ptr<DesktopNotices> notices_;  ///< made on the first notification
 };
 
@@ -83,9 +91,11 @@ public:
         notifications.push_back(std::string(title) + ": " + std::string(body));
         return true;
     }
+    void scale_window(float factor) override { window_scales.push_back(factor); }
 
     std::vector<std::string> opened_urls;
     std::vector<std::string> notifications;  ///< "title: body"
+    std::vector<float> window_scales;
     std::int64_t now = 0;                    ///< what unix_seconds() answers
     int quit_calls = 0;
     bool awake = false;

@@ -15,6 +15,7 @@
 #include "app/sound_setting.hpp"
 #include "app/start_up.hpp"
 #include "app/store_sign_in.hpp"
+#include "app/ui_scale_setting.hpp"
 #include "battle/feature.hpp"
 #include "chest/feature.hpp"
 #include "economy/feature.hpp"
@@ -64,6 +65,7 @@ public:
     AccountChanges account_changes;
     StoreSignIn store_sign_in;
     HelpAndExit help_and_exit;
+    UiScaleSetting ui_scale;
     heroes::Feature heroes;
     economy::Feature economy;
     chest::Feature chest;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/home_screen.hpp"
 #include "app/ids.hpp"
 #include "headless/control_report.hpp"
 #include "headless/wire_log.hpp"
@@ -104,10 +105,18 @@ Driver::Next Driver::run(const Command& command) {
                        out_.write(control_report(c.list + " " + std::to_string(c.k), row(c.list, c.k, "dump-row")));
                    },
                    [&](const TakeScreenshot& c) { screenshot(c); },
+                   [&](const GiveConsent&) { give_consent(); },
                    [&](const Quit&) { quit = true; },
                },
                command.action);
     return quit || game_quit() ? Next::stop : Next::go_on;
+}
+
+void Driver::give_consent() {
+    if (app::HomeScreen* home = client_.home(); home && ui::is_shown(home->controller().zhengce))
+        tap(home->controller().tongyi);
+    if (app::denglu* game = client_.controller(); game && ui::is_shown(game->at(app::consent_dialog)))
+        tap(game->at(app::consent_accept_button));
 }
 
 engine::Node& Driver::row(const std::string& list, int k, std::string_view why) {

@@ -69,6 +69,9 @@ private:
     void wait_reply(const WaitReply& command);
     void dump(engine::Control control);
     void screenshot(const TakeScreenshot& command);
+    /// Accepts the home screen's consent panel and then the game screen's consent dialog,
+    /// each only when it is shown, so a script works on the first run and every later one.
+    void give_consent();
 
     engine::Scene& scene() const;
     app::denglu& game(std::string_view why) const;

@@ -7,6 +7,7 @@ namespace pq::headless {
 namespace {
 
 constexpr std::string_view blanks = " \t";
+constexpr int escape_code = 27;  ///< the key code of Esc, as the window reports it
 
 /// Splits off the next word, skipping the blanks before it; empty at the end of the line.
 std::string_view next_word(std::string_view& rest) {
@@ -128,6 +129,7 @@ Action parse_action(std::string_view name, Words& words) {
         const std::string_view key = words.word("LETTER or CODE");
         PressKey press{};
         if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') press.code = key[0];
+        else if (key == "esc") press.code = escape_code;
         else press.code = words.to_number(key, "CODE", 1);
         words.end();
         return press;
@@ -153,6 +155,10 @@ Action parse_action(std::string_view name, Words& words) {
         if (!file.ends_with(".png")) words.fail("a screenshot is written as a .png file, not \"" + std::string(file) + "\"");
         words.end();
         return TakeScreenshot{std::filesystem::path(file)};
+    }
+    if (name == "consent") {
+        words.end();
+        return GiveConsent{};
     }
     if (name == "quit") {
         words.end();
@@ -192,12 +198,13 @@ std::string_view script_help() {
            "  tap-row LIST K [B]       row K of a generated list, e.g. list_button_juese; B: its B-th button\n"
            "  type K TEXT              taps InputField K and types TEXT (the rest of the line) over its text\n"
            "  toggle K on|off          taps arry_toggle K when it is not already in that state\n"
-           "  key LETTER|CODE          presses a key for the next frame (key r, or its code: key 114)\n"
+           "  key LETTER|CODE|esc      presses a key for the next frame (key r, or its code: key 114)\n"
            "  ticks N                  N fixed ticks; frames follow at 60 a second\n"
            "  wait-reply TYPE [MAX]    ticks until a reply of TYPE has been handled; fails after MAX ticks\n"
            "  dump ARRAY INDEX         prints the control's state as JSON\n"
            "  dump-row LIST K          the same for row K of a generated list\n"
            "  screenshot FILE.png      draws the screen off-screen into FILE.png\n"
+           "  consent                  accepts whichever consent question is shown (none after the first run)\n"
            "  quit                     ends the script\n";
 }
 

@@ -52,7 +52,7 @@ struct SetToggle {         ///< toggle K on|off
     bool on = false;
 };
 struct PressKey {          ///< key LETTER|CODE
-    int code = 0;          ///< a letter by its lower-case character: r is 114
+    int code = 0;          ///< a letter by its lower-case character: r is 114; esc is 27
 };
 struct Ticks {             ///< ticks N
     int count = 0;
@@ -71,10 +71,11 @@ struct DumpRow {           ///< dump-row LIST K
 struct TakeScreenshot {    ///< screenshot FILE.png
     std::filesystem::path file;
 };
+struct GiveConsent {};     ///< consent
 struct Quit {};            ///< quit
 
 using Action = std::variant<Tap, TapOutside, TapName, TapChild, TapRow, TypeText, SetToggle, PressKey, Ticks, WaitReply,
-                            Dump, DumpRow, TakeScreenshot, Quit>;
+                            Dump, DumpRow, TakeScreenshot, GiveConsent, Quit>;
 
 struct Command {
     int line = 0;       ///< 1-based, for messages

@@ -48,6 +48,7 @@ void ServerConnection::connect_or_retry() { attempt(false); }
 
 void ServerConnection::SendMessage(std::string_view message) {
     if (send_line(message)) return;
+    if (!session_end_reply_.empty() && message_.holds(session_end_reply_)) return;
     if (link_ && link_->overflowed()) {
         engine::Log::warning("the server sent more replies than the queue holds (" +
                              std::to_string(message_.limits().max_lines) + " lines, " +

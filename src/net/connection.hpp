@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "net/link.hpp"
@@ -86,6 +87,12 @@ public:
     /// Fixed ticks until the next attempt while lost.
     int ticks_to_retry() const { return ticks_to_retry_; }
 
+    /// The reply with which the server ends a session for good (its account signed in
+    /// elsewhere) before it closes. While it waits in the queue, a send on the closed
+    /// connection is dropped without signing in again: that would take the account back
+    /// from the newer session, and the reply's handler decides what follows.
+    void set_session_end_reply(std::string line) { session_end_reply_ = std::move(line); }
+
     void set_sent_observer(SentObserver observer) { sent_observer_ = std::move(observer); }
     void set_lost_observer(LostObserver observer) { lost_observer_ = std::move(observer); }
 
@@ -102,6 +109,7 @@ private:
     CredentialsSource last_sign_in_;
     SentObserver sent_observer_;
     LostObserver lost_observer_;
+    std::string session_end_reply_;
     std::unique_ptr<Link> link_;  ///< clientSocket and its receive thread; empty when unconnected
 
     bool lost_ = false;

@@ -1,5 +1,7 @@
 #include "net/reply_queue.hpp"
 
+#include <algorithm>
+
 namespace pq::net {
 
 ReplyQueue::ReplyQueue(QueueLimits limits) : limits_(limits) {}
@@ -27,6 +29,11 @@ std::optional<std::string> ReplyQueue::take() {
     lines_.pop_front();
     bytes_ -= line.size();
     return line;
+}
+
+bool ReplyQueue::holds(std::string_view line) const {
+    std::lock_guard lock(mutex_);
+    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
 }
 
 std::size_t ReplyQueue::size() const {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pq::net {
@@ -36,6 +37,8 @@ public:
 
     std::size_t size() const;
     bool empty() const { return size() == 0; }
+    /// Whether `line` waits in the queue.
+    bool holds(std::string_view line) const;
     /// The text of the queued lines together.
     std::size_t bytes() const;
     const QueueLimits& limits() const { return limits_; }

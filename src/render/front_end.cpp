@@ -23,6 +23,8 @@ const engine::SpriteCatalog& FrontEnd::sprites() const { return impl_->resources
 
 engine::AudioOutput& FrontEnd::audio() { return impl_->audio; }
 
+WindowPlacement FrontEnd::placement() const { return impl_->window.placement(); }
+
 void FrontEnd::run(engine::Clock& clock, const RunHooks& hooks) {
     run_loop(impl_->window, clock, hooks, impl_->resources.settings());
 }

@@ -40,6 +40,9 @@ public:
     /// Runs until the window closes or the hooks ask to quit.
     void run(engine::Clock& clock, const RunHooks& hooks);
 
+    /// Where the window is and how large, to open it there next time.
+    WindowPlacement placement() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -24,7 +24,19 @@ constexpr float effect_min_canvas = 160.0f;  // an unsized effect layer still sh
 constexpr char32_t password_dot = U'●';
 
 /// Which of its source's steps an item is.
-enum Part : std::uint8_t { letterbox, canvas, image, effect, text, composition, caret };
+enum Part : std::uint8_t { letterbox, canvas, image, effect, text, composition, caret, layer };
+
+/// A panel part-way through a fade, over an opaque backing of its own: drawn as one layer.
+bool fades_as_layer(const engine::Node& node) {
+    return node.group && node.group->opacity > 0 && node.group->opacity < 1 && node.image &&
+           node.image->color.a >= 1 && !node.children().empty();
+}
+
+bool inside(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node != nullptr; node = node->parent())
+        if (node == ancestor) return true;
+    return false;
+}
 
 PixelRect scaled_about_centre(const PixelRect& r, float k) {
     return {r.x + r.w * (1 - k) / 2, r.y + r.h * (1 - k) / 2, r.w * k, r.h * k};
@@ -45,7 +57,7 @@ struct Painter::NodeFrame {
 
 Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, SpriteLibrary& sprites, const RenderSettings& settings)
     : fonts_(fonts), settings_(settings), sprites_(renderer, sprites, settings.frame),
-      texts_(renderer, fonts, settings.text_cache) {}
+      texts_(renderer, fonts, settings.text_cache), fade_(renderer) {}
 
 DrawList Painter::record(engine::Node* root, engine::Node* overlay, const Viewport& viewport, const FrameState& state) {
     DrawList list;
@@ -54,7 +66,7 @@ DrawList Painter::record(engine::Node* root, engine::Node* overlay, const Viewpo
     caret_rect_.reset();
     const PixelRect output{0, 0, static_cast<float>(viewport.output_width()), static_cast<float>(viewport.output_height())};
     add_fill(this, Part::letterbox, output, output, letterbox_color, SDL_BLENDMODE_NONE);
-    add_fill(this, Part::canvas, viewport.canvas_rect(), output, canvas_color, SDL_BLENDMODE_BLEND);
+    add_fill(this, Part::canvas, viewport.canvas_rect(), output, canvas_color, SDL_BLENDMODE_NONE);  // opaque: no blending
     if (root != nullptr) record_tree(*root, viewport, state);
     if (overlay != nullptr) record_tree(*overlay, viewport, state);
     texts_.end_frame();
@@ -65,12 +77,48 @@ DrawList Painter::record(engine::Node* root, engine::Node* overlay, const Viewpo
 }
 
 void Painter::record_tree(engine::Node& root, const Viewport& viewport, const FrameState& state) {
+    // A fading panel's items go to a list of their own at full opacity, shown as one layer.
+    DrawList* const frame = out_;
+    const engine::Node* layer_root = nullptr;
+    float layer_opacity = 1;
+    DrawList layer_items;
+    const auto close_layer = [&] {
+        if (layer_root == nullptr) return;
+        out_ = frame;
+        out_->push_back(fade_.compose(layer_items, {viewport.output_width(), viewport.output_height()},
+                                      to_byte(layer_opacity), layer_root, Part::layer));
+        layer_root = nullptr;
+    };
     // Hidden branches are neither drawn nor laid out: the walk places a container's
     // children only after it has visited the container.
     engine::for_each_visible(root, [&](const engine::Placement& p) {
         engine::arrange_children(*p.node);
-        record_node(p, viewport, state);
+        if (layer_root != nullptr && !inside(p.node, layer_root)) close_layer();
+        if (layer_root == nullptr && fades_as_layer(*p.node)) {
+            // Only over an opaque backing is the layer exact (see FadeLayer): the panel's
+            // own picture, drawn first, must be one.
+            layer_items.clear();
+            out_ = &layer_items;
+            engine::Placement whole = p;
+            whole.opacity = 1;
+            record_node(whole, viewport, state);
+            out_ = frame;
+            if (!layer_items.empty() && layer_items.front().opaque) {
+                layer_root = p.node;
+                layer_opacity = p.opacity;
+                out_ = &layer_items;
+                return;
+            }
+        }
+        if (layer_root == nullptr) {
+            record_node(p, viewport, state);
+            return;
+        }
+        engine::Placement in_layer = p;
+        in_layer.opacity = std::min(1.0f, p.opacity / layer_opacity);
+        record_node(in_layer, viewport, state);
     });
+    close_layer();
 }
 
 void Painter::record_node(const engine::Placement& p, const Viewport& viewport, const FrameState& state) {

@@ -7,6 +7,7 @@
 #include "engine/placement.hpp"
 #include "render/animations.hpp"
 #include "render/draw_list.hpp"
+#include "render/fade_layer.hpp"
 #include "render/font_library.hpp"
 #include "render/input_controller.hpp"
 #include "render/sdl_handles.hpp"
@@ -47,6 +48,7 @@ public:
 
     TextCache& text_cache() { return texts_; }
     SizedSprites& sprites() { return sprites_; }
+    const FadeLayer& fade_layer() const { return fade_; }
 
 private:
     struct NodeFrame;  // one node's drawing context
@@ -68,6 +70,7 @@ private:
     const RenderSettings& settings_;
     SizedSprites sprites_;
     TextCache texts_;
+    FadeLayer fade_;
     std::optional<PixelRect> caret_rect_;
     DrawList* out_ = nullptr;  // the list being recorded
     std::size_t recorded_last_ = 0;

@@ -16,6 +16,8 @@ struct RunHooks {
     /// A tree drawn over the scene each frame (the platform's toasts); optional. It takes
     /// no input.
     std::function<engine::Node*()> overlay;
+    /// A new UI scale for the window (its size over the base size), or 0 for none; optional.
+    std::function<float()> window_scale;
 };
 
 }  // namespace pq::render

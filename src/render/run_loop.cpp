@@ -90,6 +90,8 @@ void run_loop(Window& window, engine::Clock& clock, const RunHooks& hooks, const
         clock.step_frame();
         if (quit_asked(hooks)) return;
 
+        if (hooks.window_scale)
+            if (const float factor = hooks.window_scale(); factor > 0) window.scale_to(factor);
         engine::Node* root = current_root(hooks);
         events.sync(root, window.painter().caret_rect());
         window.draw(root, hooks.overlay ? hooks.overlay() : nullptr, FrameState{&animations, &input, clock.frame_count()});

@@ -65,7 +65,11 @@ void SdlInput::handle_key(const SDL_KeyboardEvent& key, engine::Node& root) {
         case SDLK_END: input_.key(root, EditKey::end); break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: input_.key(root, EditKey::submit); break;
-        case SDLK_ESCAPE: input_.key(root, EditKey::cancel); break;
+        case SDLK_ESCAPE:
+            // Esc leaves a field first; with none in use it is the game's (it closes a panel).
+            if (input_.focused() != nullptr) input_.key(root, EditKey::cancel);
+            else if (key.repeat == 0) clock_.press_key(static_cast<int>(code));
+            break;
         default:
             // A key that types nothing into a field is the game's, as a key press.
             if (input_.focused() == nullptr && key.repeat == 0) clock_.press_key(static_cast<int>(code));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace pq::render {
@@ -11,6 +12,18 @@ struct PixelSize {
     int height = 0;
 
     friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+/// A point on the desktop, in window pixels.
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+};
+
+/// Where the window is and how large.
+struct WindowPlacement {
+    PixelSize size;
+    std::optional<PixelPoint> position;  ///< empty: centred on the first display
 };
 
 struct FontSettings {
@@ -79,7 +92,9 @@ struct AudioSettings {
 /// Everything the front end reads from the application's settings file.
 struct RenderSettings {
     std::string window_title = "Panelquest";
-    PixelSize window{540, 960};
+    PixelSize window{540, 960};                ///< the size the window opens with
+    PixelSize window_base{540, 960};           ///< its size at a UI scale of 1
+    std::optional<PixelPoint> window_position;  ///< where it opens; empty: centred
     FontSettings font;
     ImageSettings images;
     TextCacheSettings text_cache;

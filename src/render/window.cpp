@@ -1,5 +1,6 @@
 #include "render/window.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "render/front_end.hpp"
@@ -20,6 +21,23 @@ RendererPtr make_renderer(SDL_Window* window, const RunLoopSettings& run_loop) {
     return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
+/// The remembered place when the window would still be on a display there (a display may
+/// have gone since); else centred.
+SDL_Point opening_place(const RenderSettings& s) {
+    const SDL_Point centred{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    if (!s.window_position) return centred;
+    // Enough of the window to grab its title bar must lie on a display.
+    const SDL_Rect grip{s.window_position->x, s.window_position->y, std::min(s.window.width, 100), 40};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        SDL_Rect shared{};
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && SDL_IntersectRect(&grip, &bounds, &shared) == SDL_TRUE &&
+            shared.w == grip.w && shared.h == grip.h)
+            return {s.window_position->x, s.window_position->y};
+    }
+    return centred;
+}
+
 }  // namespace
 
 Window::Window(Resources& resources) : canvas_(resources.settings().frame) {
@@ -29,8 +47,10 @@ Window::Window(Resources& resources) : canvas_(resources.settings().frame) {
         throw NoDisplay(std::string("cannot open the display: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    window_.reset(SDL_CreateWindow(s.window_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   s.window.width, s.window.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    base_ = s.window_base;
+    const SDL_Point place = opening_place(s);
+    window_.reset(SDL_CreateWindow(s.window_title.c_str(), place.x, place.y, s.window.width, s.window.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw RenderError("cannot open the window");
@@ -51,6 +71,33 @@ Window::~Window() {
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+WindowPlacement Window::placement() const {
+    WindowPlacement placement;
+    SDL_GetWindowSize(window_.get(), &placement.size.width, &placement.size.height);
+    PixelPoint position;
+    SDL_GetWindowPosition(window_.get(), &position.x, &position.y);
+    placement.position = position;
+    return placement;
+}
+
+void Window::scale_to(float factor) {
+    int width = static_cast<int>(static_cast<float>(base_.width) * factor + 0.5f);
+    int height = static_cast<int>(static_cast<float>(base_.height) * factor + 0.5f);
+    // A scale taller than the display would put the window's bottom out of reach: the
+    // largest that fits, with the shape kept.
+    SDL_Rect bounds{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.h > 0 && height > bounds.h) {
+        width = width * bounds.h / height;
+        height = bounds.h;
+    }
+    SDL_SetWindowSize(window_.get(), width, height);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_.get(), &x, &y);
+    if (display >= 0 && bounds.h > 0 && y + height > bounds.y + bounds.h)
+        SDL_SetWindowPosition(window_.get(), x, std::max(bounds.y, bounds.y + bounds.h - height));
 }
 
 Viewport Window::viewport() const {

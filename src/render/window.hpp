@@ -38,9 +38,15 @@ public:
 
     Painter& painter() { return *painter_; }
 
+    /// Where the window is now and how large, to open it there next time.
+    WindowPlacement placement() const;
+    /// Sizes the window to `factor` times the base size, kept on its display.
+    void scale_to(float factor);
+
 private:
     void fit_canvas(PixelSize output);
 
+    PixelSize base_;
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<Painter> painter_;

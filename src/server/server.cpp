@@ -68,6 +68,7 @@ struct Server::Impl {
         services.deliver = [this](PlayerId player, const Reply& reply) { deliver(player, reply); };
         services.scheduler.on_rearm = [this](Millis when) { arm_scheduler(when); };
         services.deliver_to_all = [this](const Reply& reply) { deliver_to_all(reply); };
+        services.sign_ins.on_replaced = [this](PlayerId, ConnectionId older) { end_replaced(older); };
         listen();
         if (settings.status_port >= 0) open_status_port();
     }
@@ -142,9 +143,20 @@ struct Server::Impl {
     /// if their connection had gone (their idle battles stop here, or they would be
     /// fought and paid twice), and the pair held here stops working.
     void signed_in_elsewhere(PlayerId player) {
-        if (!services.sign_ins.connection_of(player)) return;
+        const auto connection = services.sign_ins.connection_of(player);
+        if (!connection) return;
         services.on_sign_out.run(player);
         services.sign_ins.forget(player);
+        end_replaced(*connection);
+    }
+
+    /// A connection whose player signed in anew elsewhere: it is told why and closed, so
+    /// its client shows the sign-in panel instead of a battle that no longer moves. Left
+    /// open, it would only ever hear the same refusal.
+    void end_replaced(ConnectionId older) {
+        const auto accepted = sessions.find(older);
+        if (accepted == sessions.end()) return;
+        accepted->second.session->finish(notice(gate_notice::signed_in_elsewhere), "signed in elsewhere");
     }
 
     void listen() {

@@ -5,17 +5,21 @@ namespace pq::server {
 SignIns::SignIns(int token_bytes) : token_bytes_(token_bytes) {}
 
 const SessionPair& SignIns::sign_in(PlayerId player, ConnectionId connection) {
+    const std::optional<ConnectionId> before = connection_of(player);
     Entry& entry = entries_[player];
     entry = {make_session_pair(token_bytes_), connection};
     on_taken(player);
-    return entry.pair;
+    if (before && *before != connection) on_replaced(player, *before);
+    return entries_.at(player).pair;
 }
 
 bool SignIns::move_to(PlayerId player, ConnectionId connection) {
     const auto found = entries_.find(player);
     if (found == entries_.end()) return false;
+    const ConnectionId before = found->second.connection;
     found->second.connection = connection;
     on_taken(player);
+    if (before != connection) on_replaced(player, before);
     return true;
 }
 

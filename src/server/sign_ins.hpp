@@ -14,7 +14,8 @@ namespace pq::server {
 /// that holds it.
 ///
 /// A second sign-in of the same account wins: `login` issues a new pair and moves the
-/// player to the new connection, so the old pair and the old connection stop working.
+/// player to the new connection, so the old pair and the old connection stop working;
+/// the old connection is told (`on_replaced`) so that its client can say so.
 /// `login2` (a client reconnecting) moves the player to the new connection and keeps
 /// the pair. Pairs live in memory only; after a restart `login2` issues a new one.
 class SignIns {
@@ -33,6 +34,10 @@ public:
 
     /// Told of every sign-in and move, so the other servers of the world can let go.
     std::function<void(PlayerId)> on_taken = [](PlayerId) {};
+
+    /// Told when a sign-in or move takes the player from another connection here, with
+    /// that connection, after the player has moved.
+    std::function<void(PlayerId, ConnectionId)> on_replaced = [](PlayerId, ConnectionId) {};
 
     /// The connection holding the player's pair, if they have one.
     std::optional<ConnectionId> connection_of(PlayerId player) const;

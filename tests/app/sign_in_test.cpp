@@ -70,6 +70,7 @@ TEST_F(SignInTest, RememberedAccountAndPasswordFollowTheRegion) {
     EXPECT_EQ(stored.get_string("zhanghao"), "abc");
     EXPECT_FALSE(stored.has_key("mima"));
     EXPECT_EQ(device.credentials.load(), "pw1");
+    ASSERT_TRUE(client.wait_reply("xinxi"));  // no such account: the button takes taps again
 
     // Without the store sign-in, region 6 remembers the name like the others.
     game.xuanqu_int = 6;
@@ -229,6 +230,99 @@ TEST_F(SignInTest, SigningOutShowsTheSignInPanelAndReconnectsWithoutSigningIn) {
     EXPECT_TRUE(client.sent().empty());
     EXPECT_TRUE(game.login);
     EXPECT_EQ(game.globe.sjs, sjs);
+}
+
+TEST_F(SignInTest, TapsWhileASignInIsUnansweredAreIgnored) {
+    fill("quick", "pw");
+    client.tap(register_button);
+    ASSERT_TRUE(client.wait_reply("zhuce"));
+
+    // A refused sign-in frees the button for the next try.
+    fill("quick", "wrong");
+    client.tap(sign_in_button);
+    client.tap(sign_in_button);
+    EXPECT_THAT(client.sent_starting("login"), ElementsAre("login|quick|wrong|1.3"));
+    ASSERT_TRUE(client.wait_reply("xinxi"));
+    EXPECT_FALSE(game.login);
+
+    client.clear_sent();
+    fill("quick", "pw");
+    client.tap(sign_in_button);
+    client.tap(sign_in_button);
+    client.tap(sign_in_button);
+    EXPECT_THAT(client.sent_starting("login"), ElementsAre("login|quick|pw|1.3"));
+    ASSERT_TRUE(client.wait_reply("login"));
+    client.settle();
+    // One pair, so the requests the sign-in makes all carry the one the server holds.
+    EXPECT_THAT(client.notices(), ::testing::Not(Contains("登录已失效,请重新登录")));
+    EXPECT_TRUE(game.login);
+}
+
+TEST_F(SignInTest, AnUnansweredSignInFreesTheButtonAfterAWhile) {
+    // With no server to reach, the sign-in is dropped with the connection: no answer comes.
+    GameDevice other;
+    TestClient lost{other, closed_port()};
+    lost.type(account_field.control.index, "nobody");
+    lost.type(password_field.control.index, "pw");
+    lost.tap(sign_in_button);
+    lost.client().step_fixed(SignIn::answer_wait_ticks - 1);
+    EXPECT_TRUE(lost.screen().sign_in.signing_in());
+    lost.client().step_fixed();
+    EXPECT_FALSE(lost.screen().sign_in.signing_in());
+}
+
+TEST_F(SignInTest, ASessionReplacedElsewhereSaysSoAndDoesNotSignInAgain) {
+    register_and_sign_in("twin", "pw");
+    ui::Xianshi_dis(game.at(settings_panel), 1);
+
+    GameDevice phone;
+    TestClient elsewhere{phone, server.port()};
+    elsewhere.type(account_field.control.index, "twin");
+    elsewhere.type(password_field.control.index, "pw");
+    elsewhere.tap(sign_in_button);
+    ASSERT_TRUE(elsewhere.wait_reply("login"));
+
+    ASSERT_TRUE(client.tick_until([&] { return shown(game.at(sign_in_panel)); }));
+    client.clear_sent();
+    EXPECT_THAT(client.notices(), Contains("账号已在别处登录,请重新登录"));
+    EXPECT_FALSE(shown(game.at(game_panel)));
+    EXPECT_FALSE(shown(game.at(settings_panel)));
+    EXPECT_FALSE(game.login);
+
+    // Heartbeats stop and nothing signs in by itself, so the newer session keeps the account.
+    client.client().step_fixed(4 * 150);
+    client.settle();
+    EXPECT_TRUE(client.sent_starting("login").empty());  // nor login2
+    EXPECT_TRUE(client.sent_starting("xintiao").empty());
+    elsewhere.settle();
+    EXPECT_TRUE(elsewhere.game().login);
+    EXPECT_TRUE(shown(elsewhere.game().at(game_panel)));
+    EXPECT_THAT(elsewhere.notices(), ::testing::Not(Contains("账号已在别处登录,请重新登录")));
+}
+
+TEST_F(SignInTest, AChangedPasswordOrAccountIsWhatTheNextSignInUses) {
+    register_and_sign_in("old_name", "old_pw");
+
+    client.type(new_password_field.control.index, "new_pw");
+    client.tap(change_password_button);
+    ASSERT_TRUE(client.wait_reply("change_mima"));
+    client.type(new_account_field.control.index, "new_name");
+    client.tap(change_account_button);
+    ASSERT_TRUE(client.wait_reply("change_zhanghao"));
+
+    EXPECT_EQ(game.input(account_field).text, "new_name");
+    EXPECT_EQ(game.input(password_field).text, "new_pw");
+    EXPECT_EQ(device.stored().get_string("zhanghao"), "new_name");
+    EXPECT_EQ(device.credentials.load(), "new_pw");
+    // A reconnect signs in with what the server now holds.
+    EXPECT_EQ(game.globe.name, "new_name");
+    EXPECT_EQ(game.globe.password, "new_pw");
+
+    client.tap(sign_out_button);
+    client.clear_sent();
+    client.tap(sign_in_button);
+    EXPECT_THAT(client.sent_starting("login"), ElementsAre("login|new_name|new_pw|1.3"));
+    ASSERT_TRUE(client.wait_reply("login"));
 }
 
 }  // namespace

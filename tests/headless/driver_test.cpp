@@ -163,6 +163,17 @@ TEST(Driver, ReportsTheExceptionOverlayOnceWhenItAppears) {
     h.expect_failure("tap arry_button 1", "is covered by \"endbutton\"");
 }
 
+TEST(Driver, ConsentIsGivenWhetherOrNotItWasGivenBefore) {
+    LoopbackServer server;
+    for (const FirstRun first : {FirstRun::home_screen, FirstRun::game_screen}) {
+        DriverHarness h(server.port(), first);
+        // Twice: the second finds nothing to accept and is no failure either.
+        ASSERT_EQ(h.run("consent\nconsent\ntap arry_button 1\n"), script_done) << h.output();
+        ASSERT_TRUE(h.client().game());
+        EXPECT_FALSE(ui::is_shown(h.client().scene()->at({arry_button, 50})));
+    }
+}
+
 TEST(Driver, LinksAreReportedAndTheGameQuittingEndsTheScript) {
     LoopbackServer server;
     DriverHarness h(server.port());

@@ -30,6 +30,8 @@ TEST(Script, ReadsEveryCommandAsWritten) {
 
     EXPECT_EQ(std::get<PressKey>(parse_line("key r", 1)->action).code, 114);
     EXPECT_EQ(std::get<PressKey>(parse_line("key 27", 1)->action).code, 27);
+    EXPECT_EQ(std::get<PressKey>(parse_line("key esc", 1)->action).code, 27);
+    EXPECT_TRUE(std::holds_alternative<GiveConsent>(parse_line("consent", 1)->action));
     EXPECT_EQ(std::get<Ticks>(parse_line("ticks 0", 1)->action).count, 0);
     const auto wait = std::get<WaitReply>(parse_line("wait-reply login", 1)->action);
     EXPECT_EQ(wait.type, "login");

@@ -1,5 +1,7 @@
 // A frame drawn over the last one, redrawing only what changed, must give the very pixels
 // of the same frame drawn from nothing, whatever changed in the tree and however.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -133,6 +135,53 @@ TEST(RetainedDrawing, ASteadyFrameRedrawsNothingAndAResizedOneEverything) {
     EXPECT_EQ(target.draw(*b.root).area(), static_cast<long long>(window.width) * window.height) << "first frame";
     EXPECT_TRUE(target.draw(*b.root).empty());
     EXPECT_EQ(target.redraw(*b.root).area(), static_cast<long long>(window.width) * window.height);
+}
+
+/// The largest difference of one colour channel between `fading` and the mix of `shown`
+/// and `hidden` at `opacity`, over every pixel.
+int largest_mix_error(SDL_Surface* fading, SDL_Surface* shown, SDL_Surface* hidden, float opacity) {
+    int worst = 0;
+    for (int y = 0; y < fading->h; ++y) {
+        const auto row = [y](SDL_Surface* s) {
+            return static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        };
+        const std::uint8_t* f = row(fading);
+        const std::uint8_t* a = row(shown);
+        const std::uint8_t* b = row(hidden);
+        for (int i = 0; i < fading->w * 4; ++i) {
+            if (i % 4 == 3) continue;  // alpha: the output is opaque
+            const float mixed = static_cast<float>(a[i]) * opacity + static_cast<float>(b[i]) * (1 - opacity);
+            worst = std::max(worst, static_cast<int>(std::abs(static_cast<float>(f[i]) - mixed) + 0.5f));
+        }
+    }
+    return worst;
+}
+
+TEST(RetainedDrawing, AFadingPanelIsOnePictureAtItsOpacityPaintedOnlyWhenItChanges) {
+    Resources resources(test::settings());
+    Backpack b;
+    Node& panel = b.root->child(0);
+    panel.image->sprite = "bg";  // an opaque backing, as the game panel has
+    const auto picture_at = [&](float opacity, OffscreenTarget& target) {
+        panel.canvas_group().opacity = opacity;
+        target.redraw(*b.root);
+        return target.surface();
+    };
+    OffscreenTarget shown(resources, window);
+    OffscreenTarget hidden(resources, window);
+    picture_at(1, shown);
+    picture_at(0, hidden);
+
+    // The panel as a whole at the opacity: inner nodes do not show through outer ones.
+    OffscreenTarget fading(resources, window);
+    for (const float opacity : {0.25f, 0.5f, 0.8f}) {
+        EXPECT_LE(largest_mix_error(picture_at(opacity, fading), shown.surface(), hidden.surface(), opacity), 2)
+            << opacity;
+    }
+    EXPECT_EQ(fading.painter().fade_layer().paints(), 1) << "only its opacity changed";
+    b.caption->text->text = "角色背包";
+    picture_at(0.5f, fading);
+    EXPECT_EQ(fading.painter().fade_layer().paints(), 2);
 }
 
 }  // namespace

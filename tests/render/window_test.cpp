@@ -37,6 +37,22 @@ TEST(Fonts, AFontNamedInTheSettingsThatCannotOpenFallsBackToTheSystem) {
     EXPECT_TRUE(fonts.has_glyph(U'背'));
 }
 
+TEST(Window, TakesAUiScaleOfItsBaseSizeKeptWithinTheDisplay) {
+    RenderSettings settings = test::settings();
+    Resources resources(settings);
+    Window window(resources);
+    window.scale_to(0.5f);
+    EXPECT_EQ(window.placement().size, (PixelSize{270, 480}));
+
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
+    window.scale_to(4.0f);  // taller than any display here
+    const PixelSize size = window.placement().size;
+    EXPECT_EQ(size.height, std::min(3840, display.h));
+    EXPECT_NEAR(static_cast<double>(size.width) / size.height, 540.0 / 960.0, 0.01) << "its shape kept";
+    ASSERT_TRUE(window.placement().position);
+}
+
 TEST(Window, RunLoopStepsTheClockDrawsAndStopsWhenAsked) {
     RenderSettings settings = test::settings();
     settings.run_loop.vsync = false;
@@ -80,7 +96,7 @@ TEST(Window, RunLoopStepsTheClockDrawsAndStopsWhenAsked) {
     engine::Clock clock;
     int frames = 0;
     const auto counting = clock.on_frame([&] { ++frames; });
-    run_loop(window, clock, {[&] { return root.get(); }, [&] { return frames >= 40; }, nullptr}, settings);
+    run_loop(window, clock, {[&] { return root.get(); }, [&] { return frames >= 40; }, nullptr, nullptr}, settings);
     EXPECT_EQ(frames, 40);
     EXPECT_EQ(figure.animator->zt, 0) << "frame ticks play the animator states";
     EXPECT_EQ(clicks, 1);

@@ -3,9 +3,6 @@
 // servers racing for one offer leave one winner and every coin accounted for.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "http_get.hpp"
 #include "server/storage/database.hpp"
 #include "support/running_server.hpp"
@@ -14,8 +11,6 @@
 
 namespace pq::server::testing {
 namespace {
-
-using namespace std::chrono_literals;
 
 class ClusterTest : public ServerTest {
 protected:
@@ -35,25 +30,15 @@ protected:
 /// The status port's metrics page of `server`.
 std::string status_page(const RunningServer& server) { return http_get(server.status_port().value_or(0), "/metrics"); }
 
-/// Asks until the answer is `expected` (a notification between servers takes a moment)
-/// and returns the last answer.
-std::string ask_until(TestPlayer& player, std::string_view request, std::string_view expected) {
-    std::string answer;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        answer = player.ask(request);
-        if (answer == expected) break;
-        std::this_thread::sleep_for(20ms);
-    }
-    return answer;
-}
-
 TEST_F(ClusterTest, ANewerSignInOnOneServerSignsOutTheOlderOnTheOther) {
     TestPlayer first(server->port(), "甲");
     first.send("bat_start");
     first.until("ss_a");
     EXPECT_TRUE(status_page(*server).find("\npanelquest_idle_battles 1\n") != std::string::npos);
     TestPlayer second(other->port(), "甲", TestPlayer::Account::existing);
-    EXPECT_EQ(ask_until(first, "youjian_get|", "xinxi|账号已在别处登录,请重新登录"), "xinxi|账号已在别处登录,请重新登录");
+    // The older connection is told why, once the news crosses, and closed.
+    EXPECT_EQ(first.until("xinxi"), (ReplyFields{"xinxi", "账号已在别处登录,请重新登录"}));
+    EXPECT_TRUE(first.line().closed_within());
     EXPECT_EQ(second.ask("youjian_get|"), "youjian_get");
     // The first server has let go: its idle battles for the player stopped, so they are
     // not fought and paid twice.
@@ -62,7 +47,8 @@ TEST_F(ClusterTest, ANewerSignInOnOneServerSignsOutTheOlderOnTheOther) {
 
     // And back: the newest sign-in is the one that works, wherever it is.
     TestPlayer third(server->port(), "甲", TestPlayer::Account::existing);
-    EXPECT_EQ(ask_until(second, "youjian_get|", "xinxi|账号已在别处登录,请重新登录"), "xinxi|账号已在别处登录,请重新登录");
+    EXPECT_EQ(second.until("xinxi"), (ReplyFields{"xinxi", "账号已在别处登录,请重新登录"}));
+    EXPECT_TRUE(second.line().closed_within());
     EXPECT_EQ(third.ask("youjian_get|"), "youjian_get");
 }
 

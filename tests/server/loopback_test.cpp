@@ -191,12 +191,13 @@ TEST_F(LoopbackTest, RequestsNeedTheCurrentPairOfThisConnection) {
     first.send("change_name|新名字||");
     expect_reply(first, "xinxi|登录已失效,请重新登录");
 
-    // A second sign-in elsewhere wins; the first connection's pair stops working.
+    // A second sign-in elsewhere wins: the first connection is told why and closed, and
+    // its pair stops working.
     LineClient second = client();
     const Pair newer = sign_in(second, "abc", "pw", "abc");  // the refused renames changed nothing
     EXPECT_NE(newer.sjs, pair.sjs);
-    first.send(with_pair("get_ggt", pair));
     expect_reply(first, "xinxi|账号已在别处登录,请重新登录");
+    EXPECT_TRUE(first.closed_within());
     second.send(with_pair("get_ggt", pair));
     expect_reply(second, "xinxi|登录已失效,请重新登录");
     second.send(with_pair("get_ggt", newer));
