@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "app/home_screen.hpp"
+#include "game/home_screen.hpp"
 #include "app/ids.hpp"
 #include "headless/control_report.hpp"
 #include "headless/wire_log.hpp"

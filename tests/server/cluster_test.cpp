@@ -3,6 +3,9 @@
 // servers racing for one offer leave one winner and every coin accounted for.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "http_get.hpp"
 #include "server/storage/database.hpp"
 #include "support/running_server.hpp"
@@ -11,6 +14,8 @@
 
 namespace pq::server::testing {
 namespace {
+
+using namespace std::chrono_literals;
 
 class ClusterTest : public ServerTest {
 protected:
