@@ -76,6 +76,7 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       relics(migrated(db, RelicStore::schema())),
       chests(migrated(db, ChestStore::schema())),
       battles(migrated(db, BattleStore::schema())),
+      admin(migrated(db, AdminStore::schema())),
       scheduler(std::move(battle_clock)),
       commit_group(db, scheduler, log_, settings_.commit_group_ms),
       sign_ins(settings_.session_token_bytes),

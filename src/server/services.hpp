@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "server/content/content.hpp"
@@ -16,6 +18,7 @@
 #include "server/sign_ins.hpp"
 #include "server/time/scheduler.hpp"
 #include "server/storage/account_store.hpp"
+#include "server/storage/admin_store.hpp"
 #include "server/storage/battle_store.hpp"
 #include "server/storage/chest_store.hpp"
 #include "server/storage/city_store.hpp"
@@ -104,6 +107,7 @@ public:
     RelicStore relics;
     ChestStore chests;
     BattleStore battles;
+    AdminStore admin;
 
     /// Battles, countdowns and every later timer; runs on the event loop.
     Scheduler scheduler;
@@ -126,6 +130,15 @@ public:
     Delivery deliver = [](PlayerId, const Reply&) {};
     /// Sends a reply to every player signed in (the chat); set by the server like `deliver`.
     std::function<void(const Reply&)> deliver_to_all = [](const Reply&) {};
+    /// Why the player may not sign in now (a ban), as the notice they get; nothing when
+    /// they may. Set by the operators' moderation.
+    std::function<std::optional<std::string>(PlayerId)> sign_in_refusal = [](PlayerId) {
+        return std::optional<std::string>();
+    };
+    /// Why the player may not chat now (a mute), as the notice they get; nothing when they may.
+    std::function<std::optional<std::string>(PlayerId)> chat_refusal = [](PlayerId) {
+        return std::optional<std::string>();
+    };
 };
 
 }  // namespace pq::server

@@ -31,6 +31,12 @@ public:
         std::function<void(const Reply&)> deliver_to_all;
         /// The player signed in on another server after their sign-in here.
         std::function<void(PlayerId)> signed_in_elsewhere;
+        /// An operator ends the player's sessions here, `last` being the final line they get.
+        std::function<void(PlayerId, const Reply& last)> kick = [](PlayerId, const Reply&) {};
+        /// Another server's roll call; the answer goes back through `answer`.
+        std::function<void(const std::string&)> asked = [](const std::string&) {};
+        /// Another server's answer to a roll call.
+        std::function<void(const std::string&)> answered = [](const std::string&) {};
     };
 
     /// The table of notifications too long to be one, migrated before the relay starts.
@@ -50,6 +56,13 @@ public:
     void deliver_to_all(const Reply& reply);
     /// This server has just signed the player in.
     void signed_in(PlayerId player);
+
+    /// Ends the player's sessions on the other servers.
+    void kick(PlayerId player, const Reply& last);
+    /// Asks the other servers who is signed in there; `text` names the roll call.
+    void ask(const std::string& text);
+    /// Answers another server's roll call.
+    void answer(const std::string& text);
 
     /// Stops listening; nothing more is handed on.
     void close();

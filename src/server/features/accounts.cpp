@@ -79,6 +79,12 @@ void complete_sign_in(Context& context, PlayerId player, bool keep_pair) {
         context.send(notice(wrong_credentials));
         return;
     }
+    // A banned account knows its password but is kept out, and told why.
+    if (const auto banned = services.sign_in_refusal(player)) {
+        services.log.event(context.peer(), "sign-in of banned player " + std::to_string(player) + " refused");
+        context.send(notice(*banned));
+        return;
+    }
     context.set_player(player);
     if (keep_pair && services.sign_ins.move_to(player, context.connection())) {
         services.log.event(context.peer(), "signed in again as player " + std::to_string(player) + ", pair kept");
