@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     }
     try {
         const auto answer = ask(options.socket, options.request);
-        (answer.ok ? std::cout : std::cerr) << answer.text << (answer.text.ends_with('\n') ? "" : "\n");
+        if (!answer.text.empty())
+            (answer.ok ? std::cout : std::cerr) << answer.text << (answer.text.ends_with('\n') ? "" : "\n");
         return answer.ok ? 0 : 1;
     } catch (const ConnectionError& error) {
         std::cerr << "panelquest-admin: " << error.what() << '\n';

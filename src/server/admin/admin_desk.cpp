@@ -3,7 +3,7 @@
 #include "server/admin/admin_desk.hpp"
 
 #include <charconv>
-#include <map>
+#include <set>
 #include <sstream>
 
 #include "server/admin/admin_notices.hpp"
@@ -79,6 +79,9 @@ void Desk::dispatch(const Call& call) {
         call.fail(command + ": wrong number of arguments\n" + std::string(usage()));
         return false;
     };
+    static const std::set<std::string, std::less<>> known = {"players", "show",     "kick",  "ban",   "unban",
+                                                             "mute",    "unmute",   "grant", "audit", "announce"};
+    if (!known.contains(command)) return call.fail("unknown command \"" + command + "\"\n" + std::string(usage()));
     const bool changes = command != "players" && command != "show" && command != "audit";
     if (changes && command != "announce" && !command.starts_with("un") && call.request.reason.empty())
         return call.fail(command + " needs a reason (--reason TEXT)");
@@ -103,8 +106,6 @@ void Desk::dispatch(const Call& call) {
         if (needs(3, 4)) grant(call);
     } else if (command == "audit") {
         if (needs(0, 1)) audit(call);
-    } else {
-        call.fail("unknown command \"" + command + "\"\n" + std::string(usage()));
     }
 }
 
