@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,13 +77,18 @@ using Delivery = std::function<void(PlayerId, const Reply&)>;
 /// The game's state that handlers share: storage, sign-ins, limits and the clock. Lives
 /// on the event loop's thread; only `hasher` is also used by the hashing threads.
 class Services {
+    std::shared_ptr<const Content> shared_content_;  ///< what `content` refers to
+
 public:
     Services(const ServerSettings& settings, ServerLog& log, UnixClock clock, MillisClock battle_clock = steady_millis);
+    /// The same with content loaded once for many (the fuzzer makes one per input).
+    Services(const ServerSettings& settings, ServerLog& log, std::shared_ptr<const Content> content, UnixClock clock,
+             MillisClock battle_clock = steady_millis);
 
     const ServerSettings& settings;
     ServerLog& log;
     UnixClock unix_time;
-    const Content content;
+    const Content& content;
     Random random;
     GameEvents events;
 

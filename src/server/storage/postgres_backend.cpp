@@ -95,6 +95,9 @@ public:
     }
 
     void run_schema(std::string_view sql) override { run("migrate", sql_dialect::postgres_schema(sql)); }
+    void restore_from(const std::filesystem::path&) override {
+        throw DatabaseError("a PostgreSQL database is not restored from a file");
+    }
 
     void begin() override {
         run("begin", "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(" +
