@@ -152,12 +152,15 @@ public:
     // SQLite compile every statement again, which costs more than the copy.
     void restore_from(const std::filesystem::path& file) override {
         if (!restore_ || restore_->file != file) plan_restore(file);
+        // Nothing written since the last restore: the rows are the file's already.
+        if (restore_->changes_after && *restore_->changes_after == sqlite3_total_changes64(db_)) return;
         exec("BEGIN IMMEDIATE");
         try {
             // Children before parents out, parents before children in, as the tables were made.
             for (auto table = restore_->clear.rbegin(); table != restore_->clear.rend(); ++table) step_once(**table);
             for (const auto& copy : restore_->fill) step_once(*copy);
             exec("COMMIT");
+            restore_->changes_after = sqlite3_total_changes64(db_);
         } catch (...) {
             rollback();
             throw;
@@ -190,7 +193,7 @@ private:
         restore_.reset();
         const std::string quoted_file = "'" + replace_quotes(file.string(), '\'') + "'";
         exec(("ATTACH DATABASE " + quoted_file + " AS restore_source").c_str());
-        Restore plan{file, {}, {}};
+        Restore plan{file, {}, {}, std::nullopt};
         SqliteStatement tables(db_,
                                "SELECT name FROM restore_source.sqlite_master WHERE type = 'table'"
                                " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
@@ -215,6 +218,7 @@ private:
         std::filesystem::path file;
         std::vector<std::unique_ptr<Statement>> clear;
         std::vector<std::unique_ptr<Statement>> fill;
+        std::optional<sqlite3_int64> changes_after;  ///< the connection's count of changes after the last
     };
 
     sqlite3* db_ = nullptr;
