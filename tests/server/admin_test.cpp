@@ -82,6 +82,7 @@ TEST_F(AdminTest, EachActionReachesThePlayerAndTheAudit) {
     done({"--reason", "刷屏", "mute", "甲"});
     EXPECT_EQ(player.until("xinxi"), (ReplyFields{"xinxi", "你已被禁言:刷屏"}));
     EXPECT_EQ(player.ask("fasonglt|你好"), "xinxi|你已被禁言:刷屏");
+    EXPECT_NE(done({"show", "甲"}).find("\nmuted: 刷屏\n"), std::string::npos);
     done({"unmute", "甲"});
     EXPECT_EQ(player.ask("fasonglt|你好"), "chat|甲|0|你好|-1");
 

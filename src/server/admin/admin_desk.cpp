@@ -147,7 +147,7 @@ void Desk::show(const Call& call) {
     for (const RestrictionKind kind : {RestrictionKind::ban, RestrictionKind::mute}) {
         const auto restriction = services_.admin.in_force(account->id, kind, services_.unix_time());
         if (!restriction) continue;
-        out << kind_word(kind) << "ned: " << restriction->reason;
+        out << (kind == RestrictionKind::ban ? "banned: " : "muted: ") << restriction->reason;
         if (restriction->until) out << " until " << admin_notice::game_time(*restriction->until, offset);
         out << "\n";
     }
@@ -262,8 +262,9 @@ void Desk::grant(const Call& call) {
         if (!kind || !services_.content.items.is_kind(*kind))
             return call.fail("grant: no item kind \"" + args[2] + "\" (0 to " +
                              std::to_string(services_.content.items.kind_count() - 1) + ")");
-        if (!count || *count < 1 || *count > std::min(max_grant, services_.content.items.max_stack))
-            return call.fail("grant: the count must be a number from 1 to " + std::to_string(max_grant));
+        const std::int64_t most = std::min(max_grant, services_.content.items.max_stack);
+        if (!count || *count < 1 || *count > most)
+            return call.fail("grant: the count must be a number from 1 to " + std::to_string(most));
         // A grant makes up for a loss: it cannot be sold on, so it cannot be farmed either.
         goods = {.item_kind = static_cast<int>(*kind), .item_count = *count, .items_bound = true};
         detail = "item " + std::to_string(*kind) + " x" + std::to_string(*count);
