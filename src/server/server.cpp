@@ -119,6 +119,7 @@ struct Server::Impl {
     }
 
     void kick_here(PlayerId player, const Reply& last) {
+        services.kicked(player);
         const auto connection = services.sign_ins.connection_of(player);
         if (!connection) return;
         const auto accepted = sessions.find(*connection);

@@ -136,11 +136,14 @@ public:
     Delivery deliver = [](PlayerId, const Reply&) {};
     /// Sends a reply to every player signed in (the chat); set by the server like `deliver`.
     std::function<void(const Reply&)> deliver_to_all = [](const Reply&) {};
-    /// Why the player may not sign in now (a ban), as the notice they get; nothing when
-    /// they may. Set by the operators' moderation.
-    std::function<std::optional<std::string>(PlayerId)> sign_in_refusal = [](PlayerId) {
+    /// Why the player may not sign in now (a ban; `resuming`: a client's automatic sign-in
+    /// again after a kick), as the notice they get; nothing when they may. Set by the
+    /// operators' moderation.
+    std::function<std::optional<std::string>(PlayerId, bool resuming)> sign_in_refusal = [](PlayerId, bool) {
         return std::optional<std::string>();
     };
+    /// An operator has just removed the player from this server. Set by the moderation.
+    std::function<void(PlayerId)> kicked = [](PlayerId) {};
     /// Why the player may not chat now (a mute), as the notice they get; nothing when they may.
     std::function<std::optional<std::string>(PlayerId)> chat_refusal = [](PlayerId) {
         return std::optional<std::string>();

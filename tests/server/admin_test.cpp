@@ -100,6 +100,10 @@ TEST_F(AdminTest, EachActionReachesThePlayerAndTheAudit) {
     done({"--reason", "挂机", "kick", "甲"});
     EXPECT_EQ(player.until("xinxi"), (ReplyFields{"xinxi", "你已被管理员请出游戏:挂机"}));
     EXPECT_TRUE(player.line().closed_within());
+    // The client's automatic sign-in again is refused; one by hand is not.
+    LineClient resuming(far().port());
+    resuming.send("login2|甲|pw|1.3");
+    EXPECT_EQ(resuming.next(), "xinxi|你已被管理员请出游戏,请重新登录");
 
     // A ban with an end keeps the account out, and says until when, until it has passed.
     TestPlayer again(far().port(), "甲", TestPlayer::Account::existing);

@@ -10,6 +10,8 @@ namespace pq::server::admin_notice {
 
 /// The name announcements are spoken under in the chat's broadcast line.
 inline constexpr std::string_view announcer = "系统公告";
+/// What a kicked player's client reads when it tries to sign in again by itself.
+inline constexpr std::string_view sign_in_again = "你已被管理员请出游戏,请重新登录";
 /// The title of the mail that carries an operator's grant.
 inline constexpr std::string_view grant_title = "系统发放";
 
