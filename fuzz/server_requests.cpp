@@ -1,8 +1,14 @@
 // Fuzzes the server's request path as hostile clients would drive it: two connections,
 // the bytes of each read through the line codec into the dispatcher with every command
-// of the table, over a real SQLite file, each input on a fresh copy of one database that
-// holds two signed-in players. Whatever arrives, the server must neither crash nor send a
-// reply that would break the client's framing.
+// of the table, each input starting from one database that holds two signed-in players.
+// Whatever arrives, the server must neither crash nor send a reply that would break the
+// client's framing.
+//
+// The server's state is built once per process: content read once, the database in
+// memory with every statement prepared once, and between inputs only what an input can
+// change is put back (the rows from the template, the timers, the sign-ins and throttle,
+// the random numbers, and the features with their state, installed afresh), so each input
+// runs from the same start as if the server had just been built.
 //
 // In a line, "#N" at the start names the Nth command of the table ("#N*" the whole
 // request: its fewest fields, then the client version or this connection's session
@@ -25,6 +31,7 @@
 #include "server/features/features.hpp"
 #include "server/line_codec.hpp"
 #include "server/services.hpp"
+#include "server/storage/sqlite_backend.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -90,40 +97,69 @@ private:
     std::optional<PlayerId> player_;
 };
 
-/// What every input starts from: a database made once with two registered players.
+/// What every input starts from: a database made once with two registered players, and
+/// the server's state over it.
 struct World {
     test::TempFolder folder;
     std::ofstream log_sink{"/dev/null"};
     ServerLog log{log_sink};
     ServerSettings settings;
     std::filesystem::path template_db = folder.path() / "template.sqlite3";
-    std::filesystem::path work_db = folder.path() / "work.sqlite3";
     std::vector<std::string> words;
     std::optional<fuzz::Reach> reach;
+    /// The content files, read and checked once: every input plays by the same numbers.
+    std::shared_ptr<const Content> content;
+    std::optional<Services> services;
+    /// The in-memory state as it was before the first input.
+    std::optional<SignIns> fresh_sign_ins;
+    std::optional<SignInThrottle> fresh_throttle;
 
     World() {
         settings.argon2_opslimit = 1;
         settings.argon2_memlimit = 8192;
         settings.sqlite_synchronous = "normal";  // a crash of the fuzzer needs no durable file
+        settings.sqlite_checkpoint_interval_ms = 0;
+        settings.random_seed = 1;  // an input rolls the same numbers every time it runs
         settings.db = template_db;
+        content = std::make_shared<const Content>(load_content(settings.content_dir, std::nullopt));
         {
-            Services services(settings, log, [] { return fixed_time; });
+            Services maker(settings, log, content, [] { return fixed_time; });
             CommandTable commands;
-            install_features(commands, services);
+            install_features(commands, maker);
             for (const std::string_view word : commands.words()) words.emplace_back(word);
             // The two players own what every new account gets, so requests about their
             // heroes, pieces and stacks reach past the ownership checks, and stand at a
             // level that opens every feature (mines and skins at 30, the experience pool at 80).
             constexpr int level = 80;
-            Transaction transaction(services.db);
+            Transaction transaction(maker.db);
             for (const char* name : {"fuzz0", "fuzz1"}) {
-                const auto id = services.accounts.create(name, services.hasher.hash("pw"), name, level, fixed_time);
-                services.on_register.run(services, *id);
+                const auto id = maker.accounts.create(name, maker.hasher.hash("pw"), name, level, fixed_time);
+                maker.on_register.run(maker, *id);
             }
             transaction.commit();
         }
-        settings.db = work_db;
+        settings.db = std::string(backend::memory_location);
+        services.emplace(settings, log, content, [] { return fixed_time; });
+        fresh_sign_ins.emplace(services->sign_ins);
+        fresh_throttle.emplace(services->sign_in_throttle);
         reach.emplace("commands", words);
+    }
+
+    /// Puts back what an input may have changed and installs the features afresh into
+    /// `commands`, as a server just built would have them.
+    void reset(CommandTable& commands) {
+        Services& s = *services;
+        s.scheduler.clear();
+        s.db.restore_from(template_db);
+        s.sign_ins = *fresh_sign_ins;
+        s.sign_in_throttle = *fresh_throttle;
+        s.random = Random(settings.random_seed);
+        s.on_sign_in = {};
+        s.on_register = {};
+        s.on_sign_out = {};
+        s.on_resume = {};
+        s.events = GameEvents{};
+        install_features(commands, s);
     }
 };
 
@@ -155,6 +191,8 @@ std::string expand(std::string line, const CommandTable& commands, const Connect
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     world();
+    // Closed before the leak check at exit, which would count the open database as lost.
+    std::atexit([] { world().services.reset(); });
     if (std::getenv("PQ_FUZZ_REACH"))
         std::atexit([] {
             if (!world().reach->report()) std::_Exit(3);
@@ -164,12 +202,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World& w = world();
-    std::filesystem::copy_file(w.template_db, w.work_db, std::filesystem::copy_options::overwrite_existing);
-    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(w.work_db.string() + journal);
-
-    Services services(w.settings, w.log, [] { return fixed_time; });
     CommandTable installed;
-    install_features(installed, services);
+    w.reset(installed);
+    Services& services = *w.services;
     // The same commands, each telling the reach report when its handler runs.
     CommandTable commands;
     for (const std::string_view word : installed.words()) {
@@ -205,5 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             dispatcher.dispatch(self, line);
         }
     }
+    // Changes waiting for their group are committed while their connections still exist.
+    services.commit_group.flush();
     return 0;
 }

@@ -19,8 +19,8 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 
 mkdir -p "$build/artifacts"
-# The server target copies a SQLite file for every input: on a memory file system that
-# costs no disk writes.
+# The server target's template database is a file: on a memory file system it costs no
+# disk writes.
 [[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
 for pair in "fuzz_client_replies client" "fuzz_server_requests server"; do
   read -r target name <<<"$pair"

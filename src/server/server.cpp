@@ -10,6 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/admin/admin_desk.hpp"
+#include "server/admin/admin_port.hpp"
+#include "server/admin/roll_call.hpp"
 #include "server/cluster/relay.hpp"
 #include "server/command_table.hpp"
 #include "server/dispatcher.hpp"
@@ -30,6 +33,9 @@ MillisClock scaled_steady_clock(Millis rate) {
 
 // After a failed accept (out of descriptors, say) wait before the next, not spin.
 constexpr auto accept_retry_delay = std::chrono::milliseconds(100);
+
+/// How long a roll call of the world waits for the other servers' answers.
+constexpr auto roll_call_wait = std::chrono::milliseconds(500);
 
 std::size_t cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
@@ -55,6 +61,7 @@ struct Server::Impl {
           retry_timer(io),
           scheduler_timer(io),
           release_timer(io),
+          roll_calls(io, roll_call_wait),
           host{services, dispatcher, hashing, io.get_executor(), [this](ConnectionId id) { forget(id); }} {
         // One loop carries the connections and runs the game; with more, the game's loop
         // runs requests and timers only and the others read and write.
@@ -71,6 +78,55 @@ struct Server::Impl {
         services.sign_ins.on_replaced = [this](PlayerId, ConnectionId older) { end_replaced(older); };
         listen();
         if (settings.status_port >= 0) open_status_port();
+        if (!settings.admin_socket.empty()) open_admin_port();
+    }
+
+    /// The operators' socket, and the desk that carries out what they ask on this world.
+    void open_admin_port() {
+        desk.emplace(services, admin::World{
+                                   .roll_call = [this](auto done) { roll_call(std::move(done)); },
+                                   .kick = [this](PlayerId player, const Reply& last) { kick(player, last); },
+                               });
+        admin_port.emplace(io, settings.admin_socket, log,
+                           [this](const admin::Request& request, const std::string& who, auto reply) {
+                               desk->handle(request, who, std::move(reply));
+                           });
+    }
+
+    /// "host:port" of this server, as a roll call names it.
+    std::string where() const { return settings.host + ":" + std::to_string(acceptor.local_endpoint().port()); }
+
+    /// The players whose sign-in a connection here holds.
+    std::vector<PlayerId> players_here() const {
+        std::vector<PlayerId> players;
+        for (const auto& [id, accepted] : sessions) {
+            const auto player = accepted.session->player();
+            if (player && services.sign_ins.connection_of(*player) == id) players.push_back(*player);
+        }
+        return players;
+    }
+
+    /// Everyone signed in on every server of the world, once the others have answered.
+    void roll_call(std::function<void(std::vector<admin::Presence>)> done) {
+        std::vector<admin::Presence> here;
+        for (const PlayerId player : players_here()) here.push_back({player, where()});
+        if (!relay) return done(std::move(here));
+        roll_calls.open(std::move(here), [this](const std::string& token) { relay->ask(token); }, std::move(done));
+    }
+
+    /// Ends the player's session here, `last` being the final line they get, and on the
+    /// other servers of the world.
+    void kick(PlayerId player, const Reply& last) {
+        kick_here(player, last);
+        if (relay) relay->kick(player, last);
+    }
+
+    void kick_here(PlayerId player, const Reply& last) {
+        services.kicked(player);
+        const auto connection = services.sign_ins.connection_of(player);
+        if (!connection) return;
+        const auto accepted = sessions.find(*connection);
+        if (accepted != sessions.end()) accepted->second.session->finish(last, "removed by an operator");
     }
 
     void open_status_port() {
@@ -127,6 +183,12 @@ struct Server::Impl {
                           .deliver_to_all = [this](const Reply& reply) { deliver_to_all_here(reply); },
                           .signed_in_elsewhere = [this](PlayerId player) { signed_in_elsewhere(player); },
                           .held = [this] { return held_players(); },
+                          .kick = [this](PlayerId player, const Reply& last) { kick_here(player, last); },
+                          .asked =
+                              [this](const std::string& token) {
+                                  relay->answer(admin::RollCalls::answer_text(token, where(), players_here()));
+                              },
+                          .answered = [this](const std::string& answer) { roll_calls.heard(answer); },
                       });
         services.sign_ins.on_taken = [this](PlayerId player) { relay->signed_in(player); };
         // A takeover told while our session was gone may be lost with it. Checked after
@@ -338,6 +400,7 @@ struct Server::Impl {
         std::error_code ignored;
         acceptor.close(ignored);
         if (status) status->close();
+        if (admin_port) admin_port->close();
         retry_timer.cancel();
         scheduler_timer.cancel();
         release_timer.cancel();
@@ -375,6 +438,9 @@ struct Server::Impl {
     std::optional<asio::signal_set> signals;
     std::optional<Relay> relay;  ///< only on a shared (PostgreSQL) database
     std::optional<StatusPort> status;  ///< only when the setting asks for one
+    admin::RollCalls roll_calls;
+    std::optional<admin::Desk> desk;              ///< only with an admin socket
+    std::optional<admin::AdminPort> admin_port;  ///< only when the setting names one
     std::optional<Statement> health_probe;
     bool stopping = false;
     struct Accepted {

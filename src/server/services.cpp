@@ -53,10 +53,16 @@ Content content_of(const ServerSettings& settings) {
 }  // namespace
 
 Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock clock, MillisClock battle_clock)
-    : settings(settings_),
+    : Services(settings_, log_, std::make_shared<const Content>(content_of(settings_)), std::move(clock),
+               std::move(battle_clock)) {}
+
+Services::Services(const ServerSettings& settings_, ServerLog& log_, std::shared_ptr<const Content> content_,
+                   UnixClock clock, MillisClock battle_clock)
+    : shared_content_(std::move(content_)),
+      settings(settings_),
       log(log_),
       unix_time(std::move(clock)),
-      content(content_of(settings_)),
+      content(*shared_content_),
       random(settings_.random_seed != 0 ? settings_.random_seed : fresh_seed()),
       db(database_path(settings_), database_options(settings_)),
       accounts(migrated(db, AccountStore::schema())),
@@ -76,6 +82,7 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       relics(migrated(db, RelicStore::schema())),
       chests(migrated(db, ChestStore::schema())),
       battles(migrated(db, BattleStore::schema())),
+      admin(migrated(db, AdminStore::schema())),
       scheduler(std::move(battle_clock)),
       commit_group(db, scheduler, log_, settings_.commit_group_ms),
       sign_ins(settings_.session_token_bytes),

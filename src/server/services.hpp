@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "server/content/content.hpp"
@@ -17,6 +20,7 @@
 #include "server/sign_ins.hpp"
 #include "server/time/scheduler.hpp"
 #include "server/storage/account_store.hpp"
+#include "server/storage/admin_store.hpp"
 #include "server/storage/battle_store.hpp"
 #include "server/storage/chest_store.hpp"
 #include "server/storage/city_store.hpp"
@@ -74,13 +78,18 @@ using Delivery = std::function<void(PlayerId, const Reply&)>;
 /// The game's state that handlers share: storage, sign-ins, limits and the clock. Lives
 /// on the event loop's thread; only `hasher` is also used by the hashing threads.
 class Services {
+    std::shared_ptr<const Content> shared_content_;  ///< what `content` refers to
+
 public:
     Services(const ServerSettings& settings, ServerLog& log, UnixClock clock, MillisClock battle_clock = steady_millis);
+    /// The same with content loaded once for many (the fuzzer makes one per input).
+    Services(const ServerSettings& settings, ServerLog& log, std::shared_ptr<const Content> content, UnixClock clock,
+             MillisClock battle_clock = steady_millis);
 
     const ServerSettings& settings;
     ServerLog& log;
     UnixClock unix_time;
-    const Content content;
+    const Content& content;
     Random random;
     GameEvents events;
 
@@ -105,6 +114,7 @@ public:
     RelicStore relics;
     ChestStore chests;
     BattleStore battles;
+    AdminStore admin;
 
     /// Battles, countdowns and every later timer; runs on the event loop.
     Scheduler scheduler;
@@ -129,6 +139,18 @@ public:
     Delivery deliver = [](PlayerId, const Reply&) {};
     /// Sends a reply to every player signed in (the chat); set by the server like `deliver`.
     std::function<void(const Reply&)> deliver_to_all = [](const Reply&) {};
+    /// Why the player may not sign in now (a ban; `resuming`: a client's automatic sign-in
+    /// again after a kick), as the notice they get; nothing when they may. Set by the
+    /// operators' moderation.
+    std::function<std::optional<std::string>(PlayerId, bool resuming)> sign_in_refusal = [](PlayerId, bool) {
+        return std::optional<std::string>();
+    };
+    /// An operator has just removed the player from this server. Set by the moderation.
+    std::function<void(PlayerId)> kicked = [](PlayerId) {};
+    /// Why the player may not chat now (a mute), as the notice they get; nothing when they may.
+    std::function<std::optional<std::string>(PlayerId)> chat_refusal = [](PlayerId) {
+        return std::optional<std::string>();
+    };
 };
 
 }  // namespace pq::server

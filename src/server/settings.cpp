@@ -77,6 +77,7 @@ const std::map<std::string, Setter, std::less<>>& setters() {
         {"db", [](const Reader& r, const json& v, ServerSettings& s) { s.db = r.text(v); }},
         {"db_password_file", [](const Reader& r, const json& v, ServerSettings& s) { s.db_password_file = r.text(v); }},
         {"status_port", integer(&ServerSettings::status_port, -1, 65535)},
+        {"admin_socket", [](const Reader& r, const json& v, ServerSettings& s) { s.admin_socket = r.text(v); }},
         {"max_connections", integer(&ServerSettings::max_connections, 1, big)},
         {"max_connections_per_address", integer(&ServerSettings::max_connections_per_address, 1, big)},
         {"event_loops", integer(&ServerSettings::event_loops, 0, 256)},

@@ -28,6 +28,9 @@ struct ServerSettings {
     /// The operator's HTTP port (`/health`, `/metrics`), on 127.0.0.1 only; -1: none,
     /// 0: a free port the system picks (it is logged).
     int status_port = -1;
+    /// The operators' Unix socket (`panelquest-admin`), made 0600 for the server's user;
+    /// empty: none. Never a network port.
+    std::filesystem::path admin_socket;
 
     // Framing
     std::size_t max_line_bytes = 64 * 1024;

@@ -11,6 +11,7 @@
 
 #include "net/wire.hpp"
 #include "server/content/content.hpp"
+#include "server/features/relic_notices.hpp"
 #include "server/password_hasher.hpp"
 #include "server/settings.hpp"
 
@@ -135,7 +136,10 @@ Outcome claim_bonus(CrashClient& client, Player& player) {
     return Outcome::acknowledged;
 }
 
-std::int64_t chest_gold(sqlite3* db, std::int64_t player);
+std::int64_t chest_gold(sqlite3* db, const Player& player, std::int64_t id);
+void settle_devour(sqlite3* db, Player& player);
+void settle_take_back(sqlite3* db, Player& player);
+std::int64_t achievement_gold(sqlite3* db, std::int64_t id);
 
 // --- gold against what it bought -----------------------------------------------------------
 
@@ -150,6 +154,8 @@ const Content& shipped_content() {
 std::vector<std::string> check_gold(sqlite3* db, Player& player) {
     const auto row = player.registered ? account(db, player.name) : std::nullopt;
     if (!row) return {};
+    settle_devour(db, player);
+    settle_take_back(db, player);
     const Content& content = shipped_content();
     const bool claimed = number(db, "SELECT bonus_claimed FROM daily_claims WHERE player_id = ?1", row->id) == 1;
     const std::int64_t skins = number(db, "SELECT COUNT(*) FROM skins WHERE player_id = ?1", row->id).value_or(0);
@@ -160,9 +166,11 @@ std::vector<std::string> check_gold(sqlite3* db, Player& player) {
         number(db, "SELECT COALESCE(SUM(CASE WHEN seller_id = ?1 THEN price - fee ELSE 0 END), 0) -"
                    " COALESCE(SUM(CASE WHEN buyer_id = ?1 THEN price ELSE 0 END), 0) FROM market_sales",
                row->id).value_or(0);
+    // A devoured skin was made too, and its devouring paid besides.
     std::int64_t expected = content.starter.gold + (claimed ? ServerSettings{}.daily_bonus_gold : 0) -
-                            skins * content.skins.make_gold - mines * content.mines.search_gold +
-                            chest_gold(db, row->id) + traded;
+                            (skins + player.devours) * content.skins.make_gold -
+                            player.devours * content.skins.devour_gold - mines * content.mines.search_gold +
+                            chest_gold(db, player, row->id) + traded + achievement_gold(db, row->id);
     // A boss battle whose settlement never came paid all it said or nothing: the rest.
     expected += player.battle_gold;
     if (player.battle_unanswered && gold >= expected) {
@@ -249,16 +257,20 @@ std::vector<std::string> check_skins(sqlite3* db, Player& player) {
     const auto row = player.registered ? account(db, player.name) : std::nullopt;
     if (!row) return {};
     const std::int64_t stored = number(db, "SELECT COUNT(*) FROM skins WHERE player_id = ?1", row->id).value_or(0);
+    settle_devour(db, player);
     if (player.skin_unanswered) {
         player.skin_unanswered = false;
-        player.skins_made = static_cast<int>(stored);
+        if (stored + player.devours > player.skins_made) player.counted_change_unanswered = true;
+        player.skins_made = static_cast<int>(stored) + player.devours;
     }
-    // Every skin comes with its five entries, in the same transaction.
-    const std::int64_t entries = number(db, "SELECT COUNT(*) FROM skin_entries JOIN skins ON skins.id = skin_id"
-                                            " WHERE player_id = ?1", row->id).value_or(0);
+    // Every skin comes with its five entries, in the same transaction; a devouring only adds.
+    const std::int64_t short_of_entries =
+        number(db, "SELECT COUNT(*) FROM skins WHERE player_id = ?1 AND"
+                   " (SELECT COUNT(*) FROM skin_entries WHERE skin_id = skins.id) < 5", row->id).value_or(0);
     std::vector<std::string> faults;
-    if (stored < player.skins_made) faults.push_back(player.name + ": an acknowledged skin is missing");
-    if (entries != 5 * stored) faults.push_back(player.name + ": a skin without its five entries");
+    if (stored + player.devours < player.skins_made) faults.push_back(player.name + ": an acknowledged skin is missing");
+    if (stored + player.devours > player.skins_made) faults.push_back(player.name + ": a devoured skin is still there");
+    if (short_of_entries > 0) faults.push_back(player.name + ": a skin without its five entries");
     return faults;
 }
 
@@ -295,6 +307,7 @@ std::vector<std::string> check_mines(sqlite3* db, Player& player) {
     const std::int64_t held = number(db, "SELECT COUNT(*) FROM slots WHERE occupant = ?1", row->id).value_or(0);
     if (player.search_unanswered) {
         player.search_unanswered = false;
+        if (held > player.mines_searched) player.counted_change_unanswered = true;
         player.mines_searched = static_cast<int>(held);
     }
     if (held < player.mines_searched) return {player.name + ": an acknowledged search is missing"};
@@ -303,8 +316,7 @@ std::vector<std::string> check_mines(sqlite3* db, Player& player) {
 
 // --- the treasure chest ---------------------------------------------------------------------
 
-/// What a new account's chests come to (starter.json); the crash test wins no battles, so
-/// no chest is ever filled.
+/// What a new account's chests come to (starter.json).
 std::int64_t starter_chests() {
     static const std::int64_t chests = [] {
         const Content content = load_content(PQ_ASSET_DIR "/server");
@@ -318,15 +330,29 @@ std::int64_t starter_chests() {
 
 /// The gold decisions paid: a discarded treasure, and the one a kept treasure replaced in
 /// its slot, each 20 gold a level (chest.json).
-std::int64_t chest_gold(sqlite3* db, std::int64_t player) {
+/// A take-back from the undo bin pays back what the discard paid, and the treasure it
+/// replaces in its slot is discarded for its gold as a wear does.
+std::int64_t chest_gold(sqlite3* db, const Player& player, std::int64_t id) {
     static const std::int64_t per_level = load_content(PQ_ASSET_DIR "/server").chest.discard_gold_per_level;
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "SELECT treasure, kept FROM chest_records WHERE player_id = ?1 ORDER BY id", -1, &statement,
                        nullptr);
-    sqlite3_bind_int64(statement, 1, player);
+    sqlite3_bind_int64(statement, 1, id);
     std::map<std::string, std::int64_t> worn_level;  // by trigram
     std::int64_t gold = 0;
+    int decided = 0;
+    const auto take_backs_after = [&](int decisions) {
+        for (const Player::TakeBack& back : player.take_backs) {
+            if (back.after_decisions != decisions) continue;
+            const auto fields = net::split_copy(back.treasure, '[');
+            const std::int64_t level = std::stoll(fields.at(2));
+            gold -= per_level * level;
+            if (const auto old = worn_level.find(fields.at(1)); old != worn_level.end()) gold += per_level * old->second;
+            worn_level[fields.at(1)] = level;
+        }
+    };
     while (sqlite3_step(statement) == SQLITE_ROW) {
+        take_backs_after(decided++);
         const auto fields = net::split_copy(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), '[');
         const std::int64_t level = std::stoll(fields.at(2));
         if (sqlite3_column_int(statement, 1) == 0) {
@@ -337,6 +363,7 @@ std::int64_t chest_gold(sqlite3* db, std::int64_t player) {
         }
     }
     sqlite3_finalize(statement);
+    take_backs_after(decided);
     return gold;
 }
 
@@ -365,14 +392,18 @@ std::vector<std::string> check_chest(sqlite3* db, Player& player) {
         number(db, "SELECT COUNT(*) FROM chest_records WHERE player_id = ?1", row->id).value_or(0);
     const std::int64_t waiting =
         number(db, "SELECT COUNT(*) FROM chests WHERE player_id = ?1 AND pending IS NOT NULL", row->id).value_or(0);
+    // Won battles (the artifact's) fill chests beside the starter's.
+    const std::int64_t filled = number(db, "SELECT filled FROM chests WHERE player_id = ?1", row->id).value_or(0);
     if (player.chest_decision_unanswered) {
         player.chest_decision_unanswered = false;
         player.chest_decisions = static_cast<int>(decided);
     }
     std::vector<std::string> faults;
     // A chest is in the backpack, or its treasure waits, or it was decided: never two, never none.
-    if (held + decided + waiting != starter_chests())
-        faults.push_back(player.name + ": chests held, waiting and decided do not add up");
+    if (held + decided + waiting != starter_chests() + filled)
+        faults.push_back(player.name + ": chests held (" + std::to_string(held) + "), waiting (" +
+                         std::to_string(waiting) + ") and decided (" + std::to_string(decided) +
+                         ") do not add up to those given and filled (" + std::to_string(filled) + ")");
     if (decided != player.chest_decisions) faults.push_back(player.name + ": acknowledged chest decisions are missing");
     return faults;
 }
@@ -635,7 +666,235 @@ std::vector<std::string> check_items(sqlite3* db, Player& player) {
     return faults;
 }
 
-const std::array<Operation, 13> operations{{
+// --- the undo bin -----------------------------------------------------------------------------
+
+bool may_take_back(const Player& player) {
+    return player.registered && !player.chest_decision_unanswered && !player.take_back_unanswered;
+}
+
+/// The bin's newest entry (id ^ minutes ^ treasure); nothing when it is empty.
+std::optional<std::vector<std::string>> newest_in_bin(CrashClient& client, bool& gone) {
+    const auto bin = client.ask("get_fangqi" + client.pair());
+    gone = !bin;
+    if (!bin) return std::nullopt;
+    const auto entries = net::split_copy(*bin, '|');
+    if (entries.size() < 2 || entries[0] != "get_fangqi") return std::nullopt;
+    // The treasure's own text may hold '^' too: it is all that follows the minutes.
+    const std::string& text = entries[1];
+    const std::size_t first = text.find('^');
+    const std::size_t second = first == std::string::npos ? first : text.find('^', first + 1);
+    if (second == std::string::npos) return std::nullopt;
+    return std::vector<std::string>{text.substr(0, first), text.substr(first + 1, second - first - 1),
+                                    text.substr(second + 1)};
+}
+
+/// Wears the newest treasure of the bin again; with the bin empty, first opens a chest
+/// and discards its treasure into it.
+Outcome take_back(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    bool gone = false;
+    auto entry = newest_in_bin(client, gone);
+    if (gone) return Outcome::server_gone;
+    if (!entry) {
+        const auto opened = client.ask("kai_baoxiang|" + client.pair());
+        if (!opened) return Outcome::server_gone;
+        if (!opened->starts_with("kai_baoxiang|")) return Outcome::refused;  // no chest left
+        if (!client.settle()) return Outcome::server_gone;
+        player.chest_decision_unanswered = true;
+        const auto discarded = client.ask("fangqi" + client.pair());
+        if (!discarded) return Outcome::server_gone;
+        player.chest_decision_unanswered = false;
+        if (*discarded != "zhuangbei2") return Outcome::refused;
+        ++player.chest_decisions;
+        if (!client.settle()) return Outcome::server_gone;
+        entry = newest_in_bin(client, gone);
+        if (gone) return Outcome::server_gone;
+        if (!entry) return Outcome::refused;
+    }
+    player.take_back_unanswered = Player::TakeBack{player.chest_decisions, (*entry)[2], std::stoll((*entry)[0])};
+    const auto reply = client.ask("quhui_fabao|" + (*entry)[0] + client.pair());
+    if (!reply) return Outcome::server_gone;
+    const Player::TakeBack back = *player.take_back_unanswered;
+    player.take_back_unanswered.reset();
+    if (*reply != "xinxi|" + std::string(relic_notice::taken_back)) return Outcome::refused;  // short of gold
+    player.take_backs.push_back(back);
+    return client.settle() ? Outcome::acknowledged : Outcome::server_gone;
+}
+
+/// An unanswered take-back happened when its entry has left the bin: nothing else takes
+/// one out in the few minutes the test runs.
+void settle_take_back(sqlite3* db, Player& player) {
+    if (!player.take_back_unanswered) return;
+    if (number(db, "SELECT COUNT(*) FROM treasure_bin WHERE id = ?1", player.take_back_unanswered->entry) == 0)
+        player.take_backs.push_back(*player.take_back_unanswered);
+    player.take_back_unanswered.reset();
+}
+
+/// The taken-back treasure is worn in its slot, and the chest check's counts still hold.
+std::vector<std::string> check_take_backs(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    settle_take_back(db, player);
+    if (player.take_backs.empty()) return {};
+    const Player::TakeBack& last = player.take_backs.back();
+    // A later keep may have replaced it: only a take-back after the last decision must show.
+    if (last.after_decisions != player.chest_decisions) return {};
+    const auto trigram = std::stoll(net::split_copy(last.treasure, '[').at(1));
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT treasure FROM worn_treasures WHERE player_id = ?1 AND trigram = ?2", -1, &statement,
+                       nullptr);
+    sqlite3_bind_int64(statement, 1, row->id);
+    sqlite3_bind_int64(statement, 2, trigram);
+    std::string worn;
+    if (sqlite3_step(statement) == SQLITE_ROW) worn = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    if (worn != last.treasure) return {player.name + ": the treasure taken back is not worn"};
+    return {};
+}
+
+// --- devouring a skin ----------------------------------------------------------------------
+
+bool may_devour(const Player& player) {
+    return player.registered && !player.skin_unanswered && !player.devour_unanswered &&
+           player.skins_made - player.devours >= 2;
+}
+
+/// Devours the second skin of the list into the first (the test wears none).
+Outcome devour_skin(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    const auto listing = client.ask("get_pifu|0" + client.pair());
+    if (!listing) return Outcome::server_gone;
+    const auto skins = net::split_copy(*listing, '|');
+    if (skins.size() < 3 || skins[0] != "get_pifu") return Outcome::refused;
+    const std::string survivor = net::split_copy(skins[1], '[')[0];
+    const std::string victim = net::split_copy(skins[2], '[')[0];
+    player.devour_unanswered = std::stoll(victim);
+    const auto reply = client.ask("tunshi_send|" + survivor + "|" + victim + client.pair());
+    if (!reply) return Outcome::server_gone;
+    player.devour_unanswered.reset();
+    if (!reply->starts_with("tunshi_send|")) return Outcome::refused;  // short of gold, or the entries are full
+    ++player.devours;
+    return client.settle() ? Outcome::acknowledged : Outcome::server_gone;
+}
+
+/// An unanswered devouring happened when the devoured skin is gone.
+void settle_devour(sqlite3* db, Player& player) {
+    if (!player.devour_unanswered) return;
+    if (number(db, "SELECT COUNT(*) FROM skins WHERE id = ?1", *player.devour_unanswered) == 0) {
+        ++player.devours;
+        player.counted_change_unanswered = true;
+    }
+    player.devour_unanswered.reset();
+}
+
+// --- achievements ----------------------------------------------------------------------------
+
+/// The index of the achievement that counts uses of `feature`.
+int achievement_of(std::string_view feature) {
+    const auto& achievements = shipped_content().quests.achievements;
+    for (std::size_t i = 0; i < achievements.size(); ++i)
+        if (achievements[i].goal.event == EventKind::feature_used && achievements[i].goal.feature == feature)
+            return static_cast<int>(i);
+    throw std::logic_error("no achievement counts \"" + std::string(feature) + "\"");
+}
+
+/// The gold of the player's finished achievements, each paid as it finished.
+std::int64_t achievement_gold(sqlite3* db, std::int64_t id) {
+    const auto& achievements = shipped_content().quests.achievements;
+    std::int64_t gold = 0;
+    for (std::size_t i = 0; i < achievements.size(); ++i)
+        if (number(db, "SELECT done FROM achievements WHERE player_id = ?1 AND achievement = ?2", id,
+                   static_cast<std::int64_t>(i)) == 1)
+            gold += achievements[i].reward.gold;
+    return gold;
+}
+
+/// Whether an achievement's count commits in the transaction of the change it counts.
+/// Until it does, a kill between the two loses the count of a change whose answer never
+/// came, and the check below holds such a player only to counting no more than happened.
+/// Set it once the counting joins the change's transaction: the check is then exact for all.
+constexpr bool counts_commit_with_their_change = false;
+
+/// The counts of the skins made and devoured and of the mines searched: what the tables
+/// hold of each is what its achievement has counted (up to its target), across any kill.
+std::vector<std::string> check_achievements(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    settle_devour(db, player);
+    const std::int64_t skins = number(db, "SELECT COUNT(*) FROM skins WHERE player_id = ?1", row->id).value_or(0);
+    const std::int64_t mines = number(db, "SELECT COUNT(*) FROM slots WHERE occupant = ?1", row->id).value_or(0);
+    const std::pair<std::string_view, std::int64_t> counted[] = {
+        {"skin_make", skins + player.devours}, {"skin_devour", player.devours}, {"mine_search", mines}};
+    std::vector<std::string> faults;
+    for (const auto& [feature, happened] : counted) {
+        const int index = achievement_of(feature);
+        const std::int64_t target = shipped_content().quests.achievements[static_cast<std::size_t>(index)].goal.target;
+        const std::int64_t progress =
+            number(db, "SELECT progress FROM achievements WHERE player_id = ?1 AND achievement = ?2", row->id, index)
+                .value_or(0);
+        const bool done =
+            number(db, "SELECT done FROM achievements WHERE player_id = ?1 AND achievement = ?2", row->id, index) == 1;
+        const bool exact = counts_commit_with_their_change || !player.counted_change_unanswered;
+        const bool wrong = exact ? std::min(progress, target) != std::min(happened, target) || done != (happened >= target)
+                                 : progress > std::min(happened, target) || (done && happened < target);
+        if (wrong)
+            faults.push_back(player.name + ": the achievement for " + std::string(feature) + " counted " +
+                             std::to_string(progress) + ", the tables hold " + std::to_string(happened));
+    }
+    return faults;
+}
+
+// --- an artifact battle ----------------------------------------------------------------------
+
+bool may_fight_artifact(const Player& player) {
+    return player.registered && !player.artifact_unanswered && !player.battle_unanswered;
+}
+
+/// The easiest dungeon of the first artifact: a win drops its copies.
+Outcome fight_artifact(CrashClient& client, Player& player) {
+    if (const Outcome signed_in = client.sign_in_as(player); signed_in != Outcome::acknowledged) return signed_in;
+    player.artifact_unanswered = true;
+    const auto reply = client.ask("shenqi_bat|0|0" + client.pair());
+    if (!reply) return Outcome::server_gone;
+    if (*reply != "shenqi_bat") {
+        player.artifact_unanswered = false;
+        return Outcome::refused;  // none left today, or another battle runs
+    }
+    // The battle plays, then its settlement comes after the commit.
+    std::optional<std::string> settlement;
+    while ((settlement = client.next()) && !settlement->starts_with("bat_js_sl2|") && *settlement != "bat_js_sb") {
+    }
+    if (!settlement) return Outcome::server_gone;
+    ++player.artifact_battles;
+    if (*settlement != "bat_js_sb") player.artifacts_won += shipped_content().relics.artifacts.drops[0];
+    player.artifact_unanswered = false;
+    return client.settle() ? Outcome::acknowledged : Outcome::server_gone;
+}
+
+/// The day's battles count every settled one, and the artifacts are what the wins dropped.
+std::vector<std::string> check_artifacts(sqlite3* db, Player& player) {
+    const auto row = player.registered ? account(db, player.name) : std::nullopt;
+    if (!row) return {};
+    const std::int64_t used = number(db, "SELECT used FROM artifact_battles WHERE player_id = ?1", row->id).value_or(0);
+    const std::int64_t held =
+        number(db, "SELECT COALESCE(SUM(count), 0) FROM artifacts WHERE player_id = ?1", row->id).value_or(0);
+    if (player.artifact_unanswered && used == player.artifact_battles + 1) {
+        ++player.artifact_battles;
+        if (held == player.artifacts_won + shipped_content().relics.artifacts.drops[0])
+            player.artifacts_won = static_cast<int>(held);
+    }
+    player.artifact_unanswered = false;
+    std::vector<std::string> faults;
+    if (used != player.artifact_battles)
+        faults.push_back(player.name + ": " + std::to_string(used) + " artifact battles counted, " +
+                         std::to_string(player.artifact_battles) + " settled");
+    if (held != player.artifacts_won)
+        faults.push_back(player.name + ": " + std::to_string(held) + " artifacts held, the wins dropped " +
+                         std::to_string(player.artifacts_won));
+    return faults;
+}
+
+const std::array<Operation, 17> operations{{
     {"register", 2, any_player, register_player, check_registration},
     {"change password", 3, registered, change_password, check_password},
     {"claim the daily bonus", 2, may_claim, claim_bonus, check_bonus},
@@ -650,6 +909,10 @@ const std::array<Operation, 13> operations{{
     {"list items", 2, may_trade_items, list_items, check_items},
     {"buy items", 3, may_trade_items, buy_items, nullptr},
     {"take items back", 1, may_take_items_back, take_items_back, nullptr},
+    {"take a treasure back from the bin", 2, may_take_back, take_back, check_take_backs},
+    // What the achievements counted is checked against every counted change here.
+    {"devour a skin", 2, may_devour, devour_skin, check_achievements},
+    {"fight an artifact battle", 2, may_fight_artifact, fight_artifact, check_artifacts},
 }};
 
 }  // namespace
@@ -702,8 +965,10 @@ Outcome CrashClient::sign_in_as(Player& player) {
 std::span<const Operation> crash_operations() { return operations; }
 
 std::string crash_server_settings() {
-    return "\"starting_level\": " + std::to_string(std::max(shipped_content().skins.unlock_level,
-                                                                 shipped_content().mines.unlock_level));
+    const Content& content = shipped_content();
+    return "\"starting_level\": " +
+           std::to_string(std::max({content.skins.unlock_level, content.mines.unlock_level,
+                                    content.relics.artifacts.unlock_level}));
 }
 
 const Operation& making_operation() { return operations[0]; }

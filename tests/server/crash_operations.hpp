@@ -32,8 +32,24 @@ struct Player {
     int password_changes = 0;  ///< asked for so far, to make each new password differ
     int chest_decisions = 0;       ///< treasures kept or discarded, acknowledged
     bool chest_decision_unanswered = false;
-    int skins_made = 0;        ///< acknowledged
+    int skins_made = 0;        ///< acknowledged, devoured ones included
     bool skin_unanswered = false;
+    int devours = 0;           ///< skins devoured into another, acknowledged
+    std::optional<std::int64_t> devour_unanswered;  ///< the id of the skin to be devoured
+    int artifact_battles = 0;  ///< settled, won or lost
+    int artifacts_won = 0;     ///< what the won ones dropped
+    bool artifact_unanswered = false;  ///< a battle began and its settlement never came
+    /// A treasure taken back from the undo bin, after that many chest decisions.
+    struct TakeBack {
+        int after_decisions = 0;
+        std::string treasure;
+        std::int64_t entry = 0;  ///< its id in the bin
+    };
+    std::vector<TakeBack> take_backs;  ///< acknowledged
+    std::optional<TakeBack> take_back_unanswered;
+    /// An unanswered skin, devouring or search turned out made: the kill may have come
+    /// between it and its achievement's count.
+    bool counted_change_unanswered = false;
     int mines_searched = 0;    ///< acknowledged searches of mines nobody held
     bool search_unanswered = false;
     std::int64_t battle_gold = 0;     ///< what acknowledged world-boss battles paid
@@ -104,9 +120,11 @@ struct Operation {
 };
 
 /// Registering, changing the password, claiming the daily bonus, opening a chest and
-/// deciding on its treasure, making a skin, searching a mine, fighting the world boss (the
-/// server runs with a fast battle clock, no challenge cooldown and a boss that never falls),
-/// and listing, buying and withdrawing pieces and part of a stack on the market.
+/// deciding on its treasure, taking a discarded treasure back from the undo bin, making a
+/// skin and devouring one into another, searching a mine, fighting the world boss (the
+/// server runs with a fast battle clock, no challenge cooldown and a boss that never falls)
+/// and an artifact's dungeon, and listing, buying and withdrawing pieces and part of a
+/// stack on the market; the achievements those count are checked with them.
 std::span<const Operation> crash_operations();
 
 /// What the server is started with: players begin at the level that opens skins and mines.

@@ -49,6 +49,39 @@ TEST(Database, MigratesEachComponentOnceAndRefusesANewerFile) {
     EXPECT_THROW(db.migrate(notes_v1), DatabaseError);
 }
 
+TEST(Database, AMemoryDatabaseIsPutBackToAFileRowsAndAllWithItsStatementsKept) {
+    if (test_postgres()) GTEST_SKIP() << "restoring from a file is SQLite's";
+    const Schema shelves{"shelves",
+                         {"CREATE TABLE shelves (id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
+                          "CREATE TABLE books (id INTEGER PRIMARY KEY, shelf INTEGER NOT NULL REFERENCES shelves (id))"}};
+    TempFolder folder;
+    const auto file = folder.path() / "template.sqlite3";
+    {
+        Database made(file.string(), {});
+        made.migrate(shelves);
+        made.prepare("INSERT INTO shelves (id, name) VALUES (1, 'kept')").execute();
+        made.prepare("INSERT INTO books (shelf) VALUES (1)").execute();
+    }
+    Database db(":memory:", {});
+    db.migrate(shelves);
+    Statement add_shelf = db.prepare("INSERT INTO shelves (name) VALUES (?1)");
+    Statement add_book = db.prepare("INSERT INTO books (shelf) VALUES (?1)");
+    Statement count = db.prepare("SELECT (SELECT count(*) FROM shelves) * 10 + (SELECT count(*) FROM books)");
+    for (int round = 0; round < 3; ++round) {
+        db.restore_from(file);
+        EXPECT_EQ(count.first_integer(), 11) << "round " << round;
+        // Writes of every kind, parents and the children that need them, then back again.
+        add_shelf.execute({"new"});
+        add_book.execute({std::int64_t{2}});
+        EXPECT_EQ(count.first_integer(), 22);
+    }
+    db.restore_from(file);
+    db.restore_from(file);  // nothing written between: still the file's rows
+    EXPECT_EQ(count.first_integer(), 11);
+    Transaction open(db);
+    EXPECT_THROW(db.restore_from(file), std::logic_error);
+}
+
 TEST(Database, WhatItCreatesIsReadableByItsOwnerOnly) {
     if (test_postgres()) GTEST_SKIP() << "an SQLite file's modes";
     TempFolder folder;

@@ -23,6 +23,9 @@ TEST(RelayMessage, ReadsBackWhatItWritesAndNothingElse) {
         {Kind::deliver, "ab12", 7, "jb_b|5950"},
         {Kind::everyone, "ab12", 0, "chat|甲|0|a|b|-1"},
         {Kind::signed_in, "ab12", 42, ""},
+        {Kind::kick, "ab12", 9, "xinxi|你已被管理员请出游戏:挂机"},
+        {Kind::ask, "ab12", 0, "5f3a"},
+        {Kind::answer, "ab12", 0, "5f3a\t127.0.0.1:10005\t1,2"},
     };
     for (const RelayMessage& message : sent) {
         const auto read = RelayMessage::decode(message.encoded());
@@ -33,7 +36,7 @@ TEST(RelayMessage, ReadsBackWhatItWritesAndNothingElse) {
         EXPECT_EQ(read->line, message.line);
     }
     for (const char* foreign : {"", "d", "x|n|1|l", "d|n|0|line", "d|n|-3|line", "d|n|7x|line", "d|n|7|", "s|n|",
-                                "s|n|abc", "a|n"})
+                                "s|n|abc", "a|n", "k|n|0|line", "k|n|7|", "q|n|", "r|n"})
         EXPECT_FALSE(RelayMessage::decode(foreign)) << foreign;
 }
 

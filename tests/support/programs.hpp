@@ -17,6 +17,7 @@ namespace pq::e2e {
 /// The programs as the build made them.
 inline const std::filesystem::path client_program = PQ_BINARY_DIR "/apps/client/panelquest";
 inline const std::filesystem::path server_program = PQ_BINARY_DIR "/apps/server/panelquest-server";
+inline const std::filesystem::path admin_program = PQ_BINARY_DIR "/apps/admin/panelquest-admin";
 
 /// The test's environment: the user's folders moved into `home` (so no real settings or
 /// preferences are read), and no display unless `display` is kept.

@@ -286,6 +286,15 @@ struct Relay::Impl {
                     // A sign-in of ours not heard back yet came after this one: ours wins.
                     if (!unechoed.contains(message->player)) handlers.signed_in_elsewhere(message->player);
                     break;
+                case RelayMessage::Kind::kick:
+                    handlers.kick(message->player, reply_of(message->line));
+                    break;
+                case RelayMessage::Kind::ask:
+                    handlers.asked(message->line);
+                    break;
+                case RelayMessage::Kind::answer:
+                    handlers.answered(message->line);
+                    break;
             }
         } catch (const ReplyError& error) {
             log.note(std::string("relay dropped a reply it could not send: ") + error.what());
@@ -338,6 +347,14 @@ void Relay::deliver_to_all(const Reply& reply) {
 void Relay::signed_in(PlayerId player) { impl_->signed_in(player); }
 
 void Relay::recheck() { impl_->recheck(); }
+
+void Relay::kick(PlayerId player, const Reply& last) {
+    impl_->publish({RelayMessage::Kind::kick, impl_->node, player, impl_->line_of(last)});
+}
+
+void Relay::ask(const std::string& text) { impl_->publish({RelayMessage::Kind::ask, impl_->node, 0, text}); }
+
+void Relay::answer(const std::string& text) { impl_->publish({RelayMessage::Kind::answer, impl_->node, 0, text}); }
 
 void Relay::close() {
     impl_->closed = true;

@@ -36,6 +36,12 @@ public:
         std::function<void(PlayerId)> signed_in_elsewhere;
         /// The players whose sign-in this server holds now.
         std::function<std::vector<PlayerId>()> held;
+        /// An operator ends the player's sessions here, `last` being the final line they get.
+        std::function<void(PlayerId, const Reply& last)> kick = [](PlayerId, const Reply&) {};
+        /// Another server's roll call; the answer goes back through `answer`.
+        std::function<void(const std::string&)> asked = [](const std::string&) {};
+        /// Another server's answer to a roll call.
+        std::function<void(const std::string&)> answered = [](const std::string&) {};
     };
 
     /// The table of notifications too long to be one, migrated before the relay starts.
@@ -60,6 +66,13 @@ public:
     /// on another server: after anything that may have missed a notification. The relay
     /// does it itself each time it is back.
     void recheck();
+
+    /// Ends the player's sessions on the other servers.
+    void kick(PlayerId player, const Reply& last);
+    /// Asks the other servers who is signed in there; `text` names the roll call.
+    void ask(const std::string& text);
+    /// Answers another server's roll call.
+    void answer(const std::string& text);
 
     /// Stops listening; nothing more is handed on.
     void close();

@@ -15,7 +15,7 @@ std::string RelayMessage::encoded() const {
     std::string text(1, static_cast<char>(kind));
     text += '|';
     text += node;
-    if (kind != Kind::everyone) text += '|' + std::to_string(player);
+    if (kind == Kind::deliver || kind == Kind::signed_in || kind == Kind::kick) text += '|' + std::to_string(player);
     if (kind != Kind::signed_in) text += '|' + line;
     return text;
 }
@@ -24,7 +24,7 @@ std::optional<RelayMessage> RelayMessage::decode(std::string_view text) {
     if (text.size() < 2 || text[1] != '|') return std::nullopt;
     RelayMessage message;
     const char kind = text[0];
-    if (kind != 'd' && kind != 'a' && kind != 's') return std::nullopt;
+    if (kind != 'd' && kind != 'a' && kind != 's' && kind != 'k' && kind != 'q' && kind != 'r') return std::nullopt;
     message.kind = static_cast<Kind>(kind);
     text.remove_prefix(2);
 
@@ -45,7 +45,7 @@ std::optional<RelayMessage> RelayMessage::decode(std::string_view text) {
     const auto node = take();
     if (!node) return std::nullopt;
     message.node = std::string(*node);
-    if (message.kind == Kind::deliver) {
+    if (message.kind == Kind::deliver || message.kind == Kind::kick) {
         const auto player = take();
         if (!player || !parse_player(*player, message.player)) return std::nullopt;
     }

@@ -15,6 +15,9 @@ struct RelayMessage {
         deliver = 'd',    ///< a reply line for one player: `d|node|player|line`
         everyone = 'a',   ///< a reply line for every player signed in: `a|node|line`
         signed_in = 's',  ///< the player signed in on the sender: `s|node|player`
+        kick = 'k',       ///< an operator ends the player's sessions, `line` the last: `k|node|player|line`
+        ask = 'q',        ///< an operator's roll call of who is signed in: `q|node|text`
+        answer = 'r',     ///< a server's answer to a roll call: `r|node|text`
     };
 
     Kind kind = Kind::deliver;

@@ -90,6 +90,12 @@ void complete_sign_in(Context& context, PlayerId player, bool keep_pair) {
         context.send(notice(wrong_credentials));
         return;
     }
+    // A banned or just kicked account knows its password but is kept out, and told why.
+    if (const auto barred = services.sign_in_refusal(player, keep_pair)) {
+        services.log.event(context.peer(), "sign-in of player " + std::to_string(player) + " refused by an operator");
+        context.send(notice(*barred));
+        return;
+    }
     context.set_player(player);
     if (keep_pair && services.sign_ins.move_to(player, context.connection())) {
         services.log.event(context.peer(), "signed in again as player " + std::to_string(player) + ", pair kept");

@@ -27,6 +27,10 @@ struct Chat {
     /// Whether the player may say one more line now; refuses when not.
     bool may_speak(Context& context, PlayerId player) {
         Services& services = context.services();
+        if (const auto muted = services.chat_refusal(player)) {
+            context.send(notice(*muted));
+            return false;
+        }
         const ServerSettings& settings = services.settings;
         if (limit.allows(player, services.unix_time(), settings.chat_lines_per_window, settings.chat_window_seconds))
             return true;

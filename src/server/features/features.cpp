@@ -1,5 +1,7 @@
 #include "server/features/features.hpp"
 
+#include "server/admin/moderation.hpp"
+
 namespace pq::server {
 
 void install_features(CommandTable& commands, Services& services) {
@@ -24,6 +26,7 @@ void install_features(CommandTable& commands, Services& services) {
     add_relic_commands(commands, hooks);
     add_chest_commands(commands, hooks);
     add_battle_commands(commands, hooks);
+    install_moderation(services);
 }
 
 }  // namespace pq::server

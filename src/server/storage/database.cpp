@@ -110,6 +110,11 @@ void Database::on_reconnect(std::function<void()> action) { connection_->on_reop
 
 Statement Database::prepare(std::string_view sql) { return Statement(connection_->prepare(sql)); }
 
+void Database::restore_from(const std::filesystem::path& file) {
+    if (depth_ > 0) throw std::logic_error("Database::restore_from with a transaction open");
+    connection_->restore_from(file);
+}
+
 int Database::schema_version(std::string_view component) {
     Statement select = prepare("SELECT version FROM schema_versions WHERE component = ?1");
     return static_cast<int>(select.first_integer({component}).value_or(0));

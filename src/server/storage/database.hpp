@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -124,6 +125,12 @@ public:
     /// transaction. Refuses a database written by a newer server (more steps than known).
     /// Servers starting together on one database apply each step once.
     void migrate(const Schema& schema);
+
+    /// Replaces every row of an SQLite database with those of the SQLite file `file`
+    /// (made by the same server), keeping the statements prepared on it: how a fuzzer
+    /// starts each input from one state without building the server again. No
+    /// transaction may be open.
+    void restore_from(const std::filesystem::path& file);
 
     /// The stored version of a component, 0 when it has none yet.
     int schema_version(std::string_view component);

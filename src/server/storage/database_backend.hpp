@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -42,6 +43,9 @@ public:
     virtual std::unique_ptr<Statement> prepare(std::string_view sql) = 0;
     /// Runs one or more statements of a migration step, without values.
     virtual void run_schema(std::string_view sql) = 0;
+    /// Replaces the rows of every table of the SQLite file `file` with that file's;
+    /// statements prepared stay usable. SQLite only.
+    virtual void restore_from(const std::filesystem::path& file) = 0;
     /// A transaction that writes: serialised with every other writer of the database,
     /// whichever process holds it, so it reads what it then changes without a race.
     virtual void begin() = 0;

@@ -111,6 +111,9 @@ public:
         if (!in_transaction_) reopen_if_dropped();
         run("migrate", sql_dialect::postgres_schema(sql));
     }
+    void restore_from(const std::filesystem::path&) override {
+        throw DatabaseError("a PostgreSQL database is not restored from a file");
+    }
 
     void begin() override {
         const std::string sql = "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(" +

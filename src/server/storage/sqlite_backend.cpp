@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "server/storage/sqlite_checkpointer.hpp"
 
@@ -102,8 +103,11 @@ private:
 class SqliteConnection final : public Connection {
 public:
     SqliteConnection(const std::filesystem::path& file, const Database::Options& options) {
-        create_private_folders(file.parent_path());
-        create_private_file(file);
+        const bool in_memory = file == memory_location;
+        if (!in_memory) {
+            create_private_folders(file.parent_path());
+            create_private_file(file);
+        }
         const int code = sqlite3_open_v2(file.c_str(), &db_,
                                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (code != SQLITE_OK) {
@@ -113,6 +117,10 @@ public:
         }
         try {
             check(db_, sqlite3_busy_timeout(db_, options.busy_timeout_ms), "busy timeout");
+            if (in_memory) {
+                exec("PRAGMA foreign_keys = ON");
+                return;
+            }
             exec("PRAGMA journal_mode = WAL");
             exec(options.synchronous == "full" ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
             exec("PRAGMA foreign_keys = ON");
@@ -132,6 +140,7 @@ public:
     }
     ~SqliteConnection() override {
         checkpointer_.reset();  // before the last connection closes, which checkpoints what is left
+        restore_.reset();       // a connection with statements left does not close
         sqlite3_close(db_);
     }
 
@@ -139,6 +148,24 @@ public:
         return std::make_unique<SqliteStatement>(db_, sql);
     }
     void run_schema(std::string_view sql) override { exec(std::string(sql).c_str()); }
+    // Copies rows rather than pages: a page copy changes the schema's version and makes
+    // SQLite compile every statement again, which costs more than the copy.
+    void restore_from(const std::filesystem::path& file) override {
+        if (!restore_ || restore_->file != file) plan_restore(file);
+        // Nothing written since the last restore: the rows are the file's already.
+        if (restore_->changes_after && *restore_->changes_after == sqlite3_total_changes64(db_)) return;
+        exec("BEGIN IMMEDIATE");
+        try {
+            // Children before parents out, parents before children in, as the tables were made.
+            for (auto table = restore_->clear.rbegin(); table != restore_->clear.rend(); ++table) step_once(**table);
+            for (const auto& copy : restore_->fill) step_once(*copy);
+            exec("COMMIT");
+            restore_->changes_after = sqlite3_total_changes64(db_);
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
     void begin() override { exec("BEGIN IMMEDIATE"); }
     void commit() override { exec("COMMIT"); }
     void rollback() noexcept override { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
@@ -152,8 +179,51 @@ public:
 private:
     void exec(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
 
+    void step_once(Statement& statement) {
+        statement.run({});
+        while (statement.next()) {
+        }
+        statement.reset();
+    }
+
+    /// Attaches `file` and prepares, for each of its tables in the order they were made,
+    /// the statements that empty this database's table and fill it from the file's.
+    void plan_restore(const std::filesystem::path& file) {
+        if (restore_) exec("DETACH DATABASE restore_source");
+        restore_.reset();
+        const std::string quoted_file = "'" + replace_quotes(file.string(), '\'') + "'";
+        exec(("ATTACH DATABASE " + quoted_file + " AS restore_source").c_str());
+        Restore plan{file, {}, {}, std::nullopt};
+        SqliteStatement tables(db_,
+                               "SELECT name FROM restore_source.sqlite_master WHERE type = 'table'"
+                               " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+        tables.run({});
+        while (tables.next()) {
+            const std::string name = "\"" + replace_quotes(tables.text(0), '"') + "\"";
+            plan.clear.push_back(std::make_unique<SqliteStatement>(db_, "DELETE FROM main." + name));
+            plan.fill.push_back(
+                std::make_unique<SqliteStatement>(db_, "INSERT INTO main." + name + " SELECT * FROM restore_source." + name));
+        }
+        tables.reset();
+        restore_ = std::move(plan);
+    }
+
+    static std::string replace_quotes(std::string text, char quote) {
+        for (std::size_t at = text.find(quote); at != std::string::npos; at = text.find(quote, at + 2))
+            text.insert(at, 1, quote);
+        return text;
+    }
+
+    struct Restore {
+        std::filesystem::path file;
+        std::vector<std::unique_ptr<Statement>> clear;
+        std::vector<std::unique_ptr<Statement>> fill;
+        std::optional<sqlite3_int64> changes_after;  ///< the connection's count of changes after the last
+    };
+
     sqlite3* db_ = nullptr;
     std::optional<SqliteCheckpointer> checkpointer_;
+    std::optional<Restore> restore_;  ///< prepared at the first restore from a file
 };
 
 }  // namespace

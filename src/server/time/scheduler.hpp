@@ -43,6 +43,11 @@ public:
     TimerId after(Millis delay, Task task) { return at(now() + delay, std::move(task)); }
     /// Forgets a task that has not run; an unknown or finished id is ignored.
     void cancel(TimerId id);
+    /// Forgets every task that has not run (a fuzzer starting its next input afresh).
+    void clear() {
+        queue_.clear();
+        by_id_.clear();
+    }
 
     /// Runs the tasks due by now, including those that running tasks add for now or
     /// earlier, at most `most` of them (the driver lets other work in between batches).
