@@ -113,6 +113,7 @@ struct World {
     /// The in-memory state as it was before the first input.
     std::optional<SignIns> fresh_sign_ins;
     std::optional<SignInThrottle> fresh_throttle;
+    std::optional<FailureWindow> fresh_registrations;
 
     World() {
         settings.argon2_opslimit = 1;
@@ -142,6 +143,7 @@ struct World {
         services.emplace(settings, log, content, [] { return fixed_time; });
         fresh_sign_ins.emplace(services->sign_ins);
         fresh_throttle.emplace(services->sign_in_throttle);
+        fresh_registrations.emplace(services->registrations);
         reach.emplace("commands", words);
     }
 
@@ -153,6 +155,7 @@ struct World {
         s.db.restore_from(template_db);
         s.sign_ins = *fresh_sign_ins;
         s.sign_in_throttle = *fresh_throttle;
+        s.registrations = *fresh_registrations;
         s.random = Random(settings.random_seed);
         s.on_sign_in = {};
         s.on_register = {};

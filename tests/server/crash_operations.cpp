@@ -809,11 +809,9 @@ std::int64_t achievement_gold(sqlite3* db, std::int64_t id) {
     return gold;
 }
 
-/// Whether an achievement's count commits in the transaction of the change it counts.
-/// Until it does, a kill between the two loses the count of a change whose answer never
-/// came, and the check below holds such a player only to counting no more than happened.
-/// Set it once the counting joins the change's transaction: the check is then exact for all.
-constexpr bool counts_commit_with_their_change = false;
+/// An achievement's count commits in the transaction of the change it counts, so the
+/// check below is exact for every player, whether or not the change's answer came.
+constexpr bool counts_commit_with_their_change = true;
 
 /// The counts of the skins made and devoured and of the mines searched: what the tables
 /// hold of each is what its achievement has counted (up to its target), across any kill.
