@@ -44,12 +44,13 @@ root="$work/root"
 dpkg-deb -x "$client_deb" "$root"
 dpkg-deb -x "$server_deb" "$root"
 expect() { for path in "$@"; do [[ -e "$root/$path" ]] || fail "missing /$path"; done; }
-expect usr/bin/panelquest usr/bin/panelquest-load usr/bin/panelquest-server \
+expect usr/bin/panelquest usr/bin/panelquest-load usr/bin/panelquest-server usr/bin/panelquest-admin \
   usr/share/panelquest/settings.json usr/share/panelquest/scenes usr/share/panelquest/images/generated.json \
   usr/share/panelquest/docs/agreement.html usr/share/panelquest/server/world.json \
   usr/share/doc/panelquest/README.md usr/share/doc/panelquest/operating.md usr/share/doc/panelquest/settings.md \
   usr/share/doc/panelquest/rules/accounts.md \
   usr/share/man/man6/panelquest.6.gz usr/share/man/man8/panelquest-server.8.gz usr/share/man/man1/panelquest-load.1.gz \
+  usr/share/man/man8/panelquest-admin.8.gz \
   usr/lib/systemd/system/panelquest-server.service usr/lib/sysusers.d/panelquest-server.conf \
   usr/lib/tmpfiles.d/panelquest-server.conf etc/panelquest/server.json \
   usr/share/applications/net.panelquest.Panelquest.desktop usr/share/metainfo/net.panelquest.Panelquest.metainfo.xml
@@ -115,7 +116,8 @@ home="$work/home"
 mkdir -p "$home"
 # The packaged settings with free ports, so the test runs beside anything else.
 sed -e 's/"port": [0-9]*/"port": 0/' -e 's/"status_port": [0-9]*/"status_port": 0/' \
-  -e "s|\"db\": \"[^\"]*\"|\"db\": \"$work/world.sqlite3\"|" "$root/etc/panelquest/server.json" >"$work/server.json"
+  -e "s|\"db\": \"[^\"]*\"|\"db\": \"$work/world.sqlite3\"|" \
+  -e "s|\"admin_socket\": \"[^\"]*\"|\"admin_socket\": \"$work/admin.sock\"|" "$root/etc/panelquest/server.json" >"$work/server.json"
 HOME="$home" "$root/usr/bin/panelquest-server" --config "$work/server.json" 2>"$work/server.log" &
 server_pid=$!
 for _ in $(seq 1 300); do
@@ -146,6 +148,9 @@ HOME="$home" XDG_CONFIG_HOME="$home/.config" "$root/usr/bin/panelquest" --headle
   --server "127.0.0.1:$port" --prefs-dir "$work/prefs" --log-wire >"$work/client.out" 2>"$work/client.err" ||
   { cat "$work/client.out" "$work/client.err" >&2; fail "the unpacked client"; }
 grep -q '"recv":"login|' "$work/client.out" || { cat "$work/client.out" >&2; fail "the client signed in"; }
+# The unpacked operator's tool reaches the server through the packaged settings' socket.
+"$root/usr/bin/panelquest-admin" --socket "$work/admin.sock" show packaged >"$work/admin.out" 2>&1 ||
+  { cat "$work/admin.out" >&2; fail "panelquest-admin show"; }
 ! grep -q '"error"' "$work/client.out" || { cat "$work/client.out" >&2; fail "the script had an error"; }
 # The client uses the unpacked data: a broken settings file there stops it, naming the file.
 cp "$root/usr/share/panelquest/settings.json" "$work/settings.json.good"
