@@ -178,6 +178,8 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
         {"zz_faosng|0|3|0|0|130", "xinxi|设置的数值不对"},
         {"zz_faosng|0|1|0|0|129", "xinxi|设置的数值不对"},
         {"bat_sudu|3", "xinxi|没有这个战斗速度"},
+        {"bat_sudu|2", "xinxi|转生1次后才能使用2倍速度"},  // the faster paces are earned
+        {"zz_faosng|0|4|0|0|130", "xinxi|转生3次后才能使用4倍速度"},
         {"shenqi_bat|0|0", "xinxi|等级不够40级"},
         {"shenqi_bat|39|0", "xinxi|请求的数据不对"},
         {"shenqi_bat|0|3", "xinxi|请求的数据不对"},
@@ -192,7 +194,7 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
     EXPECT_EQ(player.ask("get_lingzhu"), "get_lingzhu|1|狼王");
     EXPECT_EQ(player.ask("get_zhuansheng_bat"), "get_zhuansheng_bat|0]1]0]0]130");
     EXPECT_EQ(player.ask("ditu_change|1"), "ditu_change|1");
-    EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|战斗速度:2倍");
+    EXPECT_EQ(player.ask("bat_sudu|1"), "xinxi|战斗速度:1倍");
 }
 
 bool has_reply(const std::vector<std::string>& replies, std::string_view reply) {
@@ -200,7 +202,8 @@ bool has_reply(const std::vector<std::string>& replies, std::string_view reply) 
 }
 
 TEST_F(BattleTest, ThePaceIsThePlayersOwnAndOutlastsTheirSignIn) {
-    start();
+    // Every pace earned from the start: this is about where the pace is kept.
+    start_with("battle.json", [](nlohmann::json& battle) { battle["pace"]["speed_rebirths"] = {0, 0, 0}; });
     {
         TestPlayer player(server->port(), "甲");
         EXPECT_TRUE(has_reply(player.sign_in_replies(), "bat_sudu|1"));
@@ -298,15 +301,35 @@ TEST_F(BattleTest, ModeBattlesInterruptHuntingOneAtATimeAndClimbAFloorPerWin) {
     EXPECT_EQ(player.next(), "yuanzheng_cz");
     EXPECT_EQ(player.next(), "get_texiao|");
 
-    // Rebirth: back to level 1, the lasting bonus shown, the panel's area taken.
-    EXPECT_EQ(player.ask("zz_faosng|2|4|0|0|150"), "zz_faosng");
+    // Rebirth: back to level 1, the lasting bonus shown, the panel's area taken when a
+    // level-1 player may travel there.
+    EXPECT_EQ(player.ask("zz_faosng|1|1|0|0|150"), "zz_faosng");
     player.send("zhuansheng");
     replies = drain(player);
     EXPECT_EQ(last_of(replies, "zhuansheng")[1], "0/60");
     EXPECT_EQ(last_of(replies, "level")[1], "1");
-    EXPECT_EQ(last_of(replies, "ditu_change")[1], "2");
+    EXPECT_EQ(last_of(replies, "ditu_change")[1], "1");
     EXPECT_EQ(player.ask("get_zs"), "get_zs|10%");
     EXPECT_EQ(player.ask("zhuansheng"), "xinxi|等级达到130级才能转生");
+    // One rebirth earns the double pace; the fourfold one needs three.
+    EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|战斗速度:2倍");
+    EXPECT_EQ(player.ask("bat_sudu|4"), "xinxi|转生3次后才能使用4倍速度");
+}
+
+TEST_F(BattleTest, ARebirthBeyondTheRebornPlayersReachHuntsWhereTheyWin) {
+    settings.starting_level = 130;
+    settings.random_seed = 9;
+    start();
+    TestPlayer player(server->port(), "甲");
+    EXPECT_EQ(player.ask("zz_faosng|9|1|0|0|130"), "zz_faosng");  // Lv46-50: entered from level 41
+    player.send("bat_start");
+    player.until("ss_a");
+    player.send("zhuansheng");
+    const auto reborn = drain(player);
+    EXPECT_EQ(last_of(reborn, "ditu_change")[1], "0");
+    server->advance(5 * 60'000);
+    const auto hunted = drain(player);
+    EXPECT_GE(count_type(hunted, "bat_js_sl"), count_type(hunted, "ss_a") * 3 / 4);
 }
 
 TEST_F(BattleTest, AnArtifactBattleDropsItsArtifactAndCountsAgainstTheDay) {

@@ -125,6 +125,11 @@ struct WorldRules {
     } away;
 
     const ClimbRules& climb(Climb mode) const { return climbs[static_cast<std::size_t>(mode)]; }
+    /// The level from which area `area` may be entered.
+    int entry_level(int area) const;
+    /// The highest area whose monsters are all at most `level`: the best a player of that
+    /// level wins in without help.
+    int fitting_area(int level) const;
 };
 
 WorldRules parse_world_rules(const Entry& root, int item_kinds, int max_level);

@@ -89,6 +89,11 @@ std::int64_t today(Services& services);
 int experience_bonus_percent(Services& services, PlayerId player);
 /// Idle gold bonus in percent: the boost level.
 int gold_bonus_percent(Services& services, PlayerId player);
+/// Refuses (and returns true) when pace `speed` needs more rebirths than the player has,
+/// naming them: the faster paces are earned.
+bool speed_not_earned(Context& context, PlayerId player, int speed);
+/// The pace the arena plays for the player: the one they asked for, as far as earned.
+int played_speed(Services& services, PlayerId player);
 /// "强化石x2" for a stack.
 std::string item_text(Services& services, int kind, std::int64_t count);
 

@@ -73,6 +73,20 @@ int gold_bonus_percent(Services& services, PlayerId player) {
            services.content.world.boost_gold_percent_per_level;
 }
 
+bool speed_not_earned(Context& context, PlayerId player, int speed) {
+    Services& services = context.services();
+    const int needed = services.content.battle.rebirths_for(speed);
+    if (services.battles.hunting(player).rebirths >= needed) return false;
+    context.send(notice(std::string(battle_notice::speed_needs_rebirths) + std::to_string(needed) + "次后才能使用" +
+                        std::to_string(speed) + "倍速度"));
+    return true;
+}
+
+int played_speed(Services& services, PlayerId player) {
+    const HuntingState state = services.battles.hunting(player);
+    return services.content.battle.earned_speed(state.speed, state.rebirths);
+}
+
 std::string item_text(Services& services, int kind, std::int64_t count) {
     return services.content.items.names[static_cast<std::size_t>(kind)] + "x" + std::to_string(count);
 }

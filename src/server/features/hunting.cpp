@@ -114,7 +114,7 @@ Reply area_reply(Services& services, PlayerId player) {
 }
 
 void bat_start(BattleWorld& world, Context&, const Request& request) {
-    world.arena.hunt(request.player, world.services.battles.hunting(request.player).speed);
+    world.arena.hunt(request.player, played_speed(world.services, request.player));
 }
 
 void ditu_change(BattleWorld& world, Context& context, const Request& request) {
@@ -122,8 +122,7 @@ void ditu_change(BattleWorld& world, Context& context, const Request& request) {
     const content::WorldRules& rules = services.content.world;
     const auto area = fields::whole(request.fields[0], 0, static_cast<int>(rules.areas.size()) - 1);
     if (!area) return refuse(context, bad_request);
-    const int needed = std::max(1, rules.areas[static_cast<std::size_t>(*area)].min_level - rules.travel_level_slack);
-    if (below_level(context, request.player, needed)) return;
+    if (below_level(context, request.player, rules.entry_level(*area))) return;
     {
         Transaction transaction(services.db);
         HuntingState state = services.battles.hunting(request.player);
@@ -142,6 +141,7 @@ void bat_sudu(BattleWorld& world, Context& context, const Request& request) {
     Services& services = world.services;
     const auto speed = fields::whole(request.fields[0], 1, 16);
     if (!speed || !services.content.battle.is_speed(*speed)) return refuse(context, bad_speed);
+    if (speed_not_earned(context, request.player, *speed)) return;
     Transaction transaction(services.db);
     HuntingState state = services.battles.hunting(request.player);
     state.speed = *speed;
@@ -154,7 +154,7 @@ void bat_sudu(BattleWorld& world, Context& context, const Request& request) {
 }  // namespace
 
 Reply pace_reply(Services& services, PlayerId player) {
-    return Reply("bat_sudu").field(services.battles.hunting(player).speed);
+    return Reply("bat_sudu").field(played_speed(services, player));
 }
 
 std::optional<Staged> idle_battle(BattleWorld& world, PlayerId player) {
