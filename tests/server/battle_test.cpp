@@ -138,6 +138,47 @@ TEST_F(BattleTest, AHunterBackFromAwayIsPaidPartOfWhatTheTimeWouldHaveBroughtOnc
     for (const std::string& reply : drain(again)) EXPECT_FALSE(reply.starts_with("lixian_js|")) << reply;
 }
 
+/// The gold of a won idle battle's settlement: "金币:G" or "金币:G,drops".
+std::int64_t won_gold(const ReplyFields& won) { return number(won[3].substr(won[3].find(':') + 1)); }
+
+TEST_F(BattleTest, TheAwayRewardPaysHalfOfWhatTheHuntersOwnRecentHuntingEarned) {
+    settings.starting_level = 60;
+    settings.random_seed = 9;
+    start();
+    std::int64_t experience = 0, gold = 0, hunted_ms = 0;
+    {
+        TestPlayer player(server->port(), "甲");
+        EXPECT_EQ(player.ask("ditu_change|10"), "ditu_change|10");  // Lv51-55: a geared-up player wins fast
+        player.send("bat_start");
+        player.until("ss_a");
+        // The stretch measured starts at the first win.
+        for (int step = 0; step < 120 && count_type(drain(player), "bat_js_sl") == 0; ++step) server->advance(500);
+        const std::int64_t from = server->battle_time();
+        server->advance(20 * 60'000);
+        const auto hunted = drain(player);
+        hunted_ms = server->battle_time() - from;
+        for (const std::string& reply : hunted) {
+            const ReplyFields won = fields_of(reply);
+            if (won[0] != "bat_js_sl") continue;
+            experience += number(won[1]);
+            gold += won_gold(won);
+        }
+        ASSERT_GT(experience, 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    server->set_time(1'700'000'000 + 2 * 3600);
+    TestPlayer back(server->port(), "甲", TestPlayer::Account::existing);
+    const auto& replies = back.sign_in_replies();
+    const auto summary = std::find_if(replies.begin(), replies.end(),
+                                      [](const std::string& r) { return r.starts_with("lixian_js|"); });
+    ASSERT_NE(summary, replies.end());
+    const ReplyFields away = fields_of(*summary);
+    // Two hours of what those twenty minutes earned, half of it (within the last win or so).
+    const double hours = 7'200'000.0 / static_cast<double>(hunted_ms);
+    EXPECT_NEAR(static_cast<double>(number(away[3])), experience * hours / 2, experience * hours / 2 * 0.05);
+    EXPECT_NEAR(static_cast<double>(number(away[4])), gold * hours / 2, gold * hours / 2 * 0.05);
+}
+
 TEST_F(BattleTest, AHunterTheStopSendsAwayIsAwayFromThenOn) {
     start();
     {

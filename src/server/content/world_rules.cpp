@@ -152,6 +152,7 @@ WorldRules parse_world_rules(const Entry& root, int item_kinds, int max_level) {
     w.away.percent = static_cast<int>(away.integer("percent", 0, 100));
     w.away.max_pieces = static_cast<int>(away.integer("max_pieces", 0, 40));
     w.away.max_item_stacks = static_cast<int>(away.integer("max_item_stacks", 0, 1000));
+    w.away.sample_minutes = static_cast<int>(away.integer("sample_minutes", 1, 24 * 60));
     away.done();
 
     const Entry caves = root.child("caves");

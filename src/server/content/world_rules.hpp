@@ -122,6 +122,7 @@ struct WorldRules {
         int percent = 50;          ///< of what those battles would have paid
         int max_pieces = 5;
         int max_item_stacks = 50;
+        int sample_minutes = 5;    ///< hunting shorter than this before leaving measures nothing
     } away;
 
     const ClimbRules& climb(Climb mode) const { return climbs[static_cast<std::size_t>(mode)]; }

@@ -8,6 +8,7 @@
 #include "server/battle/sides.hpp"
 #include "server/features/cave_rooms.hpp"
 #include "server/features/features.hpp"
+#include "server/features/hunting_tally.hpp"
 #include "server/services.hpp"
 
 namespace pq::server {
@@ -20,6 +21,7 @@ struct BattleWorld {
     Services& services;
     CaveRooms rooms;
     battle::Arena arena;
+    HuntingTally tally;
 };
 
 // Each battle feature adds its commands over the shared world.
