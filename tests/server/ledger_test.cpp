@@ -138,7 +138,7 @@ TEST_F(LedgerTest, WhatDoesNotFitIsTurnedIntoGoldAndSaid) {
                                                       "jb|440"}));
 }
 
-TEST_F(LedgerTest, AFullBagSellsItsCheapestFreePieceOfALowerQualityToKeepABetterDrop) {
+TEST_F(LedgerTest, AFullBagSellsItsFreePieceWorthLeastToKeepADropWorthMore) {
     const auto& rules = services.content.equipment;
     const auto piece = [](int quality, int level, int worn = 0, bool locked = false) {
         Piece p;
@@ -160,18 +160,20 @@ TEST_F(LedgerTest, AFullBagSellsItsCheapestFreePieceOfALowerQualityToKeepABetter
     }
     const struct {
         int quality;
+        int level;
         bool kept;
         const char* why;
     } drops[] = {
-        {4, true, "a red drop takes the cheapest free white's place"},
-        {3, true, "and the next the next white's"},
-        {1, false, "nothing free in the bag is worth less than a green: it is sold, as before"},
+        {0, 20, true, "a white of a higher level takes the cheapest free white's place"},
+        {4, 10, true, "a red one the next white's"},
+        {1, 10, true, "a green one the higher white's: quality comes first"},
+        {1, 10, false, "nothing free is worth less than a second green: it is sold, as before"},
     };
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.why);
         context.sent.clear();
         Ledger ledger(context);
-        const auto kept = ledger.grant_drop(player, piece(drop.quality, 10));
+        const auto kept = ledger.grant_drop(player, piece(drop.quality, drop.level));
         ledger.commit();
         EXPECT_EQ(kept.has_value(), drop.kept);
         EXPECT_EQ(services.equipment.count(player), rules.bag_capacity);

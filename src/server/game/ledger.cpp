@@ -146,11 +146,12 @@ bool Ledger::make_room_for(PlayerId player, const Piece& drop) {
         return rules.qualities[static_cast<std::size_t>(p.quality)].name + rules.kinds[static_cast<std::size_t>(p.kind)].name;
     };
     const std::vector<Piece> pieces = services_.equipment.pieces(player);
+    // Worth is quality first, then price (level and enhancement): the bag keeps its best.
+    const auto worth = [&price](const Piece& p) { return std::pair(p.quality, price(p)); };
     const Piece* worst = nullptr;
     for (const Piece& piece : pieces) {
-        if (piece.worn != 0 || piece.locked || piece.quality >= drop.quality) continue;
-        if (worst == nullptr || std::pair(piece.quality, price(piece)) < std::pair(worst->quality, price(*worst)))
-            worst = &piece;
+        if (piece.worn != 0 || piece.locked || worth(piece) >= worth(drop)) continue;
+        if (worst == nullptr || worth(piece) < worth(*worst)) worst = &piece;
     }
     if (worst == nullptr) return false;
     services_.equipment.remove(worst->id);

@@ -74,8 +74,9 @@ public:
     std::optional<PieceId> grant_piece(PlayerId player, Piece piece);
     /// A piece won in battle: recycled into its price in gold when the player's recycle
     /// switch for its quality is on, else put into the bag as `grant_piece` does. A full
-    /// bag first makes room by selling its cheapest free piece of a lower quality, so a
-    /// drop is sold only when nothing in the bag is worth less.
+    /// bag first makes room by selling its free piece worth least (quality, then price) when
+    /// that is worth less than the drop, so a drop is sold only when nothing free in the
+    /// bag is worth less.
     std::optional<PieceId> grant_drop(PlayerId player, Piece piece);
     /// Notes that the player's equipment changed (count pushed at commit).
     void equipment_changed(PlayerId player) { equipment_.insert(player); }
@@ -124,7 +125,7 @@ public:
     void commit();
 
 private:
-    /// Sells the full bag's cheapest piece of a lower quality than `drop` that is neither
+    /// Sells the full bag's piece worth least, if it is worth less than `drop` and neither
     /// worn nor locked, telling the player; false when there is none.
     bool make_room_for(PlayerId player, const Piece& drop);
 
