@@ -19,7 +19,6 @@ void note_away(BattleWorld& world, PlayerId player) {
     // rate noted before.
     const std::int64_t min_ms = std::int64_t{services.content.world.away.sample_minutes} * 60'000;
     const std::optional<AwayRate> rate = world.tally.rate(player, services.scheduler.now(), min_ms);
-    world.tally.forget(player);
     // Nobody waits on it, and ten thousand players may leave at once: it joins a group.
     services.commit_group.add([&services, player, rate, since = services.unix_time()] {
         HuntingState state = services.battles.hunting(player);

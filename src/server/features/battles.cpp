@@ -19,6 +19,7 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
     // A player who is gone leaves their room and stops fighting; `login2` picks up again.
     hooks.on_sign_out.add([world](PlayerId player) {
         if (world->arena.hunting(player)) note_away(*world, player);
+        world->tally.forget(player);  // a stretch ends with the connection
         leave_room(*world, player);
         world->arena.leave(player);
     });
