@@ -49,9 +49,19 @@ struct Idler {
     std::int64_t gold = 0;
     int pieces = 0;  ///< that entered the bag
     int sold = 0;    ///< sold by a full bag
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
     std::array<Reached, milestones.size()> reached{};
+    std::chrono::steady_clock::time_point last_sent = std::chrono::steady_clock::now();
 
-    void send(const std::string& request) { line->send(request + pair); }
+    void send(const std::string& request) {
+        line->send(request + pair);
+        last_sent = std::chrono::steady_clock::now();
+    }
+    /// The client's heartbeat, so the server keeps a connection that only listens.
+    void keep_alive() {
+        if (std::chrono::steady_clock::now() - last_sent > std::chrono::seconds(5)) send("xintiao");
+    }
 };
 
 Idler sign_in(std::uint16_t port, int index) {
@@ -71,6 +81,8 @@ void handle(Idler& idler, const std::string& reply, std::int64_t now_ms) {
     const std::string& type = parts.at(0);
     if (type == "jb_b" && parts.size() > 1) idler.gold = std::stoll(parts[1]);
     if (type == "wuqi_add") ++idler.pieces;
+    if (type == "bat_js_sl") ++idler.wins;
+    if (type == "bat_js_sb") ++idler.losses;
     if (type == "xinxi" && parts.size() > 1 && parts[1].starts_with("背包已满")) ++idler.sold;
     if (type == "ditu_change" && parts.size() > 1) idler.area = std::stoi(parts[1]);
     if (type != "level" || parts.size() < 2) return;
@@ -129,11 +141,16 @@ int main(int argc, char** argv) {
     std::int64_t next_report = 24 * 3'600'000;
     while (server.battle_time() < limit_ms && !all_reached()) {
         server.advance(step_ms);
-        for (Idler& idler : idlers) read_all(idler, server.battle_time());
+        for (Idler& idler : idlers) {
+            read_all(idler, server.battle_time());
+            idler.keep_alive();
+        }
         if (server.battle_time() >= next_report) {
             next_report += 24 * 3'600'000;
             std::fprintf(stderr, "day %lld: levels", static_cast<long long>(server.battle_time() / 86'400'000));
-            for (const Idler& idler : idlers) std::fprintf(stderr, " %d", idler.level);
+            for (const Idler& idler : idlers)
+                std::fprintf(stderr, " %d (area %d, %lld won, %lld lost)", idler.level, idler.area,
+                             static_cast<long long>(idler.wins), static_cast<long long>(idler.losses));
             std::fprintf(stderr, "\n");
         }
     }
