@@ -219,7 +219,6 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
         {"zz_faosng|0|3|0|0|130", "xinxi|设置的数值不对"},
         {"zz_faosng|0|1|0|0|129", "xinxi|设置的数值不对"},
         {"bat_sudu|3", "xinxi|没有这个战斗速度"},
-        {"bat_sudu|2", "xinxi|转生1次后才能使用2倍速度"},  // the faster paces are earned
         {"zz_faosng|0|4|0|0|130", "xinxi|转生3次后才能使用4倍速度"},
         {"shenqi_bat|0|0", "xinxi|等级不够40级"},
         {"shenqi_bat|39|0", "xinxi|请求的数据不对"},
@@ -236,6 +235,9 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
     EXPECT_EQ(player.ask("get_zhuansheng_bat"), "get_zhuansheng_bat|0]1]0]0]130");
     EXPECT_EQ(player.ask("ditu_change|1"), "ditu_change|1");
     EXPECT_EQ(player.ask("bat_sudu|1"), "xinxi|战斗速度:1倍");
+    // The faster paces are earned; the pace button hears the pace still played.
+    EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|转生1次后才能使用2倍速度");
+    EXPECT_EQ(player.next(), "bat_sudu|1");
 }
 
 bool has_reply(const std::vector<std::string>& replies, std::string_view reply) {
@@ -355,6 +357,7 @@ TEST_F(BattleTest, ModeBattlesInterruptHuntingOneAtATimeAndClimbAFloorPerWin) {
     // One rebirth earns the double pace; the fourfold one needs three.
     EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|战斗速度:2倍");
     EXPECT_EQ(player.ask("bat_sudu|4"), "xinxi|转生3次后才能使用4倍速度");
+    EXPECT_EQ(player.next(), "bat_sudu|2");
 }
 
 TEST_F(BattleTest, ARebirthBeyondTheRebornPlayersReachHuntsWhereTheyWin) {

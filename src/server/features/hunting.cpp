@@ -146,7 +146,8 @@ void bat_sudu(BattleWorld& world, Context& context, const Request& request) {
     Services& services = world.services;
     const auto speed = fields::whole(request.fields[0], 1, 16);
     if (!speed || !services.content.battle.is_speed(*speed)) return refuse(context, bad_speed);
-    if (speed_not_earned(context, request.player, *speed)) return;
+    // The pace button moved on at the tap: the pace still played puts it back.
+    if (speed_not_earned(context, request.player, *speed)) return context.send(pace_reply(services, request.player));
     Transaction transaction(services.db);
     HuntingState state = services.battles.hunting(request.player);
     state.speed = *speed;
