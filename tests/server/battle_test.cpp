@@ -141,14 +141,21 @@ TEST_F(BattleTest, AHunterBackFromAwayIsPaidPartOfWhatTheTimeWouldHaveBroughtOnc
 /// The gold of a won idle battle's settlement: "金币:G" or "金币:G,drops".
 std::int64_t won_gold(const ReplyFields& won) { return number(won[3].substr(won[3].find(':') + 1)); }
 
-TEST_F(BattleTest, TheAwayRewardPaysHalfOfWhatTheHuntersOwnRecentHuntingEarned) {
+class AwayRewardTest : public ServerTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+// Where the hunter hunts (the request and the start of its answer): an area, or a demon-cave room.
+INSTANTIATE_TEST_SUITE_P(AreaOrCave, AwayRewardTest,
+                         ::testing::Values(std::pair("ditu_change|10", "ditu_change|10"),
+                                           std::pair("jinru_room|3|0|", "jinru_room|")));
+
+TEST_P(AwayRewardTest, PaysHalfOfWhatTheHuntersOwnRecentHuntingEarned) {
     settings.starting_level = 60;
     settings.random_seed = 9;
     start();
     std::int64_t experience = 0, gold = 0, hunted_ms = 0;
     {
         TestPlayer player(server->port(), "甲");
-        EXPECT_EQ(player.ask("ditu_change|10"), "ditu_change|10");  // Lv51-55: a geared-up player wins fast
+        EXPECT_TRUE(player.ask(GetParam().first).starts_with(GetParam().second));
         player.send("bat_start");
         player.until("ss_a");
         // The stretch measured starts at the first win.
