@@ -172,6 +172,9 @@ public:
     /// What features send once a login reply has been handled, after the requests every
     /// sign-in makes; in the order added.
     std::vector<std::function<void()>> after_login;
+    /// What features do when the server names the player's level (`level|n`), after the
+    /// unlocks; in the order added.
+    std::vector<std::function<void(int level)>> on_level;
 
 private:
     std::map<const std::vector<engine::Node*>*, RowAction> row_actions_;

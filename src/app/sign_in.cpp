@@ -129,6 +129,7 @@ void SignIn::level(const net::Parts& parts) {
     const int n = parts.integer(1);
     for (const Unlock& unlock : unlocks)
         if (n >= unlock.level) ui::Xianshi_dis(controller_.at(*unlock.control), 1);
+    for (const auto& watcher : controller_.on_level) watcher(n);
 }
 
 }  // namespace pq::app

@@ -123,6 +123,13 @@ inline constexpr ControlId travel_2_button{"travel_2_button", {arry_button, 83}}
 inline constexpr ControlId travel_3_button{"travel_3_button", {arry_button, 84}};  ///< moves to area 3
 inline constexpr ControlId travel_4_button{"travel_4_button", {arry_button, 85}};  ///< moves to area 4
 inline constexpr ControlId travel_5_button{"travel_5_button", {arry_button, 90}};  ///< moves to area 5
+inline constexpr ControlId area_rows{"area_rows", {fuqinC_sz, 27}};  ///< a button for each area past the six
+inline constexpr ControlId area_button_template{
+    "area_button_template", {arry_button, 124}, caption_needs};  ///< one area's button, copied into area_rows
+inline constexpr ControlId auto_travel_button{
+    "auto_travel_button", {arry_button, 125}, caption_needs};  ///< switches "自动前往更高区域" on and off
+inline constexpr ControlId territory_button{
+    "territory_button", {arry_button, 87}, caption_needs};  ///< opens the territory; lit when an area is outgrown
 
 // --- the demon caves and their rooms ---------------------------------------------------------
 inline constexpr const ControlId& tier_rows = app::room_tier_rows;  ///< the 20 tier buttons
@@ -178,7 +185,8 @@ inline constexpr std::array all_battle_controls{
     &rebirth_button, &rebirth_panel, &rebirth_bonus_label, &rebirth_confirm_button, &rebirth_battle_button,
     &rebirth_battle_panel, &rebirth_setting_0, &rebirth_setting_1, &rebirth_setting_2, &rebirth_setting_3,
     &rebirth_setting_4, &save_rebirth_battle_button, &hunting_area_label, &territory_window, &travel_0_button,
-    &travel_1_button, &travel_2_button, &travel_3_button, &travel_4_button, &travel_5_button, &tier_rows,
+    &travel_1_button, &travel_2_button, &travel_3_button, &travel_4_button, &travel_5_button, &area_rows,
+    &area_button_template, &auto_travel_button, &territory_button, &tier_rows,
     &cave_title_label, &room_rows, &room_row_template, &room_dialog, &room_title_label, &room_text_label,
     &room_message_field, &enter_room_button, &room_view, &leave_room_button, &room_seat_0, &room_seat_1,
     &room_seat_2, &room_seat_3, &room_seat_4, &room_seat_5, &battle_log_button, &battle_log_panel, &battle_log_lines,

@@ -32,6 +32,61 @@ TEST_F(WorldTest, AConfirmedMoveNamesTheAreaAndClosesTheTerritory) {
     EXPECT_EQ(label(hunting_area_label), "艾森大陆 Lv146-150");
 }
 
+TEST_F(WorldTest, TheTerritoryListsEveryAreaWithTheCurrentOneAndFromWhichLevelTheOthersOpen) {
+    receive({"level|12", "ditu_change|2"});
+    const std::pair<int, std::string_view> captions[] = {
+        {0, "Lv1-5"},   {2, "Lv11-15 (当前)"},   {3, "Lv16-20"},  // entered from five levels below
+        {4, "Lv21-25 (16级)"}, {6, "Lv30-35 (26级)"}, {29, "Lv146-150 (141级)"},
+    };
+    for (const auto& [k, caption] : captions) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(label(battle.travel.area_button(k)), caption);
+    }
+    // Past the six travel buttons every area is a tap away, with the same request.
+    sent();
+    tap(battle.travel.area_button(17));
+    tap(travel_1_button);
+    EXPECT_THAT(sent(), ElementsAre(line("ditu_change|17"), line("ditu_change|1")));
+    receive({"level|13"});
+    EXPECT_EQ(label(battle.travel.area_button(4)), "Lv21-25 (16级)");
+    receive({"level|16"});
+    EXPECT_EQ(label(battle.travel.area_button(4)), "Lv21-25");
+}
+
+TEST_F(WorldTest, OutgrowingTheAreaSaysOnceWhereToGoAndLightsTheTerritoryUntilThere) {
+    const engine::Color unlit = at(territory_button).text_in(0)->color;
+    receive({"ditu_change|0", "level|5"});
+    EXPECT_THAT(notices(), IsEmpty());
+    receive({"level|6"});
+    const std::string first = "等级已超过当前区域,请在领地前往无尽森林 Lv6-10";
+    EXPECT_THAT(notices(), ElementsAre(first));
+    EXPECT_NE(at(territory_button).text_in(0)->color, unlit);
+    receive({"level|7"});
+    EXPECT_THAT(notices(), ElementsAre(first)) << "said once for an area";
+    receive({"level|11"});
+    EXPECT_THAT(notices(), ElementsAre(first, "等级已超过当前区域,请在领地前往无尽森林 Lv11-15"));
+    receive({"ditu_change|2"});
+    EXPECT_EQ(at(territory_button).text_in(0)->color, unlit);
+    EXPECT_THAT(sent(), IsEmpty()) << "travelling is the player's choice";
+}
+
+TEST_F(WorldTest, WithAutoTravelOnTheClientAsksForTheBestAreaAsATapWould) {
+    EXPECT_EQ(label(auto_travel_button), "自动前往更高区域:关");
+    tap(auto_travel_button);
+    EXPECT_EQ(label(auto_travel_button), "自动前往更高区域:开");
+    EXPECT_EQ(device.stored().get_int(std::string(Travel::auto_travel_key)), 1);
+    sent();
+    receive({"ditu_change|0", "level|11"});
+    EXPECT_THAT(sent(), ElementsAre(line("ditu_change|2")));
+    receive({"level|12"});
+    EXPECT_THAT(sent(), IsEmpty()) << "one request while the move is on its way";
+    receive({"ditu_change|2", "level|13"});
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(notices(), IsEmpty());
+    tap(auto_travel_button);
+    EXPECT_EQ(device.stored().get_int(std::string(Travel::auto_travel_key)), 0);
+}
+
 TEST_F(WorldTest, ATierListsItsRoomsAndARoomShowsItsDetails) {
     tap(*game.list_button_xzfj.at(2));
     EXPECT_EQ(sound.clicks, 1);

@@ -2,14 +2,27 @@
 // plays is the one the pace button shows, wherever it was set.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "player.hpp"
 #include "table.hpp"
 
 namespace pq::e2e {
 namespace {
 
+/// A content profile in which every pace is earned from the start.
+std::string every_pace_earned(const std::filesystem::path& folder) {
+    const auto profile = folder / "profile";
+    std::filesystem::create_directories(profile);
+    nlohmann::json battle = nlohmann::json::parse(std::ifstream(PQ_ASSET_DIR "/server/battle.json"));
+    battle["pace"]["speed_rebirths"] = {0, 0, 0};
+    std::ofstream(profile / "battle.json") << battle.dump();
+    return "\"content_profile\": " + nlohmann::json(profile.string()).dump();
+}
+
 TEST(Pace, ThePaceSetOnTheRebirthBattlePanelIsWhatThePaceButtonShows) {
-    Table table;
+    test::TempFolder profile_folder;
+    Table table(every_pace_earned(profile_folder.path()));
     Player player(table, "快手", "pw-pace");
     EXPECT_EQ(label(player.run({}, "arry_button 15"), 0), "速度 1×");
 

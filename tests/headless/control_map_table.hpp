@@ -369,6 +369,7 @@ inline constexpr ControlCase addition_cases[] = {
     {"arry_button 121", "send quhui_fabao|14", six_discards},
     {"arry_button 122", "send quhui_fabao|15", six_discards},
     {"arry_button 123", "send quhui_fabao|16", six_discards},
+    {"arry_button 125", "send ditu_change|2", "recv ditu_change|0; recv level|11"},
     {"arry_toggle 3", "nothing"},
     {"arry_toggle 4", "nothing"},
     {"arry_toggle 5", "nothing"},

@@ -138,6 +138,54 @@ TEST_F(BattleTest, AHunterBackFromAwayIsPaidPartOfWhatTheTimeWouldHaveBroughtOnc
     for (const std::string& reply : drain(again)) EXPECT_FALSE(reply.starts_with("lixian_js|")) << reply;
 }
 
+/// The gold of a won idle battle's settlement: "金币:G" or "金币:G,drops".
+std::int64_t won_gold(const ReplyFields& won) { return number(won[3].substr(won[3].find(':') + 1)); }
+
+class AwayRewardTest : public ServerTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+// Where the hunter hunts (the request and the start of its answer): an area, or a demon-cave room.
+INSTANTIATE_TEST_SUITE_P(AreaOrCave, AwayRewardTest,
+                         ::testing::Values(std::pair("ditu_change|10", "ditu_change|10"),
+                                           std::pair("jinru_room|3|0|", "jinru_room|")));
+
+TEST_P(AwayRewardTest, PaysHalfOfWhatTheHuntersOwnRecentHuntingEarned) {
+    settings.starting_level = 60;
+    settings.random_seed = 9;
+    start();
+    std::int64_t experience = 0, gold = 0, hunted_ms = 0;
+    {
+        TestPlayer player(server->port(), "甲");
+        EXPECT_TRUE(player.ask(GetParam().first).starts_with(GetParam().second));
+        player.send("bat_start");
+        player.until("ss_a");
+        // The stretch measured starts at the first win.
+        for (int step = 0; step < 120 && count_type(drain(player), "bat_js_sl") == 0; ++step) server->advance(500);
+        const std::int64_t from = server->battle_time();
+        server->advance(20 * 60'000);
+        const auto hunted = drain(player);
+        hunted_ms = server->battle_time() - from;
+        for (const std::string& reply : hunted) {
+            const ReplyFields won = fields_of(reply);
+            if (won[0] != "bat_js_sl") continue;
+            experience += number(won[1]);
+            gold += won_gold(won);
+        }
+        ASSERT_GT(experience, 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    server->set_time(1'700'000'000 + 2 * 3600);
+    TestPlayer back(server->port(), "甲", TestPlayer::Account::existing);
+    const auto& replies = back.sign_in_replies();
+    const auto summary = std::find_if(replies.begin(), replies.end(),
+                                      [](const std::string& r) { return r.starts_with("lixian_js|"); });
+    ASSERT_NE(summary, replies.end());
+    const ReplyFields away = fields_of(*summary);
+    // Two hours of what those twenty minutes earned, half of it (within the last win or so).
+    const double hours = 7'200'000.0 / static_cast<double>(hunted_ms);
+    EXPECT_NEAR(static_cast<double>(number(away[3])), experience * hours / 2, experience * hours / 2 * 0.05);
+    EXPECT_NEAR(static_cast<double>(number(away[4])), gold * hours / 2, gold * hours / 2 * 0.05);
+}
+
 TEST_F(BattleTest, AHunterTheStopSendsAwayIsAwayFromThenOn) {
     start();
     {
@@ -178,6 +226,7 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
         {"zz_faosng|0|3|0|0|130", "xinxi|设置的数值不对"},
         {"zz_faosng|0|1|0|0|129", "xinxi|设置的数值不对"},
         {"bat_sudu|3", "xinxi|没有这个战斗速度"},
+        {"zz_faosng|0|4|0|0|130", "xinxi|转生3次后才能使用4倍速度"},
         {"shenqi_bat|0|0", "xinxi|等级不够40级"},
         {"shenqi_bat|39|0", "xinxi|请求的数据不对"},
         {"shenqi_bat|0|3", "xinxi|请求的数据不对"},
@@ -192,7 +241,10 @@ TEST_F(BattleTest, RefusalsAreNoticesAndChangeNothing) {
     EXPECT_EQ(player.ask("get_lingzhu"), "get_lingzhu|1|狼王");
     EXPECT_EQ(player.ask("get_zhuansheng_bat"), "get_zhuansheng_bat|0]1]0]0]130");
     EXPECT_EQ(player.ask("ditu_change|1"), "ditu_change|1");
-    EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|战斗速度:2倍");
+    EXPECT_EQ(player.ask("bat_sudu|1"), "xinxi|战斗速度:1倍");
+    // The faster paces are earned; the pace button hears the pace still played.
+    EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|转生1次后才能使用2倍速度");
+    EXPECT_EQ(player.next(), "bat_sudu|1");
 }
 
 bool has_reply(const std::vector<std::string>& replies, std::string_view reply) {
@@ -200,7 +252,8 @@ bool has_reply(const std::vector<std::string>& replies, std::string_view reply) 
 }
 
 TEST_F(BattleTest, ThePaceIsThePlayersOwnAndOutlastsTheirSignIn) {
-    start();
+    // Every pace earned from the start: this is about where the pace is kept.
+    start_with("battle.json", [](nlohmann::json& battle) { battle["pace"]["speed_rebirths"] = {0, 0, 0}; });
     {
         TestPlayer player(server->port(), "甲");
         EXPECT_TRUE(has_reply(player.sign_in_replies(), "bat_sudu|1"));
@@ -299,15 +352,36 @@ TEST_F(BattleTest, ModeBattlesInterruptHuntingOneAtATimeAndClimbAFloorPerWin) {
     EXPECT_EQ(player.next(), "yuanzheng_cz");
     EXPECT_EQ(player.next(), "get_texiao|");
 
-    // Rebirth: back to level 1, the lasting bonus shown, the panel's area taken.
-    EXPECT_EQ(player.ask("zz_faosng|2|4|0|0|150"), "zz_faosng");
+    // Rebirth: back to level 1, the lasting bonus shown, the panel's area taken when a
+    // level-1 player may travel there.
+    EXPECT_EQ(player.ask("zz_faosng|1|1|0|0|150"), "zz_faosng");
     player.send("zhuansheng");
     replies = drain(player);
     EXPECT_EQ(last_of(replies, "zhuansheng")[1], "0/60");
     EXPECT_EQ(last_of(replies, "level")[1], "1");
-    EXPECT_EQ(last_of(replies, "ditu_change")[1], "2");
+    EXPECT_EQ(last_of(replies, "ditu_change")[1], "1");
     EXPECT_EQ(player.ask("get_zs"), "get_zs|10%");
     EXPECT_EQ(player.ask("zhuansheng"), "xinxi|等级达到130级才能转生");
+    // One rebirth earns the double pace; the fourfold one needs three.
+    EXPECT_EQ(player.ask("bat_sudu|2"), "xinxi|战斗速度:2倍");
+    EXPECT_EQ(player.ask("bat_sudu|4"), "xinxi|转生3次后才能使用4倍速度");
+    EXPECT_EQ(player.next(), "bat_sudu|2");
+}
+
+TEST_F(BattleTest, ARebirthBeyondTheRebornPlayersReachHuntsWhereTheyWin) {
+    settings.starting_level = 130;
+    settings.random_seed = 9;
+    start();
+    TestPlayer player(server->port(), "甲");
+    EXPECT_EQ(player.ask("zz_faosng|9|1|0|0|130"), "zz_faosng");  // Lv46-50: entered from level 41
+    player.send("bat_start");
+    player.until("ss_a");
+    player.send("zhuansheng");
+    const auto reborn = drain(player);
+    EXPECT_EQ(last_of(reborn, "ditu_change")[1], "0");
+    server->advance(5 * 60'000);
+    const auto hunted = drain(player);
+    EXPECT_GE(count_type(hunted, "bat_js_sl"), count_type(hunted, "ss_a") * 3 / 4);
 }
 
 TEST_F(BattleTest, AnArtifactBattleDropsItsArtifactAndCountsAgainstTheDay) {

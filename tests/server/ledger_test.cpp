@@ -2,6 +2,7 @@
 // not commit leaves nothing behind and tells nobody.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "server/command_table.hpp"
@@ -171,6 +172,56 @@ TEST_F(LedgerTest, WhatDoesNotFitIsTurnedIntoGoldAndSaid) {
     EXPECT_EQ(context.sent, (std::vector<std::string>{"xinxi|背包已满,爆裂武器已自动出售,获得240金币",
                                                       "xinxi|角色已满,新角色换成了200金币", "jb_b|440",
                                                       "jb|440"}));
+}
+
+TEST_F(LedgerTest, AFullBagSellsItsFreePieceWorthLeastToKeepADropWorthMore) {
+    const auto& rules = services.content.equipment;
+    const auto piece = [](int quality, int level, int worn = 0, bool locked = false) {
+        Piece p;
+        p.quality = quality;
+        p.level = level;
+        p.worn = worn;
+        p.locked = locked;
+        return p;
+    };
+    PieceId cheapest_white = 0;
+    {
+        Transaction fill(services.db);
+        services.equipment.add(player, piece(0, 1, 1));        // worn: never sold for room
+        services.equipment.add(player, piece(0, 1, 0, true));  // locked: neither
+        cheapest_white = services.equipment.add(player, piece(0, 5));
+        services.equipment.add(player, piece(0, 9));
+        while (services.equipment.count(player) < rules.bag_capacity) services.equipment.add(player, piece(2, 10));
+        fill.commit();
+    }
+    const struct {
+        int quality;
+        int level;
+        bool kept;
+        const char* why;
+    } drops[] = {
+        {0, 20, true, "a white of a higher level takes the cheapest free white's place"},
+        {4, 10, true, "a red one the next white's"},
+        {1, 10, true, "a green one the higher white's: quality comes first"},
+        {1, 10, false, "nothing free is worth less than a second green: it is sold, as before"},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.why);
+        context.sent.clear();
+        Ledger ledger(context);
+        const auto kept = ledger.grant_drop(player, piece(drop.quality, drop.level));
+        ledger.commit();
+        EXPECT_EQ(kept.has_value(), drop.kept);
+        EXPECT_EQ(services.equipment.count(player), rules.bag_capacity);
+        const bool told = std::any_of(context.sent.begin(), context.sent.end(), [](const std::string& line) {
+            return line.starts_with("xinxi|背包已满,已出售白色");
+        });
+        EXPECT_EQ(told, drop.kept) << "the player is told which piece made room";
+    }
+    EXPECT_FALSE(services.equipment.find(player, cheapest_white));
+    const auto pieces = services.equipment.pieces(player);
+    EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.quality == 0; }), 2)
+        << "the worn and the locked white stay";
 }
 
 TEST_F(LedgerTest, AMailsGoodsAreGivenOnceWhenClaimed) {

@@ -50,6 +50,11 @@ bool Arena::hunting(PlayerId player) const {
     return found != fighters_.end() && found->second.hunting;
 }
 
+int Arena::speed(PlayerId player) const {
+    const auto found = fighters_.find(player);
+    return found != fighters_.end() ? found->second.speed : 1;
+}
+
 std::size_t Arena::hunters() const {
     std::size_t hunting = 0;
     for (const auto& [player, fighter] : fighters_) hunting += fighter.hunting ? 1 : 0;

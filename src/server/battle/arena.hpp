@@ -54,6 +54,8 @@ public:
     void resume(PlayerId player);
 
     bool hunting(PlayerId player) const;
+    /// The pace the player's battles are shown at; 1 when they have none.
+    int speed(PlayerId player) const;
     /// How many players hunt here now, for the operator's metrics.
     std::size_t hunters() const;
     bool in_mode_battle(PlayerId player) const;

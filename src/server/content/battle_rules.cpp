@@ -18,6 +18,19 @@ bool BattleRules::is_speed(std::int64_t speed) const {
     return std::find(speeds.begin(), speeds.end(), speed) != speeds.end();
 }
 
+int BattleRules::rebirths_for(int speed) const {
+    for (std::size_t k = 0; k < speeds.size(); ++k)
+        if (speeds[k] == speed) return speed_rebirths[k];
+    return 0;
+}
+
+int BattleRules::earned_speed(int asked, int rebirths) const {
+    int best = speeds.front();
+    for (std::size_t k = 0; k < speeds.size(); ++k)
+        if (speeds[k] <= asked && speed_rebirths[k] <= rebirths) best = std::max(best, speeds[k]);
+    return best;
+}
+
 Growth read_growth(const Entry& entry, const char* per) {
     Growth growth{entry.integer("base", 0, huge), entry.integer(per, 0, huge)};
     entry.done();
@@ -41,6 +54,9 @@ BattleRules parse_battle_rules(const Entry& root) {
     r.pause_ms = static_cast<int>(pace.integer("pause_ms", 0, 600'000));
     r.pause_spread_percent = static_cast<int>(pace.integer("pause_spread_percent", 0, 100));
     for (const Entry& speed : pace.list("speeds", 1, 8)) r.speeds.push_back(static_cast<int>(speed.as_integer(1, 16)));
+    const auto earned = pace.list("speed_rebirths", r.speeds.size(), r.speeds.size());
+    for (const Entry& rebirths : earned) r.speed_rebirths.push_back(static_cast<int>(rebirths.as_integer(0, 1000)));
+    if (r.speed_rebirths.front() != 0) earned.front().fail("the first pace must need no rebirth");
     pace.done();
 
     const Entry monsters = root.child("monsters");

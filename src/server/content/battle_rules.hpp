@@ -24,6 +24,7 @@ struct BattleRules {
     int pause_ms = 2000;  ///< from a settlement to the next idle battle
     int pause_spread_percent = 25;  ///< each pause lies within ± this of pause_ms
     std::vector<int> speeds;  ///< the idle paces a player may ask for; the first is the default
+    std::vector<int> speed_rebirths;  ///< for each of `speeds`, the rebirths that earn it
 
     std::array<Growth, stat_count> monster_growth{};  ///< a monster's stats at a level
     std::int64_t monster_crit_per_mille = 50;
@@ -40,6 +41,11 @@ struct BattleRules {
     std::int64_t win_experience(int level) const;
     std::int64_t win_gold(int level) const { return gold_base + gold_per_level * level; }
     bool is_speed(std::int64_t speed) const;
+    /// The rebirths that earn pace `speed` (one of `speeds`).
+    int rebirths_for(int speed) const;
+    /// The fastest earned pace no faster than `asked`: a pace stored before it had to be
+    /// earned plays at what the player has earned.
+    int earned_speed(int asked, int rebirths) const;
 };
 
 BattleRules parse_battle_rules(const Entry& root);

@@ -1,5 +1,7 @@
 #include "server/content/world_rules.hpp"
 
+#include <algorithm>
+
 namespace pq::server::content {
 
 namespace {
@@ -67,6 +69,17 @@ Stat stat_named(const Entry& entry, const std::string& key) {
 const std::string& ClimbRules::name_at(int floor) const {
     const auto index = static_cast<std::size_t>(std::max(0, floor - 1));
     return names[std::min(index, names.size() - 1)];
+}
+
+int WorldRules::entry_level(int area) const {
+    return std::max(1, areas[static_cast<std::size_t>(area)].min_level - travel_level_slack);
+}
+
+int WorldRules::fitting_area(int level) const {
+    int best = 0;
+    for (std::size_t k = 0; k < areas.size(); ++k)
+        if (areas[k].min_level <= level) best = static_cast<int>(k);
+    return best;
 }
 
 WorldRules parse_world_rules(const Entry& root, int item_kinds, int max_level) {
@@ -139,6 +152,7 @@ WorldRules parse_world_rules(const Entry& root, int item_kinds, int max_level) {
     w.away.percent = static_cast<int>(away.integer("percent", 0, 100));
     w.away.max_pieces = static_cast<int>(away.integer("max_pieces", 0, 40));
     w.away.max_item_stacks = static_cast<int>(away.integer("max_item_stacks", 0, 1000));
+    w.away.sample_minutes = static_cast<int>(away.integer("sample_minutes", 1, 24 * 60));
     away.done();
 
     const Entry caves = root.child("caves");

@@ -122,9 +122,15 @@ struct WorldRules {
         int percent = 50;          ///< of what those battles would have paid
         int max_pieces = 5;
         int max_item_stacks = 50;
+        int sample_minutes = 5;    ///< hunting shorter than this before leaving measures nothing
     } away;
 
     const ClimbRules& climb(Climb mode) const { return climbs[static_cast<std::size_t>(mode)]; }
+    /// The level from which area `area` may be entered.
+    int entry_level(int area) const;
+    /// The highest area whose monsters are all at most `level`: the best a player of that
+    /// level wins in without help.
+    int fitting_area(int level) const;
 };
 
 WorldRules parse_world_rules(const Entry& root, int item_kinds, int max_level);

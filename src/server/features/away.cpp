@@ -1,6 +1,6 @@
 // While you were away: a player whose connection went while hunting is granted, at the
-// next sign-in, part of what idle hunting would have paid meanwhile, capped, and told so
-// once in `lixian_js`. Rules: docs/rules/battle.md.
+// next sign-in, a share of what their own recent hunting earned an hour, for the time they
+// were away (capped), and told so once in `lixian_js`. Rules: docs/rules/battle.md.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -15,10 +15,15 @@ using namespace battle_support;
 
 void note_away(BattleWorld& world, PlayerId player) {
     Services& services = world.services;
+    // The stretch just ended is what the reward measures; one too short to tell keeps the
+    // rate noted before.
+    const std::int64_t min_ms = std::int64_t{services.content.world.away.sample_minutes} * 60'000;
+    const std::optional<AwayRate> rate = world.tally.rate(player, services.scheduler.now(), min_ms);
     // Nobody waits on it, and ten thousand players may leave at once: it joins a group.
-    services.commit_group.add([&services, player, since = services.unix_time()] {
+    services.commit_group.add([&services, player, rate, since = services.unix_time()] {
         HuntingState state = services.battles.hunting(player);
         state.away_since = since;
+        if (rate) state.away_rate = *rate;
         services.battles.set_hunting(player, state);
     });
 }
@@ -36,16 +41,26 @@ void grant_away(BattleWorld& world, Context& context, PlayerId player) {
     services.battles.set_hunting(player, state);
     if (away < std::int64_t{rules.away.min_minutes} * 60) return ledger.commit();
 
-    // Battles of the middle level of the area, a share of each paid.
     const std::int64_t counted = std::min<std::int64_t>(away, std::int64_t{rules.away.max_hours} * 3600);
-    const std::int64_t battles = counted * rules.away.battles_per_hour / 3600;
     const auto& area = rules.areas[static_cast<std::size_t>(std::clamp(state.area, 0, static_cast<int>(rules.areas.size()) - 1))];
     const int level = (area.min_level + area.max_level) / 2;
     const std::int64_t share = rules.away.percent;
-    const std::int64_t experience = battles * battle.win_experience(level) * share / 100 *
-                                    (100 + experience_bonus_percent(services, player)) / 100;
-    const std::int64_t gold =
-        battles * battle.win_gold(level) * share / 100 * (100 + gold_bonus_percent(services, player)) / 100;
+    std::int64_t battles = 0;
+    std::int64_t experience = 0;
+    std::int64_t gold = 0;
+    if (state.away_rate.known()) {
+        // A share of what their own hunting earned an hour: area or cave, pace, gear and
+        // bonuses all in it.
+        battles = state.away_rate.wins * counted / 3600;
+        experience = state.away_rate.experience * counted / 3600 * share / 100;
+        gold = state.away_rate.gold * counted / 3600 * share / 100;
+    } else {
+        // Nothing measured yet: battles of the middle level of the area at the pace played.
+        battles = counted * rules.away.battles_per_hour * played_speed(services, player) / 3600;
+        experience = battles * battle.win_experience(level) * share / 100 *
+                     (100 + experience_bonus_percent(services, player)) / 100;
+        gold = battles * battle.win_gold(level) * share / 100 * (100 + gold_bonus_percent(services, player)) / 100;
+    }
     ledger.grant_experience(player, experience);
     ledger.grant_gold(player, gold);
 

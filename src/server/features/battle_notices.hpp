@@ -19,6 +19,7 @@ inline constexpr std::string_view boss_too_soon = "挑战太频繁了,请稍后�
 inline constexpr std::string_view room_full = "房间已满";
 inline constexpr std::string_view already_in_room = "你已经在这个房间里了";
 inline constexpr std::string_view bad_speed = "没有这个战斗速度";
+inline constexpr std::string_view speed_needs_rebirths = "转生";  // then "N次后才能使用M倍速度"
 inline constexpr std::string_view speed_set = "战斗速度:";  // followed by the speed and "倍"
 
 }  // namespace pq::server::battle_notice

@@ -8,6 +8,7 @@
 #include "server/battle/sides.hpp"
 #include "server/features/cave_rooms.hpp"
 #include "server/features/features.hpp"
+#include "server/features/hunting_tally.hpp"
 #include "server/services.hpp"
 
 namespace pq::server {
@@ -20,6 +21,7 @@ struct BattleWorld {
     Services& services;
     CaveRooms rooms;
     battle::Arena arena;
+    HuntingTally tally;
 };
 
 // Each battle feature adds its commands over the shared world.
@@ -89,6 +91,11 @@ std::int64_t today(Services& services);
 int experience_bonus_percent(Services& services, PlayerId player);
 /// Idle gold bonus in percent: the boost level.
 int gold_bonus_percent(Services& services, PlayerId player);
+/// Refuses (and returns true) when pace `speed` needs more rebirths than the player has,
+/// naming them: the faster paces are earned.
+bool speed_not_earned(Context& context, PlayerId player, int speed);
+/// The pace the arena plays for the player: the one they asked for, as far as earned.
+int played_speed(Services& services, PlayerId player);
 /// "强化石x2" for a stack.
 std::string item_text(Services& services, int kind, std::int64_t count);
 

@@ -19,6 +19,7 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
     // A player who is gone leaves their room and stops fighting; `login2` picks up again.
     hooks.on_sign_out.add([world](PlayerId player) {
         if (world->arena.hunting(player)) note_away(*world, player);
+        world->tally.forget(player);  // a stretch ends with the connection
         leave_room(*world, player);
         world->arena.leave(player);
     });
@@ -71,6 +72,20 @@ int experience_bonus_percent(Services& services, PlayerId player) {
 int gold_bonus_percent(Services& services, PlayerId player) {
     return services.battles.climb(player, content::Climb::boost).cleared() *
            services.content.world.boost_gold_percent_per_level;
+}
+
+bool speed_not_earned(Context& context, PlayerId player, int speed) {
+    Services& services = context.services();
+    const int needed = services.content.battle.rebirths_for(speed);
+    if (services.battles.hunting(player).rebirths >= needed) return false;
+    context.send(notice(std::string(battle_notice::speed_needs_rebirths) + std::to_string(needed) + "次后才能使用" +
+                        std::to_string(speed) + "倍速度"));
+    return true;
+}
+
+int played_speed(Services& services, PlayerId player) {
+    const HuntingState state = services.battles.hunting(player);
+    return services.content.battle.earned_speed(state.speed, state.rebirths);
 }
 
 std::string item_text(Services& services, int kind, std::int64_t count) {

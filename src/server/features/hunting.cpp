@@ -21,6 +21,9 @@ using namespace battle_notice;
 using namespace battle_support;
 using battle::Staged;
 
+/// A demon-cave room's place in the hunting tally, above every area's index.
+constexpr int cave_place_key = 1000;
+
 /// The drops of one idle win: maybe an item stack, maybe a piece of equipment (which the
 /// player's recycle switches may turn into gold at once).
 std::string grant_drops(Ledger& ledger, PlayerId player, int level) {
@@ -48,7 +51,7 @@ std::string grant_drops(Ledger& ledger, PlayerId player, int level) {
 /// What an idle win pays: experience and gold by the monsters' level, raised for elites,
 /// the sky city, the boost level and `reward_percent`, then the drops.
 void pay_idle_win(BattleWorld& world, Ledger& ledger, PlayerId player, int level, bool elite, int reward_percent,
-                  const char* where) {
+                  const char* where, int place) {
     Services& services = ledger.services();
     const content::BattleRules& rules = services.content.battle;
     const int elite_percent = elite ? rules.elite_reward_percent : 100;
@@ -60,6 +63,7 @@ void pay_idle_win(BattleWorld& world, Ledger& ledger, PlayerId player, int level
                               (100 + gold_bonus_percent(services, player)) / 100 * doubled;
     ledger.grant_experience(player, experience);
     ledger.grant_gold(player, gold);
+    world.tally.add_win(player, {place, world.arena.speed(player)}, services.scheduler.now(), experience, gold);
     const std::string drops = grant_drops(ledger, player, level);
     ledger.push(player, battle::won_line(experience, ledger.experience_text(player), "金币:" + std::to_string(gold) + drops));
     ledger.announce({player, EventKind::battle_won, level, 0, where});
@@ -84,9 +88,9 @@ Staged area_battle(BattleWorld& world, PlayerId player) {
     }
     Staged staged{battle::resolve(services.content.battle, std::move(units), seed(services)), {}};
     const bool won = staged.battle.outcome == battle::Outcome::won;
-    staged.settle = [&world, player, level, elite, won](Ledger& ledger) {
+    staged.settle = [&world, player, level, elite, won, area_index](Ledger& ledger) {
         if (!won) return ledger.push(player, battle::lost_line());
-        pay_idle_win(world, ledger, player, level, elite, 100, "hunting");
+        pay_idle_win(world, ledger, player, level, elite, 100, "hunting", area_index);
     };
     return staged;
 }
@@ -102,9 +106,10 @@ Staged cave_battle(BattleWorld& world, PlayerId player, CaveRooms::Place place) 
         units.push_back(battle::monster(services.content.battle, caves.names[1], caves.figure + 1, level, 100, true));
     Staged staged{battle::resolve(services.content.battle, std::move(units), seed(services)), {}};
     const bool won = staged.battle.outcome == battle::Outcome::won;
-    staged.settle = [&world, player, level, won, percent = caves.reward_percent](Ledger& ledger) {
+    const int room = cave_place_key + place.tier * 100 + place.room;
+    staged.settle = [&world, player, level, won, room, percent = caves.reward_percent](Ledger& ledger) {
         if (!won) return ledger.push(player, battle::lost_line());
-        pay_idle_win(world, ledger, player, level, true, percent, "cave");
+        pay_idle_win(world, ledger, player, level, true, percent, "cave", room);
     };
     return staged;
 }
@@ -114,7 +119,7 @@ Reply area_reply(Services& services, PlayerId player) {
 }
 
 void bat_start(BattleWorld& world, Context&, const Request& request) {
-    world.arena.hunt(request.player, world.services.battles.hunting(request.player).speed);
+    world.arena.hunt(request.player, played_speed(world.services, request.player));
 }
 
 void ditu_change(BattleWorld& world, Context& context, const Request& request) {
@@ -122,8 +127,7 @@ void ditu_change(BattleWorld& world, Context& context, const Request& request) {
     const content::WorldRules& rules = services.content.world;
     const auto area = fields::whole(request.fields[0], 0, static_cast<int>(rules.areas.size()) - 1);
     if (!area) return refuse(context, bad_request);
-    const int needed = std::max(1, rules.areas[static_cast<std::size_t>(*area)].min_level - rules.travel_level_slack);
-    if (below_level(context, request.player, needed)) return;
+    if (below_level(context, request.player, rules.entry_level(*area))) return;
     {
         Transaction transaction(services.db);
         HuntingState state = services.battles.hunting(request.player);
@@ -142,6 +146,8 @@ void bat_sudu(BattleWorld& world, Context& context, const Request& request) {
     Services& services = world.services;
     const auto speed = fields::whole(request.fields[0], 1, 16);
     if (!speed || !services.content.battle.is_speed(*speed)) return refuse(context, bad_speed);
+    // The pace button moved on at the tap: the pace still played puts it back.
+    if (speed_not_earned(context, request.player, *speed)) return context.send(pace_reply(services, request.player));
     Transaction transaction(services.db);
     HuntingState state = services.battles.hunting(request.player);
     state.speed = *speed;
@@ -154,7 +160,7 @@ void bat_sudu(BattleWorld& world, Context& context, const Request& request) {
 }  // namespace
 
 Reply pace_reply(Services& services, PlayerId player) {
-    return Reply("bat_sudu").field(services.battles.hunting(player).speed);
+    return Reply("bat_sudu").field(played_speed(services, player));
 }
 
 std::optional<Staged> idle_battle(BattleWorld& world, PlayerId player) {

@@ -1,6 +1,7 @@
 // Rebirth: from level 130 a player may start again at level 1 for a lasting raise of
 // every stat; the rebirth-battle panel keeps five choices about it. Rules:
 // docs/rules/battle-modes.md.
+#include <algorithm>
 #include <string>
 
 #include "server/features/battle_notices.hpp"
@@ -52,9 +53,10 @@ void zz_faosng(BattleWorld& world, Context& context, const Request& request) {
     const auto level = fields::whole(request.fields[4], content.world.rebirth_level, content.progression.max_level);
     if (!area || !speed || !content.battle.is_speed(*speed) || !pick || !automatic || !level)
         return refuse(context, bad_settings);
+    if (speed_not_earned(context, request.player, *speed)) return;
     Transaction transaction(services.db);
     HuntingState state = services.battles.hunting(request.player);
-    const bool pace_changed = state.speed != *speed;
+    const bool pace_changed = played_speed(services, request.player) != *speed;
     state.rebirth_settings = std::vector<int>{*area, *speed, *pick, *automatic, *level};
     state.speed = *speed;
     services.battles.set_hunting(request.player, state);
@@ -70,11 +72,11 @@ void zz_faosng(BattleWorld& world, Context& context, const Request& request) {
 RebirthSettings rebirth_settings(Services& services, PlayerId player) {
     const HuntingState state = services.battles.hunting(player);
     RebirthSettings s;
-    s.speed = state.speed;
+    s.speed = played_speed(services, player);
     s.rebirth_level = services.content.world.rebirth_level;
     if (state.rebirth_settings.size() == 5) {
         const auto& v = state.rebirth_settings;
-        s = {v[0], state.speed, v[2], v[3], v[4]};
+        s = {v[0], played_speed(services, player), v[2], v[3], v[4]};
     }
     return s;
 }
@@ -83,10 +85,14 @@ void rebirth(BattleWorld& world, Ledger& ledger, PlayerId player) {
     Services& services = ledger.services();
     HuntingState state = services.battles.hunting(player);
     state.rebirths += 1;
-    state.area = rebirth_settings(services, player).area_after;
+    ledger.restart_levels(player);
+    // The chosen area if the reborn player may travel there, else the best one they win in.
+    const content::WorldRules& rules = services.content.world;
+    const int chosen = std::clamp(rebirth_settings(services, player).area_after, 0, static_cast<int>(rules.areas.size()) - 1);
+    const int level = level_of(services, player);
+    state.area = rules.entry_level(chosen) <= level ? chosen : rules.fitting_area(level);
     services.battles.set_hunting(player, state);
     leave_room(world, player);
-    ledger.restart_levels(player);
     ledger.push(player, Reply("zhuansheng").field(ledger.experience_text(player)));
     ledger.push(player, Reply("ditu_change").field(state.area));
     ledger.announce({player, EventKind::feature_used, state.rebirths, 0, "rebirth"});

@@ -134,7 +134,31 @@ std::optional<PieceId> Ledger::grant_drop(PlayerId player, Piece piece) {
         announce({player, EventKind::feature_used, piece.level, piece.quality, "recycle"});
         return std::nullopt;
     }
+    if (services_.equipment.count(player) >= services_.content.equipment.bag_capacity) make_room_for(player, piece);
     return grant_piece(player, std::move(piece));
+}
+
+bool Ledger::make_room_for(PlayerId player, const Piece& drop) {
+    const auto& rules = services_.content.equipment;
+    const auto price = [&rules](const Piece& p) { return rules.sell_price(p.level, p.quality, p.enhancement); };
+    const auto name = [&rules](const Piece& p) {
+        return rules.qualities[static_cast<std::size_t>(p.quality)].name + rules.kinds[static_cast<std::size_t>(p.kind)].name;
+    };
+    const std::vector<Piece> pieces = services_.equipment.pieces(player);
+    // Worth is quality first, then price (level and enhancement): the bag keeps its best.
+    const auto worth = [&price](const Piece& p) { return std::pair(p.quality, price(p)); };
+    const Piece* worst = nullptr;
+    for (const Piece& piece : pieces) {
+        if (piece.worn != 0 || piece.locked || worth(piece) >= worth(drop)) continue;
+        if (worst == nullptr || worth(piece) < worth(*worst)) worst = &piece;
+    }
+    if (worst == nullptr) return false;
+    services_.equipment.remove(worst->id);
+    grant_gold(player, price(*worst));
+    push(player, notice("背包已满,已出售" + name(*worst) + "获得" + std::to_string(price(*worst)) + "金币,换入" +
+                        name(drop)));
+    push(player, pushes::equipment(services_, player));  // the bag without it; the drop follows
+    return true;
 }
 
 std::optional<HeroId> Ledger::grant_hero(PlayerId player, int kind, int grade) {

@@ -74,7 +74,10 @@ public:
     /// its price, and the player is told; nothing is returned then.
     std::optional<PieceId> grant_piece(PlayerId player, Piece piece);
     /// A piece won in battle: recycled into its price in gold when the player's recycle
-    /// switch for its quality is on, else put into the bag as `grant_piece` does.
+    /// switch for its quality is on, else put into the bag as `grant_piece` does. A full
+    /// bag first makes room by selling its free piece worth least (quality, then price) when
+    /// that is worth less than the drop, so a drop is sold only when nothing free in the
+    /// bag is worth less.
     std::optional<PieceId> grant_drop(PlayerId player, Piece piece);
     /// Notes that the player's equipment changed (count pushed at commit).
     void equipment_changed(PlayerId player) { equipment_.insert(player); }
@@ -123,6 +126,10 @@ public:
     void commit();
 
 private:
+    /// Sells the full bag's piece worth least, if it is worth less than `drop` and neither
+    /// worn nor locked, telling the player; false when there is none.
+    bool make_room_for(PlayerId player, const Piece& drop);
+
     struct Message {
         std::optional<PlayerId> player;  ///< none: to the one who asked
         Reply reply;

@@ -39,19 +39,27 @@ const Schema& BattleStore::schema() {
             " damage INTEGER NOT NULL CHECK (damage >= 0),"
             " last_at INTEGER NOT NULL);"
             "CREATE INDEX boss_hits_by_level ON boss_hits (level)",
+            // What the hunter's own hunting earned an hour, for the while-you-were-away reward.
+            "ALTER TABLE hunting ADD COLUMN away_wins_per_hour INTEGER NOT NULL DEFAULT 0;"
+            "ALTER TABLE hunting ADD COLUMN away_experience_per_hour INTEGER NOT NULL DEFAULT 0;"
+            "ALTER TABLE hunting ADD COLUMN away_gold_per_hour INTEGER NOT NULL DEFAULT 0",
         },
     };
     return battles;
 }
 
 BattleStore::BattleStore(Database& db)
-    : select_hunting_(db.prepare("SELECT area, speed, rebirths, rebirth_settings, away_since FROM hunting WHERE player_id = ?1")),
+    : select_hunting_(db.prepare(
+          "SELECT area, speed, rebirths, rebirth_settings, away_since, away_wins_per_hour, away_experience_per_hour,"
+          " away_gold_per_hour FROM hunting WHERE player_id = ?1")),
       upsert_hunting_(db.prepare(
-          "INSERT INTO hunting (player_id, area, speed, rebirths, rebirth_settings, away_since)"
-          " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+          "INSERT INTO hunting (player_id, area, speed, rebirths, rebirth_settings, away_since, away_wins_per_hour,"
+          " away_experience_per_hour, away_gold_per_hour) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
           " ON CONFLICT (player_id) DO UPDATE SET area = excluded.area, speed = excluded.speed,"
           " rebirths = excluded.rebirths, rebirth_settings = excluded.rebirth_settings,"
-          " away_since = excluded.away_since")),
+          " away_since = excluded.away_since, away_wins_per_hour = excluded.away_wins_per_hour,"
+          " away_experience_per_hour = excluded.away_experience_per_hour,"
+          " away_gold_per_hour = excluded.away_gold_per_hour")),
       select_climb_(db.prepare("SELECT floor, day, attempts FROM climbs WHERE player_id = ?1 AND mode = ?2")),
       upsert_climb_(db.prepare(
           "INSERT INTO climbs (player_id, mode, floor, day, attempts) VALUES (?1, ?2, ?3, ?4, ?5)"
@@ -79,13 +87,14 @@ HuntingState BattleStore::hunting(PlayerId player) {
     Rows rows = select_hunting_.query({player});
     if (!rows.next()) return {};
     return {static_cast<int>(rows.integer(0)), static_cast<int>(rows.integer(1)), static_cast<int>(rows.integer(2)),
-            split_numbers(rows.text(3)), rows.integer(4)};
+            split_numbers(rows.text(3)), rows.integer(4), AwayRate{rows.integer(5), rows.integer(6), rows.integer(7)}};
 }
 
 void BattleStore::set_hunting(PlayerId player, const HuntingState& s) {
     const std::string settings = joined_numbers(s.rebirth_settings);
     upsert_hunting_.execute({player, std::int64_t{s.area}, std::int64_t{s.speed}, std::int64_t{s.rebirths},
-                             std::string_view(settings), s.away_since});
+                             std::string_view(settings), s.away_since, s.away_rate.wins, s.away_rate.experience,
+                             s.away_rate.gold});
 }
 
 ClimbState BattleStore::climb(PlayerId player, content::Climb mode) {

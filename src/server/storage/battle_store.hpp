@@ -11,6 +11,14 @@
 
 namespace pq::server {
 
+/// What a hunter's own recent idle hunting earned per hour, as noted when they left.
+struct AwayRate {
+    std::int64_t wins = 0;
+    std::int64_t experience = 0;
+    std::int64_t gold = 0;
+    bool known() const { return wins > 0; }
+};
+
 /// Where a player hunts and what they have chosen for their battles.
 struct HuntingState {
     int area = 0;
@@ -18,6 +26,7 @@ struct HuntingState {
     int rebirths = 0;
     std::vector<int> rebirth_settings;  ///< the five values of the rebirth-battle panel; empty: the defaults
     std::int64_t away_since = 0;  ///< Unix time a hunting player's connection went; 0 when not away
+    AwayRate away_rate;  ///< the hunting the away reward pays a share of; none noted yet: all 0
 };
 
 /// A climbing mode: the floor to fight next (from 1) and the attempts used on `day`.
