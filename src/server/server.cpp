@@ -55,6 +55,7 @@ struct Server::Impl {
           retry_timer(io),
           scheduler_timer(io),
           release_timer(io),
+          pair_timer(io),
           host{services, dispatcher, hashing, io.get_executor(), [this](ConnectionId id) { forget(id); }} {
         // One loop carries the connections and runs the game; with more, the game's loop
         // runs requests and timers only and the others read and write.
@@ -267,12 +268,31 @@ struct Server::Impl {
         const auto found = sessions.find(id);
         if (found == sessions.end()) return;
         // The player is gone only when no other connection has taken their sign-in.
-        if (const auto player = found->second.session->player(); player && services.sign_ins.connection_of(*player) == id)
+        if (const auto player = found->second.session->player(); player && services.sign_ins.connection_of(*player) == id) {
             services.on_sign_out.run(*player);
+            services.sign_ins.left(*player, id, std::chrono::steady_clock::now());
+            expire_pairs_soon();
+        }
         const auto counted = per_address.find(found->second.address);
         if (counted != per_address.end() && --counted->second == 0) per_address.erase(counted);
         sessions.erase(found);
         release_memory_soon();
+    }
+
+    /// Forgets the pairs of players gone for `session_pair_keep_ms`, as they fall due.
+    void expire_pairs_soon() {
+        if (stopping || pair_timer_armed) return;
+        const auto due = services.sign_ins.next_expiry();
+        if (!due) return;
+        pair_timer_armed = true;
+        pair_timer.expires_at(*due);
+        pair_timer.async_wait([this](const std::error_code& error) {
+            pair_timer_armed = false;
+            if (error) return;
+            services.sign_ins.expire(std::chrono::steady_clock::now());
+            release_memory_soon();
+            expire_pairs_soon();
+        });
     }
 
     /// Waits for the closes to stop, then returns what the closed sessions freed.
@@ -309,6 +329,7 @@ struct Server::Impl {
         retry_timer.cancel();
         scheduler_timer.cancel();
         release_timer.cancel();
+        pair_timer.cancel();
         if (signals) signals->cancel(ignored);
         if (relay) relay->close();
         // Idle wins waiting for their group are paid and told before the goodbye.
@@ -340,6 +361,8 @@ struct Server::Impl {
     asio::steady_timer retry_timer;
     asio::steady_timer scheduler_timer;
     asio::steady_timer release_timer;  ///< returns freed memory once closes have stopped
+    asio::steady_timer pair_timer;     ///< forgets the pairs of players gone long enough
+    bool pair_timer_armed = false;
     std::optional<asio::signal_set> signals;
     std::optional<Relay> relay;  ///< only on a shared (PostgreSQL) database
     std::optional<StatusPort> status;  ///< only when the setting asks for one

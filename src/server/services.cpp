@@ -78,7 +78,7 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       battles(migrated(db, BattleStore::schema())),
       scheduler(std::move(battle_clock)),
       commit_group(db, scheduler, log_, settings_.commit_group_ms),
-      sign_ins(settings_.session_token_bytes),
+      sign_ins(settings_.session_token_bytes, std::chrono::milliseconds(settings_.session_pair_keep_ms)),
       sign_in_throttle(throttle_settings(settings_)),
       hasher(settings_.argon2_opslimit, settings_.argon2_memlimit),
       unknown_account_hash(hash_of_a_random_password(hasher)) {

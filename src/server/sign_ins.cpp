@@ -2,7 +2,7 @@
 
 namespace pq::server {
 
-SignIns::SignIns(int token_bytes) : token_bytes_(token_bytes) {}
+SignIns::SignIns(int token_bytes, std::chrono::milliseconds keep) : token_bytes_(token_bytes), keep_(keep) {}
 
 const SessionPair& SignIns::sign_in(PlayerId player, ConnectionId connection) {
     Entry& entry = entries_[player];
@@ -20,6 +20,31 @@ bool SignIns::move_to(PlayerId player, ConnectionId connection) {
 }
 
 void SignIns::forget(PlayerId player) { entries_.erase(player); }
+
+void SignIns::left(PlayerId player, ConnectionId connection, Clock::time_point when) {
+    const auto found = entries_.find(player);
+    if (found == entries_.end() || found->second.connection != connection) return;
+    departures_.push_back({player, connection, when});
+}
+
+void SignIns::expire(Clock::time_point now) {
+    while (!departures_.empty() && departures_.front().when + keep_ <= now) {
+        const Departure gone = departures_.front();
+        departures_.pop_front();
+        // Connection ids are never reused: the same one still holding it means nobody
+        // has taken the pair since it closed.
+        const auto found = entries_.find(gone.player);
+        if (found != entries_.end() && found->second.connection == gone.connection) entries_.erase(found);
+    }
+    // The table keeps its buckets after erasing; a wave of players gone gives them back.
+    if (entries_.bucket_count() > 64 && entries_.size() < entries_.bucket_count() / 4) entries_.rehash(0);
+    if (departures_.empty()) departures_.shrink_to_fit();
+}
+
+std::optional<SignIns::Clock::time_point> SignIns::next_expiry() const {
+    if (departures_.empty()) return std::nullopt;
+    return departures_.front().when + keep_;
+}
 
 std::optional<ConnectionId> SignIns::connection_of(PlayerId player) const {
     const auto found = entries_.find(player);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -17,9 +19,14 @@ namespace pq::server {
 /// player to the new connection, so the old pair and the old connection stop working.
 /// `login2` (a client reconnecting) moves the player to the new connection and keeps
 /// the pair. Pairs live in memory only; after a restart `login2` issues a new one.
+///
+/// A pair outlives the connection that held it by `keep` (so a reconnect keeps it) and
+/// is then forgotten, so what players who have gone leave here returns.
 class SignIns {
 public:
-    explicit SignIns(int token_bytes);
+    using Clock = std::chrono::steady_clock;
+
+    SignIns(int token_bytes, std::chrono::milliseconds keep);
 
     /// A new pair for the player, held by `connection`; any earlier pair stops working.
     const SessionPair& sign_in(PlayerId player, ConnectionId connection);
@@ -31,11 +38,25 @@ public:
     /// stops working.
     void forget(PlayerId player);
 
+    /// `connection`, which held the player's pair, has closed at `when`: the pair is kept
+    /// for a reconnect until `expire` is called `keep` later.
+    void left(PlayerId player, ConnectionId connection, Clock::time_point when);
+
+    /// Forgets the pairs whose connection closed `keep` or longer before `now` and that
+    /// no connection has taken since.
+    void expire(Clock::time_point now);
+
+    /// When the oldest kept pair is due to be forgotten, if any is waiting.
+    std::optional<Clock::time_point> next_expiry() const;
+
     /// Told of every sign-in and move, so the other servers of the world can let go.
     std::function<void(PlayerId)> on_taken = [](PlayerId) {};
 
     /// The connection holding the player's pair, if they have one.
     std::optional<ConnectionId> connection_of(PlayerId player) const;
+
+    /// Players with a pair here, held or kept for a reconnect.
+    std::size_t size() const { return entries_.size(); }
 
     enum class Check { valid, elsewhere, wrong_pair };
 
@@ -48,9 +69,17 @@ private:
         SessionPair pair;
         ConnectionId connection;
     };
+    /// A pair whose connection closed, in the order they closed.
+    struct Departure {
+        PlayerId player;
+        ConnectionId connection;
+        Clock::time_point when;
+    };
 
     int token_bytes_;
+    std::chrono::milliseconds keep_;
     std::unordered_map<PlayerId, Entry> entries_;
+    std::deque<Departure> departures_;
 };
 
 }  // namespace pq::server

@@ -221,6 +221,32 @@ TEST_F(LoopbackTest, Login2OnANewConnectionKeepsThePairTheClientHolds) {
     EXPECT_EQ(login->find(pair.sjs), std::string::npos);
 }
 
+TEST_F(LoopbackTest, APairIsKeptForAReconnectOnlyUntilItExpires) {
+    server.reset();
+    settings.session_pair_keep_ms = 300;
+    start();
+    Pair pair;
+    {
+        LineClient first = client();
+        register_account(first, "abc", "pw");
+        pair = sign_in(first, "abc", "pw");
+    }
+    {
+        LineClient soon = client();
+        soon.send("login2|abc|pw|1.3");
+        soon.send(with_pair("get_ggt", pair));
+        expect_reply(soon, "get_ggt|10|-1");
+    }
+    // Each close starts the keep afresh; once it has passed, login2 hands out a new pair.
+    std::this_thread::sleep_for(1s);
+    LineClient late = client();
+    late.send("login2|abc|pw|1.3");
+    const auto login = late.next();
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->starts_with("login|")) << *login;
+    EXPECT_EQ(login->find(pair.sjs), std::string::npos);
+}
+
 TEST_F(LoopbackTest, AccountsSurviveARestartAndNoPasswordIsStoredInClear) {
     const std::string password = "clear-text-password-42";
     {
