@@ -270,13 +270,27 @@ struct Server::Impl {
         // The player is gone only when no other connection has taken their sign-in.
         if (const auto player = found->second.session->player(); player && services.sign_ins.connection_of(*player) == id) {
             services.on_sign_out.run(*player);
-            services.sign_ins.left(*player, id, std::chrono::steady_clock::now());
-            expire_pairs_soon();
+            pair_left(*player, id);
         }
         const auto counted = per_address.find(found->second.address);
         if (counted != per_address.end() && --counted->second == 0) per_address.erase(counted);
         sessions.erase(found);
         release_memory_soon();
+    }
+
+    /// The connection holding the player's pair has closed: the pair is kept for a
+    /// reconnect, here and, on a shared database, for the other servers of the world.
+    void pair_left(PlayerId player, ConnectionId id) {
+        const auto digest = services.sign_ins.digest(player);
+        services.sign_ins.left(player, id, std::chrono::steady_clock::now());
+        expire_pairs_soon();
+        if (!digest || !services.db.is_postgres()) return;
+        try {
+            services.session_pairs.left(player, digest_text(*digest), services.unix_time());
+        } catch (const DatabaseError& error) {
+            // The row stays marked held: a reconnect elsewhere may still take it.
+            log.note(std::string("could not mark a session pair left: ") + error.what());
+        }
     }
 
     /// Forgets the pairs of players gone for `session_pair_keep_ms`, as they fall due.
@@ -290,9 +304,20 @@ struct Server::Impl {
             pair_timer_armed = false;
             if (error) return;
             services.sign_ins.expire(std::chrono::steady_clock::now());
+            if (services.db.is_postgres()) forget_shared_pairs();
             release_memory_soon();
             expire_pairs_soon();
         });
+    }
+
+    /// Every server of the world removes the rows of pairs left longer ago than the keep,
+    /// its own and those of a server that has stopped.
+    void forget_shared_pairs() {
+        try {
+            services.session_pairs.expire(services.unix_time() - settings.session_pair_keep_ms / 1000);
+        } catch (const DatabaseError& error) {
+            log.note(std::string("could not remove expired session pairs: ") + error.what());
+        }
     }
 
     /// Waits for the closes to stop, then returns what the closed sessions freed.

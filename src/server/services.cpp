@@ -62,6 +62,7 @@ Services::Services(const ServerSettings& settings_, ServerLog& log_, UnixClock c
       accounts(migrated(db, AccountStore::schema())),
       wallets(migrated(db, WalletStore::schema())),
       rewards(migrated(db, RewardStore::schema())),
+      session_pairs(migrated(db, SessionPairStore::schema())),
       progress(migrated(db, ProgressStore::schema())),
       heroes(migrated(db, HeroStore::schema())),
       equipment(migrated(db, EquipmentStore::schema())),

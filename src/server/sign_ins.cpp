@@ -4,11 +4,22 @@ namespace pq::server {
 
 SignIns::SignIns(int token_bytes, std::chrono::milliseconds keep) : token_bytes_(token_bytes), keep_(keep) {}
 
-const SessionPair& SignIns::sign_in(PlayerId player, ConnectionId connection) {
-    Entry& entry = entries_[player];
-    entry = {make_session_pair(token_bytes_), connection};
+SessionPair SignIns::sign_in(PlayerId player, ConnectionId connection) {
+    SessionPair pair = make_session_pair(token_bytes_);
+    entries_[player] = {digest_of(pair.sjs, pair.szzz), connection};
     on_taken(player);
-    return entry.pair;
+    return pair;
+}
+
+void SignIns::adopt(PlayerId player, ConnectionId connection, const PairDigest& digest) {
+    entries_[player] = {digest, connection};
+    on_taken(player);
+}
+
+std::optional<PairDigest> SignIns::digest(PlayerId player) const {
+    const auto found = entries_.find(player);
+    if (found == entries_.end()) return std::nullopt;
+    return found->second.pair;
 }
 
 bool SignIns::move_to(PlayerId player, ConnectionId connection) {
@@ -56,7 +67,7 @@ SignIns::Check SignIns::check(PlayerId player, ConnectionId connection, std::str
                               std::string_view szzz) const {
     const auto found = entries_.find(player);
     if (found == entries_.end() || found->second.connection != connection) return Check::elsewhere;
-    return same_pair(found->second.pair, sjs, szzz) ? Check::valid : Check::wrong_pair;
+    return matches(found->second.pair, sjs, szzz) ? Check::valid : Check::wrong_pair;
 }
 
 }  // namespace pq::server

@@ -29,7 +29,15 @@ public:
     SignIns(int token_bytes, std::chrono::milliseconds keep);
 
     /// A new pair for the player, held by `connection`; any earlier pair stops working.
-    const SessionPair& sign_in(PlayerId player, ConnectionId connection);
+    /// Only its digest is kept: the tokens go to the client and nowhere else.
+    SessionPair sign_in(PlayerId player, ConnectionId connection);
+
+    /// The pair of `digest`, issued by another server of the world, is now held here by
+    /// `connection` (a reconnect that landed on this server).
+    void adopt(PlayerId player, ConnectionId connection, const PairDigest& digest);
+
+    /// The digest of the player's current pair, if they have one.
+    std::optional<PairDigest> digest(PlayerId player) const;
 
     /// Moves the player's current pair to `connection`; false when there is none.
     bool move_to(PlayerId player, ConnectionId connection);
@@ -66,7 +74,7 @@ public:
 
 private:
     struct Entry {
-        SessionPair pair;
+        PairDigest pair;
         ConnectionId connection;
     };
     /// A pair whose connection closed, in the order they closed.
