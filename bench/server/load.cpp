@@ -3,6 +3,8 @@
 // requests per second with their p50 and p99 latency. With --key-value it sends inline
 // PING to a key-value server instead, the same way, so both are measured by one generator.
 // --threads spreads the players over several threads, so the generator is not the limit.
+// --source binds every connection to one local address (127.0.0.2, say), so several
+// generators against one host are not limited by one address's ports.
 // --idle keeps the signed-in players connected and beating only, for the memory they take.
 // With --hunt each starts idle hunting instead (all in one instant, or at random within
 // --spread seconds) and the tool prints how steadily the action lines came (their
@@ -28,6 +30,7 @@ namespace {
 
 struct Options {
     std::string host = "127.0.0.1";
+    std::string source;  ///< empty: the system picks the local address
     int port = 10005;
     int connections = 100;
     int seconds = 10;
@@ -80,6 +83,8 @@ bool parse(int argc, char** argv, Options& options) {
         int number = 0;
         if (option == "--host") {
             options.host = value;
+        } else if (option == "--source") {
+            options.source = value;
         } else if (!pq::net::parse_int(value, number) || number < (option == "--spread" ? 0 : 1)) {
             return false;
         } else if (option == "--port" && number <= 65535) {
@@ -116,8 +121,9 @@ std::string run_prefix() {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T]\n"
-                     "                      [--key-value] [--idle] [--hunt] [--warmup S] [--spread S] [--server-pid PID]\n";
+        std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--source ADDRESS] [--connections N]\n"
+                     "                      [--seconds S] [--threads T] [--key-value] [--idle] [--hunt] [--warmup S]\n"
+                     "                      [--spread S] [--server-pid PID]\n";
         return 2;
     }
 
@@ -130,6 +136,7 @@ int main(int argc, char** argv) {
         asio::io_context io;
         asio::ip::tcp::resolver resolver(io);
         shared.server = *resolver.resolve(options.host, std::to_string(options.port)).begin();
+        if (!options.source.empty()) shared.source = asio::ip::make_address(options.source);
     } catch (const std::exception& error) {
         std::cerr << "panelquest-load: " << error.what() << '\n';
         return 1;

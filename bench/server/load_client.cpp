@@ -11,6 +11,13 @@ LoadClient::LoadClient(asio::io_context& io, Run& run, std::string account, std:
 
 void LoadClient::start() {
     started_ = std::chrono::steady_clock::now();
+    if (run_.source) {
+        // Many connections to one port need more source addresses than one has ports.
+        std::error_code error;
+        socket_.open(run_.server.protocol(), error);
+        if (!error) socket_.bind({*run_.source, 0}, error);
+        if (error) return fail("bind: " + error.message());
+    }
     socket_.async_connect(run_.server, [self = shared_from_this()](const std::error_code& error) {
         if (error) return self->fail("connect: " + error.message());
         if (self->run_.target == Target::key_value) return self->signed_in_(true);

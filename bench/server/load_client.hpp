@@ -21,6 +21,7 @@ enum class Target {
 /// What every scripted player of a run shares.
 struct Run {
     asio::ip::tcp::endpoint server;
+    std::optional<asio::ip::address> source;  ///< the local address every connection binds to
     Target target = Target::panelquest;
     bool idle = false;  ///< signed-in players only beat, until the deadline
     std::string password = "load-password";
