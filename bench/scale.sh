@@ -7,9 +7,11 @@
 #     through PQ_SCALE_HUNTERS (500 1000 2500 5000 10000 per process) until the worst
 #     process's pace jitter p99 passes PQ_SCALE_P99_MS (50); prints each step, with every
 #     process's CPU share and resident memory, and the most hunters carried within it;
+#   - chat fan-out: PQ_SCALE_CHAT_LISTENERS (1000) players on each process, five of those
+#     on the first saying a line every 3 s; how long each line takes from its speaker to
+#     every listener, on its own process and through the others (p50 and p99);
 #   - durable trades: market_bench's fifty clients listing and buying, spread over N
 #     servers on the same database, for PQ_SCALE_TRADE_SECONDS (10).
-# Chat fan-out latency is not measured here yet.
 #
 #   bench/scale.sh
 #   PQ_SCALE_PROCESSES="1 2" PQ_SCALE_HUNTERS="1000 2000" bench/scale.sh
@@ -27,6 +29,7 @@ p99_limit=${PQ_SCALE_P99_MS:-50}
 seconds=${PQ_SCALE_SECONDS:-20}
 warmup=${PQ_SCALE_WARMUP:-10}
 trade_seconds=${PQ_SCALE_TRADE_SECONDS:-10}
+chat_listeners=${PQ_SCALE_CHAT_LISTENERS:-1000}
 jobs=${PQ_JOBS:-4}
 export LC_ALL=C
 
@@ -107,10 +110,29 @@ for n in "${processes[@]}"; do
     if ((failed)) || awk -v w="$worst" -v l="$p99_limit" 'BEGIN { exit !(w > l) }'; then break; fi
     carried=$((n * per_process))
   done
+  # Chat: the speakers are players of the first process.
+  outs=()
+  for i in $(seq "$n"); do
+    "$load" --port "${ports[i - 1]}" --source "127.0.0.$((10 + i))" --connections "$chat_listeners" \
+      --seconds "$seconds" --warmup 3 --threads 2 --chat --speakers $((i == 1 ? 5 : 0)) --server-pid "${pids[i - 1]}" \
+      >"$work/chat-$n-$i.out" 2>>"$work/load.err" &
+    outs+=($!)
+  done
+  for pid in "${outs[@]}"; do wait "$pid" || true; done
+  chat_line=""
+  chat_worst=0
+  for i in $(seq "$n"); do
+    c50=$(sed -n 's/^chat:.* p50 \([0-9.]*\) ms,.*/\1/p' "$work/chat-$n-$i.out")
+    c99=$(sed -n 's/^chat:.* p99 \([0-9.]*\) ms.*/\1/p' "$work/chat-$n-$i.out")
+    chat_line+=$(printf ' [process %d: p50 %s ms, p99 %s ms]' "$i" "${c50:-?}" "${c99:-?}")
+    chat_worst=$(awk -v a="$chat_worst" -v b="${c99:-0}" 'BEGIN { print (b > a) ? b : a }')
+  done
+  printf '  %d process(es), chat to %d listeners each:%s\n' "$n" "$chat_listeners" "$chat_line"
   stop_servers
   trades=$("$market" --seconds "$trade_seconds" --db "$base_url" --servers "$n" 2>>"$work/market.err" |
     sed -n 's/.* \([0-9]*\) purchases\/s, \([0-9]*\) operations\/s.*/\2/p')
-  summary+=("$(printf '  %d process(es): %6d hunters at p99 <= %s ms; durable market operations %s/s' "$n" "$carried" "$p99_limit" "${trades:-?}")")
+  summary+=("$(printf '  %d process(es): %6d hunters at p99 <= %s ms; chat fan-out p99 %s ms; durable market operations %s/s' \
+    "$n" "$carried" "$p99_limit" "$chat_worst" "${trades:-?}")")
 done
 echo "summary:"
 printf '%s\n' "${summary[@]}"

@@ -9,7 +9,10 @@
 // With --hunt each starts idle hunting instead (all in one instant, or at random within
 // --spread seconds) and the tool prints how steadily the action lines came (their
 // distance from one pace step after the line before); with --server-pid it also prints
-// the server's CPU share and resident memory over the measured phase.
+// the server's CPU share and resident memory over the measured phase. With --chat the
+// first --speakers K players (1) each say a line every 3 s and every player times the chat
+// lines it hears from their send (several generators on one machine share the clock, so
+// a speaker's line heard through another server of the world is timed too).
 #include <unistd.h>
 
 #include <asio.hpp>
@@ -37,6 +40,8 @@ struct Options {
     int threads = 1;
     bool idle = false;
     bool hunt = false;
+    bool chat = false;
+    int speakers = 1;    ///< in a chat run, how many of the players speak
     int server_pid = 0;  ///< when given, its CPU share and memory are read from /proc
     int warmup = 10;     ///< seconds of hunting before the pacing is measured
     int spread = 0;      ///< hunters press start at random within this many seconds
@@ -78,6 +83,10 @@ bool parse(int argc, char** argv, Options& options) {
             options.hunt = true;
             continue;
         }
+        if (option == "--chat") {
+            options.chat = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string_view value = argv[++i];
         int number = 0;
@@ -85,8 +94,10 @@ bool parse(int argc, char** argv, Options& options) {
             options.host = value;
         } else if (option == "--source") {
             options.source = value;
-        } else if (!pq::net::parse_int(value, number) || number < (option == "--spread" ? 0 : 1)) {
+        } else if (!pq::net::parse_int(value, number) || number < (option == "--spread" || option == "--speakers" ? 0 : 1)) {
             return false;
+        } else if (option == "--speakers") {
+            options.speakers = number;
         } else if (option == "--port" && number <= 65535) {
             options.port = number;
         } else if (option == "--connections") {
@@ -123,7 +134,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         std::cerr << "usage: panelquest-load [--host ADDRESS] [--port PORT] [--source ADDRESS] [--connections N]\n"
                      "                      [--seconds S] [--threads T] [--key-value] [--idle] [--hunt] [--warmup S]\n"
-                     "                      [--spread S] [--server-pid PID]\n";
+                     "                      [--spread S] [--chat] [--speakers K] [--server-pid PID]\n";
         return 2;
     }
 
@@ -131,6 +142,7 @@ int main(int argc, char** argv) {
     shared.target = options.target;
     shared.idle = options.idle;
     shared.hunt = options.hunt;
+    shared.chat = options.chat;
     double cpu_at_start = 0;
     try {
         asio::io_context io;
@@ -186,6 +198,7 @@ int main(int argc, char** argv) {
                 signed_in += ok ? 1 : 0;
                 if (--waiting == 0) start_phase();
             }));
+        if (options.chat && i < options.speakers) worker.clients.back()->make_speaker();
     }
     std::vector<std::thread> threads;
     for (auto& worker : workers) {
@@ -203,6 +216,7 @@ int main(int argc, char** argv) {
         run.sign_in.merge(worker->run.sign_in);
         run.requests.merge(worker->run.requests);
         run.jitter.merge(worker->run.jitter);
+        run.chat_latency.merge(worker->run.chat_latency);
         run.battles += worker->run.battles;
         run.actions += worker->run.actions;
         run.heartbeats += worker->run.heartbeats;
@@ -220,6 +234,11 @@ int main(int argc, char** argv) {
                     "p99 %.1f ms\n",
                     run.battles, run.actions, options.seconds, options.warmup, run.jitter.percentile_ms(0.50),
                     run.jitter.percentile_ms(0.99));
+    }
+    if (options.chat) {
+        std::printf("chat: %zu lines heard after %d s; fan-out latency p50 %.2f ms, p99 %.2f ms\n",
+                    run.chat_latency.count(), options.warmup, run.chat_latency.percentile_ms(0.50),
+                    run.chat_latency.percentile_ms(0.99));
     }
     if (options.server_pid > 0) {
         std::printf("server: %.0f%% of one core over the measured phase, resident memory %.0f MiB\n",
