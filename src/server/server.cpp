@@ -311,8 +311,12 @@ struct Server::Impl {
     }
 
     /// Every server of the world removes the rows of pairs left longer ago than the keep,
-    /// its own and those of a server that has stopped.
+    /// its own and those of a server that has stopped; once a minute at most, as a
+    /// late row is harmless (it is checked against the keep when it is read).
     void forget_shared_pairs() {
+        const auto now = std::chrono::steady_clock::now();
+        if (shared_pairs_forgotten && now - *shared_pairs_forgotten < std::chrono::minutes(1)) return;
+        shared_pairs_forgotten = now;
         try {
             services.session_pairs.expire(services.unix_time() - settings.session_pair_keep_ms / 1000);
         } catch (const DatabaseError& error) {
@@ -388,6 +392,7 @@ struct Server::Impl {
     asio::steady_timer release_timer;  ///< returns freed memory once closes have stopped
     asio::steady_timer pair_timer;     ///< forgets the pairs of players gone long enough
     bool pair_timer_armed = false;
+    std::optional<std::chrono::steady_clock::time_point> shared_pairs_forgotten;  ///< the last sweep of the table
     std::optional<asio::signal_set> signals;
     std::optional<Relay> relay;  ///< only on a shared (PostgreSQL) database
     std::optional<StatusPort> status;  ///< only when the setting asks for one
