@@ -69,6 +69,17 @@ void refuse_sign_in(Context& context, const std::string& name) {
     context.send(notice(wrong_credentials));
 }
 
+/// On a world of several servers, the player's pair is written for the others. A write
+/// that fails costs only a reconnect elsewhere its pair, not the sign-in.
+void share_pair(Services& services, PlayerId player) {
+    if (!services.db.is_postgres()) return;
+    try {
+        services.session_pairs.held(player, digest_text(*services.sign_ins.digest(player)));
+    } catch (const DatabaseError& error) {
+        services.log.note(std::string("could not share a session pair: ") + error.what());
+    }
+}
+
 /// On a world of several servers, a reconnect that lands on another server than the
 /// one holding the player's pair takes that pair over, while it is still held or within
 /// `session_pair_keep_ms` of its connection closing; the other server lets go.
@@ -83,7 +94,7 @@ bool take_shared_pair(Context& context, PlayerId player) {
         return false;
     }
     services.sign_ins.adopt(player, context.connection(), *digest);
-    services.session_pairs.held(player, held->digest);
+    share_pair(services, player);
     return true;
 }
 
@@ -104,7 +115,7 @@ void complete_sign_in(Context& context, PlayerId player, bool keep_pair) {
         return;
     }
     const SessionPair pair = services.sign_ins.sign_in(player, context.connection());
-    if (services.db.is_postgres()) services.session_pairs.held(player, digest_text(*services.sign_ins.digest(player)));
+    share_pair(services, player);
     context.send(Reply("login").field(pair.sjs).field(pair.szzz).field(account->display_name));
     context.send(Reply("level").field(account->level));
     services.on_sign_in.run(context, player);
