@@ -15,7 +15,9 @@
 #
 # Then PQ_IDLE_CONNECTIONS (10000) signed-in players stay connected, beating every 3 s,
 # for PQ_IDLE_SECONDS (15): the server's resident memory while they are there and once
-# they have gone, and the latency of one more player's get_ggt among them (the probe).
+# they have gone and their session pairs have expired (the server keeps a pair for a
+# reconnect PQ_PAIR_KEEP_MS, 2000 here), and the latency of one more player's get_ggt
+# among them (the probe).
 #
 # Last, PQ_HUNT_CONNECTIONS (10000) players hunt at once for PQ_HUNT_SECONDS (40), the
 # first PQ_HUNT_WARMUP (10) not counted: the server's CPU share and resident memory, and
@@ -41,6 +43,7 @@ hunt_connections=${PQ_HUNT_CONNECTIONS:-10000}
 hunt_seconds=${PQ_HUNT_SECONDS:-40}
 hunt_warmup=${PQ_HUNT_WARMUP:-10}
 event_loops=${PQ_EVENT_LOOPS:-4}
+pair_keep_ms=${PQ_PAIR_KEEP_MS:-2000}
 jobs=${PQ_JOBS:-4}
 export LC_ALL=C
 
@@ -64,7 +67,7 @@ cleanup() {
 trap cleanup EXIT
 
 # --- both servers, each on a port the system chose -------------------------------------
-settings='"event_loops": '"$event_loops"', "argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000, "registrations_per_address": 1000000'
+settings='"event_loops": '"$event_loops"', "argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000, "registrations_per_address": 1000000, "session_pair_keep_ms": '"$pair_keep_ms"
 [[ -n "${PQ_SERVER_SETTINGS:-}" ]] && settings+=", $PQ_SERVER_SETTINGS"
 echo "{$settings}" >"$work/server.json"
 "$server" --host 127.0.0.1 --port 0 --db "$db_dir/server.sqlite3" --config "$work/server.json" 2>"$work/server.log" &
@@ -135,7 +138,8 @@ sleep 2
 idle_rss=$(rss_mib)
 read -r _ _ probe_p99 _ < <(seconds=5 measure "$ours" "$server_pid" 1)
 wait "$idle_pid" || { echo "the idle players failed:" >&2; tail -5 "$work/load.err" >&2; exit 1; }
-sleep 3  # the server gives memory back a second after the last close
+# The pairs expire, then the server gives memory back a second after.
+sleep $((pair_keep_ms / 1000 + 3))
 after_rss=$(rss_mib)
 awk -v n="$idle_connections" -v b="$before_rss" -v i="$idle_rss" -v a="$after_rss" 'BEGIN {
   printf "  %d idle signed-in players: server resident memory %d MiB (%.1f KiB each over the %d MiB before), %d MiB once they have gone\n", n, i, (i - b) * 1024 / n, b, a

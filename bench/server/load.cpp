@@ -3,11 +3,16 @@
 // requests per second with their p50 and p99 latency. With --key-value it sends inline
 // PING to a key-value server instead, the same way, so both are measured by one generator.
 // --threads spreads the players over several threads, so the generator is not the limit.
+// --source binds every connection to one local address (127.0.0.2, say), so several
+// generators against one host are not limited by one address's ports.
 // --idle keeps the signed-in players connected and beating only, for the memory they take.
 // With --hunt each starts idle hunting instead (all in one instant, or at random within
 // --spread seconds) and the tool prints how steadily the action lines came (their
 // distance from one pace step after the line before); with --server-pid it also prints
-// the server's CPU share and resident memory over the measured phase.
+// the server's CPU share and resident memory over the measured phase. With --chat the
+// first --speakers K players (1) each say a line every 3 s and every player times the chat
+// lines it hears from their send (several generators on one machine share the clock, so
+// a speaker's line heard through another server of the world is timed too).
 #include <unistd.h>
 
 #include <asio.hpp>
@@ -28,12 +33,15 @@ namespace {
 
 struct Options {
     std::string host = "127.0.0.1";
+    std::string source;  ///< empty: the system picks the local address
     int port = 10005;
     int connections = 100;
     int seconds = 10;
     int threads = 1;
     bool idle = false;
     bool hunt = false;
+    bool chat = false;
+    int speakers = 1;    ///< in a chat run, how many of the players speak
     int server_pid = 0;  ///< when given, its CPU share and memory are read from /proc
     int warmup = 10;     ///< seconds of hunting before the pacing is measured
     int spread = 0;      ///< hunters press start at random within this many seconds
@@ -42,10 +50,12 @@ struct Options {
 };
 
 constexpr const char* usage =
-    "usage: panelquest-load [--host ADDRESS] [--port PORT] [--connections N] [--seconds S] [--threads T]\n"
-    "                      [--key-value] [--idle] [--hunt] [--warmup S] [--spread S] [--server-pid PID]\n"
+    "usage: panelquest-load [--host ADDRESS] [--port PORT] [--source ADDRESS] [--connections N]\n"
+    "                      [--seconds S] [--threads T] [--key-value] [--idle] [--hunt] [--warmup S]\n"
+    "                      [--spread S] [--chat] [--speakers K] [--server-pid PID]\n"
     "  --host ADDRESS     the server's address (default 127.0.0.1)\n"
     "  --port PORT        its port (default 10005)\n"
+    "  --source ADDRESS   bind every connection to this local address (127.0.0.2, say)\n"
     "  --connections N    players, each with an account of its own (default 100)\n"
     "  --seconds S        how long to measure (default 10)\n"
     "  --threads T        threads driving the players (default 1)\n"
@@ -54,6 +64,8 @@ constexpr const char* usage =
     "  --hunt             every player hunts; prints how steadily the battle lines came\n"
     "  --warmup S         seconds of hunting before the measuring starts (default 10)\n"
     "  --spread S         hunters press start at random within S seconds (default 0)\n"
+    "  --chat             the first K players say a line every 3 s; every player times its arrival\n"
+    "  --speakers K       how many players speak with --chat (default 1)\n"
     "  --server-pid PID   also print that server's CPU share and resident memory\n"
     "  --help             this text\n";
 
@@ -96,13 +108,21 @@ bool parse(int argc, char** argv, Options& options) {
             options.help = true;
             return true;
         }
+        if (option == "--chat") {
+            options.chat = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string_view value = argv[++i];
         int number = 0;
         if (option == "--host") {
             options.host = value;
-        } else if (!pq::net::parse_int(value, number) || number < (option == "--spread" ? 0 : 1)) {
+        } else if (option == "--source") {
+            options.source = value;
+        } else if (!pq::net::parse_int(value, number) || number < (option == "--spread" || option == "--speakers" ? 0 : 1)) {
             return false;
+        } else if (option == "--speakers") {
+            options.speakers = number;
         } else if (option == "--port" && number <= 65535) {
             options.port = number;
         } else if (option == "--connections") {
@@ -149,11 +169,13 @@ int main(int argc, char** argv) {
     shared.target = options.target;
     shared.idle = options.idle;
     shared.hunt = options.hunt;
+    shared.chat = options.chat;
     double cpu_at_start = 0;
     try {
         asio::io_context io;
         asio::ip::tcp::resolver resolver(io);
         shared.server = *resolver.resolve(options.host, std::to_string(options.port)).begin();
+        if (!options.source.empty()) shared.source = asio::ip::make_address(options.source);
     } catch (const std::exception& error) {
         std::cerr << "panelquest-load: " << error.what() << '\n';
         return 1;
@@ -203,6 +225,7 @@ int main(int argc, char** argv) {
                 signed_in += ok ? 1 : 0;
                 if (--waiting == 0) start_phase();
             }));
+        if (options.chat && i < options.speakers) worker.clients.back()->make_speaker();
     }
     std::vector<std::thread> threads;
     for (auto& worker : workers) {
@@ -220,6 +243,7 @@ int main(int argc, char** argv) {
         run.sign_in.merge(worker->run.sign_in);
         run.requests.merge(worker->run.requests);
         run.jitter.merge(worker->run.jitter);
+        run.chat_latency.merge(worker->run.chat_latency);
         run.battles += worker->run.battles;
         run.actions += worker->run.actions;
         run.heartbeats += worker->run.heartbeats;
@@ -237,6 +261,11 @@ int main(int argc, char** argv) {
                     "p99 %.1f ms\n",
                     run.battles, run.actions, options.seconds, options.warmup, run.jitter.percentile_ms(0.50),
                     run.jitter.percentile_ms(0.99));
+    }
+    if (options.chat) {
+        std::printf("chat: %zu lines heard after %d s; fan-out latency p50 %.2f ms, p99 %.2f ms\n",
+                    run.chat_latency.count(), options.warmup, run.chat_latency.percentile_ms(0.50),
+                    run.chat_latency.percentile_ms(0.99));
     }
     if (options.server_pid > 0) {
         std::printf("server: %.0f%% of one core over the measured phase, resident memory %.0f MiB\n",

@@ -1,5 +1,6 @@
 #include "load_client.hpp"
 
+#include <charconv>
 #include <iostream>
 
 #include "net/wire.hpp"
@@ -7,12 +8,22 @@
 namespace pq::load {
 
 LoadClient::LoadClient(asio::io_context& io, Run& run, std::string account, std::function<void(bool)> signed_in)
-    : socket_(io), heartbeat_(io), hunt_start_(io), run_(run), account_(std::move(account)), signed_in_(std::move(signed_in)) {}
+    : socket_(io), heartbeat_(io), hunt_start_(io), speak_(io), run_(run), account_(std::move(account)), signed_in_(std::move(signed_in)) {}
 
 void LoadClient::start() {
     started_ = std::chrono::steady_clock::now();
+    if (run_.source) {
+        // Many connections to one port need more source addresses than one has ports.
+        std::error_code error;
+        socket_.open(run_.server.protocol(), error);
+        if (!error) socket_.bind({*run_.source, 0}, error);
+        if (error) return fail("bind: " + error.message());
+    }
     socket_.async_connect(run_.server, [self = shared_from_this()](const std::error_code& error) {
         if (error) return self->fail("connect: " + error.message());
+        // A chat line right after a heartbeat must not wait for the heartbeat's ack.
+        std::error_code ignored;
+        self->socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
         if (self->run_.target == Target::key_value) return self->signed_in_(true);
         const std::string credentials = self->account_ + "|" + self->run_.password + "|" + std::string(net::client_version);
         self->send("zhuce|" + credentials);
@@ -35,6 +46,19 @@ void LoadClient::go(std::chrono::milliseconds hunt_after) {
     if (failed_) return;
     if (run_.target == Target::panelquest) beat();
     if (run_.idle) return;
+    if (run_.chat) {
+        if (speaker_) speak_next();
+        // A listener may hear nothing more: the deadline closes it all the same.
+        hunt_start_.expires_at(run_.deadline);
+        hunt_start_.async_wait([self = shared_from_this()](const std::error_code& error) {
+            if (error) return;
+            self->heartbeat_.cancel();
+            self->speak_.cancel();
+            std::error_code ignored;
+            self->socket_.close(ignored);
+        });
+        return watch_chat();
+    }
     if (!run_.hunt) return request_once();
     hunt_start_.expires_after(hunt_after);
     hunt_start_.async_wait([self = shared_from_this()](const std::error_code& error) {
@@ -81,6 +105,46 @@ void LoadClient::watch_battles() {
             self->last_battle_line_.reset();
         }
         self->watch_battles();
+    });
+}
+
+// A chat line's text is the speaker's steady clock, which every process of the machine
+// shares, in microseconds: each listener's delay is its own clock less that.
+std::int64_t steady_micros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void LoadClient::speak_next() {
+    // The chat limit lets a player say four lines in ten seconds.
+    speak_.expires_after(std::chrono::seconds(3));
+    speak_.async_wait([self = shared_from_this()](const std::error_code& error) {
+        if (error || self->failed_ || !self->socket_.is_open()) return;
+        if (std::chrono::steady_clock::now() >= self->run_.deadline) return;
+        self->send("fasonglt|t" + std::to_string(steady_micros()) + "|" + self->sjs_ + "|" + self->szzz_);
+        self->speak_next();
+    });
+}
+
+void LoadClient::watch_chat() {
+    if (std::chrono::steady_clock::now() >= run_.deadline) {
+        heartbeat_.cancel();
+        speak_.cancel();
+        std::error_code ignored;
+        socket_.close(ignored);
+        return;
+    }
+    await("chat", [self = shared_from_this()](const std::string& reply) {
+        if (!self->socket_.is_open()) return;
+        const auto now = std::chrono::steady_clock::now();
+        const auto parts = net::split_copy(reply, net::field_separator);
+        std::int64_t sent = 0;
+        const bool timed = parts.size() > 3 && parts[3].size() > 1 && parts[3][0] == 't' &&
+                           std::from_chars(parts[3].data() + 1, parts[3].data() + parts[3].size(), sent).ec == std::errc{};
+        if (timed && now >= self->run_.measure_from && now < self->run_.deadline) {
+            self->run_.chat_latency.add(std::chrono::microseconds(steady_micros() - sent));
+        }
+        self->watch_chat();
     });
 }
 
@@ -138,6 +202,7 @@ void LoadClient::await(std::string type, std::function<void(const std::string&)>
         socket_, asio::dynamic_buffer(received_), std::string(terminator()),
         [self = shared_from_this(), type = std::move(type), then = std::move(then)](const std::error_code& error,
                                                                                      std::size_t length) mutable {
+            if (error == asio::error::operation_aborted && !self->socket_.is_open()) return;  // closed at the deadline
             if (error) return self->fail("read: " + error.message());
             std::string reply = self->received_.substr(0, length - self->terminator().size());
             self->received_.erase(0, length);
@@ -157,6 +222,7 @@ void LoadClient::fail(const std::string& what) {
     std::cerr << "panelquest-load: " << account_ << ": " << what << '\n';
     heartbeat_.cancel();
     hunt_start_.cancel();
+    speak_.cancel();
     std::error_code ignored;
     socket_.close(ignored);
     if (sjs_.empty()) signed_in_(false);

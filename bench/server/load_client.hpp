@@ -21,6 +21,7 @@ enum class Target {
 /// What every scripted player of a run shares.
 struct Run {
     asio::ip::tcp::endpoint server;
+    std::optional<asio::ip::address> source;  ///< the local address every connection binds to
     Target target = Target::panelquest;
     bool idle = false;  ///< signed-in players only beat, until the deadline
     std::string password = "load-password";
@@ -33,6 +34,8 @@ struct Run {
     std::chrono::milliseconds action_step{600};  ///< the server's pace between action lines
     Latencies jitter;    ///< how far each action line came from one step after the line before
     std::chrono::steady_clock::time_point measure_from;  ///< jitter before this (everybody's first battles) is not counted
+    bool chat = false;   ///< listen for chat lines (and speak, for the speakers) instead
+    Latencies chat_latency;  ///< a chat line from its speaker's send to each listener
     std::size_t battles = 0;
     std::size_t actions = 0;
     std::size_t heartbeats = 0;
@@ -42,7 +45,8 @@ struct Run {
 /// One scripted player: connects, registers, signs in, then, once `go()` is called,
 /// sends the light request (`get_ggt`) again as soon as each is answered, or (hunting)
 /// sends `bat_start` and times the battle lines as they come, with a heartbeat every few
-/// seconds, until the run's deadline. Idle, it only beats. Against a key-value server it
+/// seconds, until the run's deadline. Idle, it only beats. In a chat run it reads the
+/// chat lines, a speaker saying one every few seconds, and times each from its send. Against a key-value server it
 /// only connects, and sends `PING` the same way, without heartbeats.
 class LoadClient : public std::enable_shared_from_this<LoadClient> {
 public:
@@ -52,6 +56,8 @@ public:
     /// The measured phase: a hunter presses start after `hunt_after` (players do not all
     /// begin in the same instant), reading its replies meanwhile.
     void go(std::chrono::milliseconds hunt_after = std::chrono::milliseconds(0));
+    /// In a chat run, this player also says a line every few seconds.
+    void make_speaker() { speaker_ = true; }
 
 private:
     void send(std::string line);
@@ -64,12 +70,15 @@ private:
     std::string_view terminator() const;
     void request_once();
     void watch_battles();
+    void watch_chat();
+    void speak_next();
     void beat();
     void fail(const std::string& what);
 
     asio::ip::tcp::socket socket_;
     asio::steady_timer heartbeat_;
     asio::steady_timer hunt_start_;
+    asio::steady_timer speak_;
     Run& run_;
     std::string account_;
     std::function<void(bool)> signed_in_;
@@ -79,6 +88,7 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::optional<std::chrono::steady_clock::time_point> last_battle_line_;  ///< ss_a or bat_s
     bool failed_ = false;
+    bool speaker_ = false;
 };
 
 }  // namespace pq::load

@@ -62,6 +62,7 @@ struct Server::Impl {
           scheduler_timer(io),
           release_timer(io),
           roll_calls(io, roll_call_wait),
+          pair_timer(io),
           host{services, dispatcher, hashing, io.get_executor(), [this](ConnectionId id) { forget(id); }} {
         // One loop carries the connections and runs the game; with more, the game's loop
         // runs requests and timers only and the others read and write.
@@ -361,12 +362,60 @@ struct Server::Impl {
         const auto found = sessions.find(id);
         if (found == sessions.end()) return;
         // The player is gone only when no other connection has taken their sign-in.
-        if (const auto player = found->second.session->player(); player && services.sign_ins.connection_of(*player) == id)
+        if (const auto player = found->second.session->player(); player && services.sign_ins.connection_of(*player) == id) {
             services.on_sign_out.run(*player);
+            pair_left(*player, id);
+        }
         const auto counted = per_address.find(found->second.address);
         if (counted != per_address.end() && --counted->second == 0) per_address.erase(counted);
         sessions.erase(found);
         release_memory_soon();
+    }
+
+    /// The connection holding the player's pair has closed: the pair is kept for a
+    /// reconnect, here and, on a shared database, for the other servers of the world.
+    void pair_left(PlayerId player, ConnectionId id) {
+        const auto digest = services.sign_ins.digest(player);
+        services.sign_ins.left(player, id, std::chrono::steady_clock::now());
+        expire_pairs_soon();
+        if (!digest || !services.db.is_postgres()) return;
+        try {
+            services.session_pairs.left(player, digest_text(*digest), services.unix_time());
+        } catch (const DatabaseError& error) {
+            // The row stays marked held: a reconnect elsewhere may still take it.
+            log.note(std::string("could not mark a session pair left: ") + error.what());
+        }
+    }
+
+    /// Forgets the pairs of players gone for `session_pair_keep_ms`, as they fall due.
+    void expire_pairs_soon() {
+        if (stopping || pair_timer_armed) return;
+        const auto due = services.sign_ins.next_expiry();
+        if (!due) return;
+        pair_timer_armed = true;
+        pair_timer.expires_at(*due);
+        pair_timer.async_wait([this](const std::error_code& error) {
+            pair_timer_armed = false;
+            if (error) return;
+            services.sign_ins.expire(std::chrono::steady_clock::now());
+            if (services.db.is_postgres()) forget_shared_pairs();
+            release_memory_soon();
+            expire_pairs_soon();
+        });
+    }
+
+    /// Every server of the world removes the rows of pairs left longer ago than the keep,
+    /// its own and those of a server that has stopped; once a minute at most, as a
+    /// late row is harmless (it is checked against the keep when it is read).
+    void forget_shared_pairs() {
+        const auto now = std::chrono::steady_clock::now();
+        if (shared_pairs_forgotten && now - *shared_pairs_forgotten < std::chrono::minutes(1)) return;
+        shared_pairs_forgotten = now;
+        try {
+            services.session_pairs.expire(services.unix_time() - settings.session_pair_keep_ms / 1000);
+        } catch (const DatabaseError& error) {
+            log.note(std::string("could not remove expired session pairs: ") + error.what());
+        }
     }
 
     /// Waits for the closes to stop, then returns what the closed sessions freed.
@@ -404,6 +453,7 @@ struct Server::Impl {
         retry_timer.cancel();
         scheduler_timer.cancel();
         release_timer.cancel();
+        pair_timer.cancel();
         if (signals) signals->cancel(ignored);
         if (relay) relay->close();
         // Idle wins waiting for their group are paid and told before the goodbye.
@@ -435,6 +485,9 @@ struct Server::Impl {
     asio::steady_timer retry_timer;
     asio::steady_timer scheduler_timer;
     asio::steady_timer release_timer;  ///< returns freed memory once closes have stopped
+    asio::steady_timer pair_timer;     ///< forgets the pairs of players gone long enough
+    bool pair_timer_armed = false;
+    std::optional<std::chrono::steady_clock::time_point> shared_pairs_forgotten;  ///< the last sweep of the table
     std::optional<asio::signal_set> signals;
     std::optional<Relay> relay;  ///< only on a shared (PostgreSQL) database
     std::optional<StatusPort> status;  ///< only when the setting asks for one

@@ -37,6 +37,7 @@
 #include "server/storage/ranking_store.hpp"
 #include "server/storage/relic_store.hpp"
 #include "server/storage/reward_store.hpp"
+#include "server/storage/session_pair_store.hpp"
 #include "server/storage/skin_store.hpp"
 #include "server/storage/wallet_store.hpp"
 
@@ -100,6 +101,8 @@ public:
     AccountStore accounts;
     WalletStore wallets;
     RewardStore rewards;
+    /// Read and written only on a shared (PostgreSQL) database: see `sign_ins`.
+    SessionPairStore session_pairs;
     ProgressStore progress;
     HeroStore heroes;
     EquipmentStore equipment;

@@ -104,6 +104,7 @@ const std::map<std::string, Setter, std::less<>>& setters() {
                                                                  std::numeric_limits<long long>::max()))},
         {"hash_threads", integer(&ServerSettings::hash_threads, 0, 256)},
         {"session_token_bytes", integer(&ServerSettings::session_token_bytes, 16, 64)},
+        {"session_pair_keep_ms", integer(&ServerSettings::session_pair_keep_ms, 0, big)},
         {"starting_level", integer(&ServerSettings::starting_level, 1, big)},
         {"registrations_per_address", integer(&ServerSettings::registrations_per_address, 1, big)},
         {"registration_window_ms", integer(&ServerSettings::registration_window_ms, 1, big)},

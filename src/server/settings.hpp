@@ -59,6 +59,9 @@ struct ServerSettings {
     std::size_t argon2_memlimit;
     int hash_threads = 0;  ///< 0: one per core
     int session_token_bytes = 16;
+    /// How long a player's session pair outlives their last connection: a client that
+    /// reconnects within it keeps its pair; after it the pair is forgotten.
+    int session_pair_keep_ms = 10 * 60'000;
     int starting_level = 1;
     // Registration and sign-in deadline (docs/rules/accounts.md): registrations one address
     // may start within the window, and how long a connection may stay without signing in.

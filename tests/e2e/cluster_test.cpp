@@ -1,7 +1,8 @@
 // Two server processes on one PostgreSQL database are one world: a client on each, a
 // chat line crosses, a ring sold from one to the other leaves the gold adding up, two
-// buyers on different processes racing for one offer leave one winner, and a process
-// killed outright loses no change it acknowledged.
+// buyers on different processes racing for one offer leave one winner, a process killed
+// outright loses no change it acknowledged, and its player reconnects through the other
+// with the pair they hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "server/line_client.hpp"
 #include "server/storage/database.hpp"
 #include "server/test_player.hpp"
 #include "support/test_database.hpp"
@@ -95,6 +97,15 @@ TEST(Cluster, TwoServerProcessesOnOneDatabaseAreOneWorld) {
     const auto renamed = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.starts_with("名"); });
     ASSERT_NE(renamed, rows.end()) << testing::PrintToString(rows);
     EXPECT_GE(std::stoi(renamed->substr(std::string("名").size())), acknowledged) << *renamed;
+
+    // The renamer's connection died with its process; reconnecting through the other
+    // process, their client keeps the pair it holds.
+    {
+        server::testing::LineClient line(one.port());
+        line.send("login2|己商人|pw|1.3");
+        line.send("get_ggt|" + renamer.sjs() + "|" + renamer.szzz());
+        EXPECT_EQ(line.next().value_or("(none)"), "get_ggt|10|-1");
+    }
 
     // The other process stops gently on SIGTERM: it tells its players and exits 0.
     EXPECT_EQ(one.stop(), 0);

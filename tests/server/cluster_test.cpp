@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "http_get.hpp"
+#include "line_client.hpp"
 #include "server/storage/database.hpp"
+#include "server/storage/session_pair_store.hpp"
 #include "support/running_server.hpp"
 #include "support/test_database.hpp"
 #include "test_player.hpp"
@@ -79,6 +81,42 @@ TEST_F(ClusterTest, ASignInWhileTheRelaysAreAwayStillSignsOutTheOlderOnce) {
     EXPECT_EQ(answer, "xinxi|账号已在别处登录,请重新登录");
     EXPECT_EQ(second.ask("youjian_get|"), "youjian_get");
     EXPECT_EQ(relays.first_integer(), 2) << "both relays are back";
+}
+
+TEST_F(ClusterTest, AReconnectThroughTheOtherServerKeepsThePairUntilItExpires) {
+    constexpr std::int64_t start = 1'700'000'000;
+    server->set_time(start);
+    other->set_time(start);
+    std::string pair;
+    {
+        TestPlayer first(server->port(), "甲");
+        pair = first.sjs() + "|" + first.szzz();
+    }
+    // A client's first request after login2 carries the pair it holds; no new pair came.
+    const auto reconnect = [&](const RunningServer& to, std::string_view password = "pw") {
+        LineClient line(to.port());
+        line.send("login2|甲|" + std::string(password) + "|1.3");
+        line.send("get_ggt|" + pair);
+        return line.next().value_or("(none)");
+    };
+    EXPECT_EQ(reconnect(*other, "wrong"), "xinxi|账号或密码错误");
+    EXPECT_EQ(reconnect(*other), "get_ggt|10|-1");
+    // And back again, each server taking it over from the other.
+    EXPECT_EQ(reconnect(*server), "get_ggt|10|-1");
+
+    // Once the pair has been left longer than the keep, a reconnect anywhere gets a new one.
+    {
+        Database db(settings.db, {});
+        SessionPairStore pairs(db);
+        for (int attempt = 0; attempt < 100 && !pairs.find(1).value_or(SessionPairStore::Held{}).left_at; ++attempt) {
+            std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_TRUE(pairs.find(1).value_or(SessionPairStore::Held{}).left_at) << "the close was never marked";
+    }
+    const std::int64_t later = start + settings.session_pair_keep_ms / 1000 + 1;
+    server->set_time(later);
+    other->set_time(later);
+    EXPECT_TRUE(reconnect(*other).starts_with("login|"));
 }
 
 TEST_F(ClusterTest, ChatAndABroadcastReachThePlayersOfBothServers) {

@@ -248,6 +248,52 @@ TEST(Stores, WalletsRefuseANegativeBalanceAndDailyClaimsStartAfreshEachDay) {
     EXPECT_EQ(rewards.member_until(player), 500);
 }
 
+TEST(Stores, AHeldAllowanceIsReadOnceAndFollowsOnlyWhatCommits) {
+    TempFolder folder;
+    const std::string location = test_database(folder.path());
+    Database db(location, {});
+    for (const Schema* schema : {&AccountStore::schema(), &RewardStore::schema()}) db.migrate(*schema);
+    AccountStore accounts(db);
+    RewardStore rewards(db);
+    const PlayerId held = *accounts.create("held", "hash", "held", 1, 0);
+    const PlayerId other = *accounts.create("other", "hash", "other", 1, 0);
+    rewards.hold(held);
+    const auto views = [&](PlayerId player, std::int64_t day) { return rewards.allowance(player, day).ad_views_used; };
+
+    // A change read back inside its transaction and then rolled back is not kept.
+    {
+        Transaction transaction(db);
+        rewards.claim_bonus(held, 100, 1);
+        rewards.set_member_until(held, 900);
+        EXPECT_EQ(views(held, 100), 1);
+        EXPECT_EQ(rewards.allowance(held, 100).member_until, 900);
+    }
+    EXPECT_EQ(views(held, 100), 0);
+    EXPECT_FALSE(rewards.allowance(held, 100).member_until);
+
+    // A change that commits is seen, also when it was read before the write.
+    {
+        Transaction transaction(db);
+        EXPECT_EQ(views(held, 100), 0);
+        rewards.claim_bonus(held, 100, 1);
+        transaction.commit();
+    }
+    EXPECT_EQ(views(held, 100), 1);
+    EXPECT_EQ(views(held, 101), 0);  // the next game day starts afresh
+
+    // Held, the allowance comes from memory: a row written behind the store's back
+    // (which no server does) is not seen until the player is released.
+    {
+        Database outside(location, {});
+        RewardStore(outside).claim_bonus(held, 100, 5);
+        RewardStore(outside).claim_bonus(other, 100, 2);
+    }
+    EXPECT_EQ(views(held, 100), 1);
+    EXPECT_EQ(views(other, 100), 2);  // not held: read each time
+    rewards.release(held);
+    EXPECT_EQ(views(held, 100), 6);
+}
+
 TEST(Database, WritersThatReadThenWriteTakeTurnsSoOneOfTwoBuyersWins) {
     // Each buyer reads the stock, then takes it only if there is some: without the write
     // lock both could read 1 and both buy. Two connections, as two servers would hold.

@@ -218,14 +218,49 @@ TEST_F(LoopbackTest, Login2OnANewConnectionKeepsThePairTheClientHolds) {
     again.send(with_pair("get_ggt", pair));
     expect_reply(again, "get_ggt|10|-1");  // nothing came for login2 itself
 
-    // After a restart the server knows no pair: login2 hands out a new one.
+    // After a restart a server on its own file knows no pair: login2 hands out a new
+    // one. On a shared database the pair is the world's, and a restarted server keeps it.
     server.reset();
     start();
     LineClient restarted = client();
     restarted.send(with_pair("get_ggt", pair));
     expect_reply(restarted, "xinxi|请先登录");
     restarted.send("login2|abc|pw|1.3");
+    if (test_postgres()) {
+        restarted.send(with_pair("get_ggt", pair));
+        expect_reply(restarted, "get_ggt|10|-1");
+        return;
+    }
     const auto login = restarted.next();
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->starts_with("login|")) << *login;
+    EXPECT_EQ(login->find(pair.sjs), std::string::npos);
+}
+
+TEST_F(LoopbackTest, APairIsKeptForAReconnectOnlyUntilItExpires) {
+    server.reset();
+    settings.session_pair_keep_ms = 300;
+    start();
+    constexpr std::int64_t start_time = 1'700'000'000;
+    server->set_time(start_time);
+    Pair pair;
+    {
+        LineClient first = client();
+        register_account(first, "abc", "pw");
+        pair = sign_in(first, "abc", "pw");
+    }
+    {
+        LineClient soon = client();
+        soon.send("login2|abc|pw|1.3");
+        soon.send(with_pair("get_ggt", pair));
+        expect_reply(soon, "get_ggt|10|-1");
+    }
+    // Each close starts the keep afresh; once it has passed, login2 hands out a new pair.
+    std::this_thread::sleep_for(1s);
+    server->set_time(start_time + 1);  // a shared database counts the keep in Unix time
+    LineClient late = client();
+    late.send("login2|abc|pw|1.3");
+    const auto login = late.next();
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->starts_with("login|")) << *login;
     EXPECT_EQ(login->find(pair.sjs), std::string::npos);

@@ -138,5 +138,42 @@ TEST_F(RelayTest, ASignInMadeWhileTheRelayWasAwayWinsOnlyIfItIsTheNewer) {
     EXPECT_EQ(at_two, (std::vector<std::pair<PlayerId, std::string>>{{6, "signed in elsewhere"}}));
 }
 
+/// Ends the relay connection of this test's world that connected first (or last), as a
+/// database restart or a network fault would.
+void cut_relay(const std::string& url, bool newest) {
+    Database db(url, {});
+    Statement cut = db.prepare(std::string("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                           " WHERE application_name = 'panelquest relay ' || current_schema()"
+                                           " ORDER BY backend_start ") +
+                               (newest ? "DESC" : "ASC") + " LIMIT 1");
+    ASSERT_TRUE(cut.first_integer().has_value());
+}
+
+TEST_F(RelayTest, WhatIsSentWhileAConnectionIsDownArrivesOnceItIsBack) {
+    for (const bool receiver_down : {true, false}) {
+        SCOPED_TRACE(receiver_down ? "the receiver's connection down" : "the sender's connection down");
+        std::vector<std::pair<PlayerId, std::string>> at_one, at_two;
+        Relay one(io, url, 1 << 20, log, recording(at_one));
+        Relay two(io, url, 1 << 20, log, recording(at_two));
+        cut_relay(url, receiver_down);
+        if (!receiver_down) {
+            // The sender hears of the loss on its connection first. (Sending on it before
+            // that fails too, and waits the same way, but the client library leaks its
+            // error result then, which the leak checker would report.)
+            ASSERT_TRUE(run_until([&] { return log_text.str().find("relay lost") != std::string::npos; }));
+        }
+        const std::string long_text(20'000, 'x');
+        one.deliver(7, Reply("jb_b").field(5950));
+        one.deliver(8, Reply("youjian_get").field(long_text));
+        ASSERT_TRUE(run_until([&] { return at_two.size() >= 2; })) << log_text.str();
+        io.restart();
+        io.run_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(at_two, (std::vector<std::pair<PlayerId, std::string>>{{7, "jb_b|5950;"},
+                                                                       {8, "youjian_get|" + long_text + ";"}}));
+        EXPECT_TRUE(at_one.empty());
+        log_text.str("");
+    }
+}
+
 }  // namespace
 }  // namespace pq::server

@@ -128,7 +128,7 @@ TEST_F(Throttle, ARightPasswordTakesItsAttemptOutOfTheAddressBudget) {
 }
 
 TEST(SignIns, ANewSignInReplacesThePairAndMovingKeepsIt) {
-    SignIns sign_ins(16);
+    SignIns sign_ins(16, std::chrono::minutes(1));
     const SessionPair first = sign_ins.sign_in(7, 1);
     EXPECT_EQ(first.sjs.size(), 32u);
     EXPECT_EQ(sign_ins.check(7, 1, first.sjs, first.szzz), SignIns::Check::valid);
@@ -145,6 +145,38 @@ TEST(SignIns, ANewSignInReplacesThePairAndMovingKeepsIt) {
     EXPECT_NE(second.sjs, first.sjs);
     EXPECT_EQ(sign_ins.check(7, 3, first.sjs, first.szzz), SignIns::Check::wrong_pair);
     EXPECT_EQ(sign_ins.check(7, 3, second.sjs, second.szzz), SignIns::Check::valid);
+}
+
+TEST(SignIns, APairOutlivesItsConnectionForTheKeepAndNoLonger) {
+    using namespace std::chrono_literals;
+    const SignIns::Clock::time_point t0{};
+    SignIns sign_ins(16, 10s);
+    sign_ins.sign_in(1, 11);
+    const SessionPair kept = sign_ins.sign_in(2, 12);
+    sign_ins.sign_in(3, 13);
+    sign_ins.sign_in(4, 14);
+
+    sign_ins.left(1, 11, t0);
+    sign_ins.left(2, 12, t0 + 1s);
+    sign_ins.left(3, 99, t0);  // not the connection holding the pair: nothing kept for it
+    sign_ins.left(4, 14, t0 + 2s);
+    ASSERT_TRUE(sign_ins.move_to(2, 22));  // reconnected inside the keep
+    sign_ins.sign_in(4, 24);               // signed in afresh inside the keep
+    EXPECT_EQ(sign_ins.next_expiry(), t0 + 10s);
+
+    sign_ins.expire(t0 + 10s - 1ms);
+    EXPECT_EQ(sign_ins.size(), 4u);
+    sign_ins.expire(t0 + 20s);
+    EXPECT_FALSE(sign_ins.connection_of(1));  // gone and not back: forgotten
+    EXPECT_EQ(sign_ins.check(2, 22, kept.sjs, kept.szzz), SignIns::Check::valid);
+    EXPECT_EQ(sign_ins.connection_of(3), 13u);
+    EXPECT_EQ(sign_ins.connection_of(4), 24u);
+    EXPECT_FALSE(sign_ins.next_expiry());
+
+    // The pair moved on keeps its own departure.
+    sign_ins.left(2, 22, t0 + 30s);
+    sign_ins.expire(t0 + 40s);
+    EXPECT_FALSE(sign_ins.connection_of(2));
 }
 
 TEST(RewardRules, DaysTurnAtTheGameMidnightAndMembershipCountsStartedDays) {

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <asio.hpp>
+#include <charconv>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <pqxx/pqxx>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,9 @@ namespace {
 constexpr std::size_t notification_limit = 7900;
 /// A lost connection is tried again after this long.
 constexpr auto reconnect_delay = std::chrono::seconds(1);
+/// Messages sent while the connection is down wait for it, up to this many (the oldest
+/// go first past it).
+constexpr std::size_t outbox_limit = 100'000;
 
 std::string random_node() {
     unsigned char bytes[8];
@@ -50,12 +56,18 @@ Reply reply_of(std::string_view line) {
 const Schema& Relay::schema() {
     static const Schema relay{
         "relay",
-        {"CREATE TABLE relay_spill (id INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL)",
-         // The node that signed each player in last, and when (wall-clock microseconds of
-         // that server): what a server that may have missed notifications checks the
-         // players it holds against.
-         "CREATE TABLE relay_sign_ins (player_id INTEGER NOT NULL, node TEXT NOT NULL, at INTEGER NOT NULL,"
-         " PRIMARY KEY (player_id))"},
+        {
+            "CREATE TABLE relay_spill (id INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL)",
+            // The node that signed each player in last, and when (wall-clock microseconds of
+            // that server): what a server that may have missed notifications checks the
+            // players it holds against.
+            "CREATE TABLE relay_sign_ins (player_id INTEGER NOT NULL, node TEXT NOT NULL, at INTEGER NOT NULL,"
+            " PRIMARY KEY (player_id))",
+            // Every message, numbered in the order sent, so a server whose connection was
+            // down reads what it missed; kept ten minutes.
+            "CREATE TABLE relay_log (seq INTEGER PRIMARY KEY, body TEXT NOT NULL, at TIMESTAMP NOT NULL);"
+            "CREATE INDEX relay_log_at ON relay_log (at)",
+        },
     };
     return relay;
 }
@@ -86,34 +98,56 @@ struct Relay::Impl {
 
     void connect() {
         connection = std::make_unique<pqxx::connection>(url);
-        pqxx::nontransaction session(*connection);
-        session.exec("SET client_min_messages = warning;"
-                     "SELECT set_config('application_name', 'panelquest relay ' || current_schema(), false)");
-        // One world per schema: its servers share the channel, other worlds do not hear it.
-        channel = "panelquest." + session.exec("SELECT current_schema()")[0][0].as<std::string>();
-        connection->prepare("notify", "SELECT pg_notify($1, $2)");
-        // The owner row and the notification commit together, so the last row written
-        // is the sign-in heard last: both name the newest.
-        connection->prepare("notify_sign_in",
-                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node, at) VALUES ($3, $4, $5)"
-                            " ON CONFLICT (player_id) DO UPDATE SET node = excluded.node, at = excluded.at RETURNING 1)"
-                            " SELECT pg_notify($1, $2) FROM owner");
-        // A sign-in told late is the newest only if nothing later was told meanwhile;
-        // else it is neither written nor heard, and the recheck lets it go here.
-        connection->prepare("notify_late_sign_in",
-                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node, at) VALUES ($3, $4, $5)"
+        {
+            pqxx::nontransaction session(*connection);
+            session.exec("SET client_min_messages = warning");
+            // So an operator (and a test) tells the relay's connection in pg_stat_activity.
+            session.exec("SELECT set_config('application_name', 'panelquest relay ' || current_schema(), false)");
+            // One world per schema: its servers share the channel, other worlds do not hear it.
+            channel = "panelquest." + session.exec("SELECT current_schema()")[0][0].as<std::string>();
+            if (!started) {
+                // A server starting hears from now on; what came before was for others.
+                floor = session.exec("SELECT coalesce(max(seq), 0) FROM relay_log")[0][0].as<std::int64_t>();
+                started = true;
+            }
+        }
+        // One statement writes the message and notifies, so notifications come in the
+        // order the messages commit: `seq` alone when the body is long, else `seq:body`.
+        connection->prepare("log",
+                            "WITH gone AS (DELETE FROM relay_log WHERE at < now() - interval '10 minutes'),"
+                            " logged AS (INSERT INTO relay_log (body, at) VALUES ($2, now()) RETURNING seq)"
+                            " SELECT pg_notify($1, CASE WHEN length($2) > $3 THEN seq::text ELSE seq || ':' || $2 END)"
+                            " FROM logged");
+        // A sign-in also writes its owner row, in the same statement, so the last row
+        // written is the sign-in heard last: both name the newest. One told late is the
+        // newest only if nothing later was told meanwhile; else it is neither written nor
+        // heard, and the recheck lets it go here.
+        const std::string log_sign_in =
+            " RETURNING 1), gone AS (DELETE FROM relay_log WHERE at < now() - interval '10 minutes'),"
+            " logged AS (INSERT INTO relay_log (body, at) SELECT $2, now() FROM owner RETURNING seq)"
+            " SELECT pg_notify($1, CASE WHEN length($2) > $3 THEN seq::text ELSE seq || ':' || $2 END) FROM logged";
+        connection->prepare("log_sign_in",
+                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node, at) VALUES ($4, $5, $6)"
+                            " ON CONFLICT (player_id) DO UPDATE SET node = excluded.node, at = excluded.at" +
+                                log_sign_in);
+        connection->prepare("log_late_sign_in",
+                            "WITH owner AS (INSERT INTO relay_sign_ins (player_id, node, at) VALUES ($4, $5, $6)"
                             " ON CONFLICT (player_id) DO UPDATE SET node = excluded.node, at = excluded.at"
-                            " WHERE relay_sign_ins.at < excluded.at RETURNING 1)"
-                            " SELECT pg_notify($1, $2) FROM owner");
+                            " WHERE relay_sign_ins.at < excluded.at" +
+                                log_sign_in);
         connection->prepare("signed_in_elsewhere",
                             "SELECT player_id FROM relay_sign_ins WHERE node <> $1 AND player_id = ANY($2::bigint[])");
-        connection->prepare("spill",
-                            "WITH gone AS (DELETE FROM relay_spill WHERE at < now() - interval '10 minutes')"
-                            " INSERT INTO relay_spill (body, at) VALUES ($1, now()) RETURNING id");
-        connection->prepare("unspill", "SELECT body FROM relay_spill WHERE id = $1");
+        connection->prepare("read", "SELECT body FROM relay_log WHERE seq = $1");
+        connection->prepare("missed", "SELECT seq, body FROM relay_log WHERE seq > $1 ORDER BY seq");
+        // Registered now: a first use on a connection that has just broken would leak
+        // the library's error result.
+        for (const char* name : {"log", "log_sign_in", "log_late_sign_in", "signed_in_elsewhere", "read", "missed"})
+            connection->prepare_now(name);
         listener = std::make_unique<Listener>(*connection, channel, *this);
         socket.emplace(io, ::dup(connection->sock()));
-        wait();
+        send_waiting();
+        read_missed();
+        if (connection) wait();
         log.note("relay: other servers of the world heard on channel " + channel + ", this one is node " + node);
     }
 
@@ -168,10 +202,10 @@ struct Relay::Impl {
         bool heard = false;
         try {
             pqxx::nontransaction session(*connection);
-            const pqxx::result told =
-                session.exec_prepared(late ? "notify_late_sign_in" : "notify_sign_in", channel,
-                                      RelayMessage{RelayMessage::Kind::signed_in, node, player, {}}.encoded(), player,
-                                      node, at);
+            const pqxx::result told = session.exec_prepared(
+                late ? "log_late_sign_in" : "log_sign_in", channel,
+                RelayMessage{RelayMessage::Kind::signed_in, node, player, {}}.encoded(),
+                static_cast<std::int64_t>(notification_limit), player, node, at);
             heard = !told.empty();
         } catch (const std::exception& error) {
             if (--unechoed[player] == 0) unechoed.erase(player);
@@ -227,42 +261,99 @@ struct Relay::Impl {
                 lost(failure.what());
                 return;
             }
-            reconnected();
+            if (connection) reconnected();
         });
     }
 
     void publish(const RelayMessage& message) {
         if (!connection) {
-            log.note("relay down: a push to another server is lost");
+            wait_for_connection(message.encoded());
             return;
         }
-        try {
-            std::string text = message.encoded();
-            pqxx::nontransaction session(*connection);
-            if (text.size() > notification_limit)
-                text = "@" + session.exec_prepared1("spill", text)[0].as<std::string>();
-            session.exec_prepared("notify", channel, text);
-        } catch (const std::exception& error) {
-            lost(error.what());
-            return;
-        }
+        if (!send(message.encoded())) return;
         poll();
     }
 
-    void heard(const std::string& payload) {
-        std::optional<RelayMessage> message;
+    /// Writes and notifies one message; false when the connection was lost (the message
+    /// then waits for the next).
+    bool send(const std::string& text) {
         try {
-            if (payload.starts_with('@')) {
-                pqxx::nontransaction session(*connection);
-                const pqxx::result body = session.exec_prepared("unspill", payload.substr(1));
-                if (!body.empty()) message = RelayMessage::decode(body[0][0].c_str());
-            } else {
-                message = RelayMessage::decode(payload);
-            }
+            pqxx::nontransaction session(*connection);
+            session.exec_prepared("log", channel, text, static_cast<std::int64_t>(notification_limit));
+            return true;
         } catch (const std::exception& error) {
-            log.note(std::string("relay could not read a notification: ") + error.what());
+            outbox.push_front(text);  // first again once the connection is back
+            lost(error.what());
+            return false;
+        }
+    }
+
+    void wait_for_connection(std::string text) {
+        if (outbox.size() >= outbox_limit) {
+            outbox.pop_front();
+            log.note("relay down too long: the oldest waiting push to another server is dropped");
+        }
+        outbox.push_back(std::move(text));
+    }
+
+    /// What was sent while the connection was down goes out first once it is back.
+    void send_waiting() {
+        while (!outbox.empty() && connection) {
+            std::string text = std::move(outbox.front());
+            outbox.pop_front();
+            if (!send(text)) return;
+        }
+    }
+
+    /// What the others sent while this connection was down, in their order. Listening
+    /// began first, so nothing falls between; what is both read here and notified is
+    /// taken once. Messages commit nearly in the order of their numbers, so reading
+    /// from a window before the latest taken also finds one that committed late.
+    void read_missed() {
+        if (!connection) return;
+        pqxx::result missed;
+        {
+            pqxx::nontransaction session(*connection);
+            missed = session.exec_prepared("missed", std::max(floor, latest_taken - static_cast<std::int64_t>(recent_limit)));
+        }
+        for (const auto& row : missed) take(row[0].as<std::int64_t>(), row[1].c_str(), true);
+    }
+
+    /// A notification: `seq:body`, or `seq` for a body to read from the log.
+    void heard(const std::string& payload) {
+        const std::size_t colon = payload.find(':');
+        std::int64_t seq = 0;
+        const std::string_view digits = std::string_view(payload).substr(0, colon);
+        if (digits.empty() || std::from_chars(digits.data(), digits.data() + digits.size(), seq).ptr !=
+                                  digits.data() + digits.size()) {
+            log.note("relay ignored a notification that is none of ours");
             return;
         }
+        if (colon != std::string::npos) {
+            take(seq, std::string_view(payload).substr(colon + 1));
+            return;
+        }
+        try {
+            pqxx::nontransaction session(*connection);
+            const pqxx::result body = session.exec_prepared("read", seq);
+            if (!body.empty()) take(seq, body[0][0].c_str());
+        } catch (const std::exception& error) {
+            log.note(std::string("relay could not read a notification: ") + error.what());
+        }
+    }
+
+    /// Hands on message `seq` once: a message read as missed may be notified as well.
+    /// A sign-in read as missed is not acted on: it may be older than one made here
+    /// meanwhile, and the recheck that follows decides by the rows.
+    void take(std::int64_t seq, std::string_view text, bool missed = false) {
+        if (seq <= floor || !recent.insert(seq).second) return;
+        recent_order.push_back(seq);
+        if (recent_order.size() > recent_limit) {
+            recent.erase(recent_order.front());
+            recent_order.pop_front();
+        }
+        latest_taken = std::max(latest_taken, seq);
+        const std::optional<RelayMessage> message = RelayMessage::decode(text);
         if (!message) {
             log.note("relay ignored a notification that is none of ours");
             return;
@@ -284,7 +375,7 @@ struct Relay::Impl {
                     break;
                 case RelayMessage::Kind::signed_in:
                     // A sign-in of ours not heard back yet came after this one: ours wins.
-                    if (!unechoed.contains(message->player)) handlers.signed_in_elsewhere(message->player);
+                    if (!missed && !unechoed.contains(message->player)) handlers.signed_in_elsewhere(message->player);
                     break;
                 case RelayMessage::Kind::kick:
                     handlers.kick(message->player, reply_of(message->line));
@@ -322,6 +413,16 @@ struct Relay::Impl {
     std::unordered_map<PlayerId, int> unechoed;
     /// Sign-ins of this server made while the relay was down, told when it is back.
     std::unordered_map<PlayerId, std::int64_t> untold;  ///< and when each was made
+    /// Messages sent while the connection was down, oldest first.
+    std::deque<std::string> outbox;
+    /// The latest message before this server started: nothing up to it is handed on.
+    std::int64_t floor = 0;
+    bool started = false;
+    /// The numbers of the latest messages taken, so none is taken twice.
+    static constexpr std::size_t recent_limit = 4096;
+    std::unordered_set<std::int64_t> recent;
+    std::deque<std::int64_t> recent_order;
+    std::int64_t latest_taken = 0;
     bool closed = false;
 };
 

@@ -80,6 +80,35 @@ void refuse_sign_in(Context& context) {
     context.send(notice(wrong_credentials));
 }
 
+/// On a world of several servers, the player's pair is written for the others. A write
+/// that fails costs only a reconnect elsewhere its pair, not the sign-in.
+void share_pair(Services& services, PlayerId player) {
+    if (!services.db.is_postgres()) return;
+    try {
+        services.session_pairs.held(player, digest_text(*services.sign_ins.digest(player)));
+    } catch (const DatabaseError& error) {
+        services.log.note(std::string("could not share a session pair: ") + error.what());
+    }
+}
+
+/// On a world of several servers, a reconnect that lands on another server than the
+/// one holding the player's pair takes that pair over, while it is still held or within
+/// `session_pair_keep_ms` of its connection closing; the other server lets go.
+bool take_shared_pair(Context& context, PlayerId player) {
+    Services& services = context.services();
+    if (!services.db.is_postgres()) return false;
+    const auto held = services.session_pairs.find(player);
+    if (!held) return false;
+    const auto digest = digest_from_text(held->digest);
+    if (!digest) return false;
+    if (held->left_at && (services.unix_time() - *held->left_at) * 1000 >= services.settings.session_pair_keep_ms) {
+        return false;
+    }
+    services.sign_ins.adopt(player, context.connection(), *digest);
+    share_pair(services, player);
+    return true;
+}
+
 /// Binds the connection to the player. `login2` keeps the pair the client holds when
 /// there is one; otherwise (a first sign-in, or a server restarted since) a new pair
 /// goes out in a `login` reply, followed by what every feature sends on sign-in.
@@ -97,12 +126,13 @@ void complete_sign_in(Context& context, PlayerId player, bool keep_pair) {
         return;
     }
     context.set_player(player);
-    if (keep_pair && services.sign_ins.move_to(player, context.connection())) {
+    if (keep_pair && (services.sign_ins.move_to(player, context.connection()) || take_shared_pair(context, player))) {
         services.log.event(context.peer(), "signed in again as player " + std::to_string(player) + ", pair kept");
         services.on_resume.run(context, player);
         return;
     }
-    const SessionPair& pair = services.sign_ins.sign_in(player, context.connection());
+    const SessionPair pair = services.sign_ins.sign_in(player, context.connection());
+    share_pair(services, player);
     context.send(Reply("login").field(pair.sjs).field(pair.szzz).field(account->display_name));
     context.send(Reply("level").field(account->level));
     services.on_sign_in.run(context, player);

@@ -57,10 +57,13 @@ void add_reward_commands(CommandTable& commands, GameHooks& hooks) {
     commands.add({"get_ggt", 0, 0, Access::player, get_ggt});
     hooks.on_sign_in.add([](Context& context, PlayerId player) {
         Services& services = context.services();
+        services.rewards.hold(player);
         context.send(pushes::gold(services, player));
         context.send(pushes::balance(services, player));
         context.send(pushes::allowance(services, player));
     });
+    hooks.on_resume.add([](Context& context, PlayerId player) { context.services().rewards.hold(player); });
+    hooks.on_sign_out.add([&services = hooks.services](PlayerId player) { services.rewards.release(player); });
     hooks.on_register.add([](Services& services, PlayerId player) {
         if (services.content.starter.gold > 0) services.wallets.add_gold(player, services.content.starter.gold);
     });

@@ -25,7 +25,7 @@ Reply balance(Services& services, PlayerId player) { return Reply("jb").field(se
 Reply allowance(Services& services, PlayerId player) {
     const std::int64_t now = services.unix_time();
     const std::int64_t day = game_day(now, services.settings.day_start_utc_offset_minutes);
-    // Asked for often: one statement reads both, one read of the file.
+    // Asked for often: kept in memory for a player signed in here.
     const Allowance allowance = services.rewards.allowance(player, day);
     const int left = std::max(0, services.settings.ad_views_per_day - allowance.ad_views_used);
     return Reply("get_ggt").field(left).field(member_state(allowance.member_until, now));
