@@ -8,9 +8,7 @@
 
 namespace pq::server {
 
-namespace {
-
-std::string random_token(int bytes) {
+std::string random_hex(int bytes) {
     std::vector<unsigned char> raw(static_cast<std::size_t>(bytes));
     randombytes_buf(raw.data(), raw.size());
     std::string hex(raw.size() * 2 + 1, '\0');
@@ -20,12 +18,9 @@ std::string random_token(int bytes) {
     return hex;
 }
 
-
-}  // namespace
-
 SessionPair make_session_pair(int bytes) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
-    return {random_token(bytes), random_token(bytes)};
+    return {random_hex(bytes), random_hex(bytes)};
 }
 
 PairDigest digest_of(std::string_view sjs, std::string_view szzz) {

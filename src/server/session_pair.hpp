@@ -13,6 +13,9 @@ struct SessionPair {
     std::string szzz;
 };
 
+/// `bytes` random bytes written as lower-case hex.
+std::string random_hex(int bytes);
+
 /// A fresh pair of random tokens of `bytes` bytes each, written as lower-case hex.
 SessionPair make_session_pair(int bytes);
 

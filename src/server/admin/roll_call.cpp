@@ -1,27 +1,12 @@
 #include "server/admin/roll_call.hpp"
 
-#include <sodium.h>
-
 #include <asio.hpp>
 #include <charconv>
 
 #include "net/wire.hpp"
+#include "server/session_pair.hpp"
 
 namespace pq::server::admin {
-
-namespace {
-std::string fresh_token() {
-    unsigned char bytes[8];
-    randombytes_buf(bytes, sizeof bytes);
-    std::string token;
-    for (const unsigned char byte : bytes) {
-        constexpr char digits[] = "0123456789abcdef";
-        token += digits[byte >> 4];
-        token += digits[byte & 15];
-    }
-    return token;
-}
-}  // namespace
 
 struct RollCalls::Open {
     explicit Open(asio::io_context& io) : timer(io) {}
@@ -38,7 +23,7 @@ RollCalls::~RollCalls() {
 
 void RollCalls::open(std::vector<Presence> here, const std::function<void(const std::string&)>& ask,
                      std::function<void(std::vector<Presence>)> done) {
-    const std::string token = fresh_token();
+    const std::string token = random_hex(8);
     auto call = std::make_shared<Open>(io_);
     call->present = std::move(here);
     call->done = std::move(done);

@@ -1,6 +1,5 @@
 #include "server/cluster/relay.hpp"
 
-#include <sodium.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 
 #include "net/wire.hpp"
 #include "server/cluster/relay_message.hpp"
+#include "server/session_pair.hpp"
 #include "server/storage/database.hpp"
 
 namespace pq::server {
@@ -30,18 +30,6 @@ constexpr auto reconnect_delay = std::chrono::seconds(1);
 /// Messages sent while the connection is down wait for it, up to this many (the oldest
 /// go first past it).
 constexpr std::size_t outbox_limit = 100'000;
-
-std::string random_node() {
-    unsigned char bytes[8];
-    randombytes_buf(bytes, sizeof bytes);
-    std::string node;
-    for (const unsigned char byte : bytes) {
-        constexpr char digits[] = "0123456789abcdef";
-        node += digits[byte >> 4];
-        node += digits[byte & 15];
-    }
-    return node;
-}
 
 /// A reply line from another server of ours, as a reply again.
 Reply reply_of(std::string_view line) {
@@ -89,7 +77,7 @@ struct Relay::Impl {
           max_reply_bytes(max_reply_bytes_),
           log(log_),
           handlers(std::move(handlers_)),
-          node(random_node()),
+          node(random_hex(8)),
           retry(io_) {
         connect();
     }
