@@ -4,6 +4,8 @@ option(PQ_CCACHE "Compile through ccache when it is installed" ON)
 option(PQ_MOLD "Link with mold when it is installed" ON)
 option(PQ_PCH "Precompile the heavy third-party headers" ON)
 
+include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
+
 # ccache: only when nobody chose a launcher already. A precompiled header is cached only
 # with this sloppiness (its defines and the time macros are ccache's to ignore); the
 # cache's folder and base are the caller's (scripts/test.sh sets them).
@@ -49,17 +51,6 @@ if(PQ_PCH)
     target_precompile_headers(pq_test_pch PRIVATE ${PQ_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
   endif()
 endif()
-
-# Every target of ours below DIR (as the folders define them).
-function(pq_targets_below dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    pq_targets_below(${sub} below)
-    list(APPEND targets ${below})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
 
 # Called once every target exists: hands each compiled target of ours its precompiled
 # header. Targets with their own (the server) keep it.
