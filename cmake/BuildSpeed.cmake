@@ -39,15 +39,19 @@ set(PQ_PCH_HEADERS
   <variant> <vector>
   <nlohmann/json.hpp>)
 
+# Clang stamps a precompiled header with the time it was made, so each fresh build folder
+# would make a new one and miss the cache for every file that uses it.
+set(PQ_PCH_NO_TIMESTAMP "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+
 if(PQ_PCH)
   add_library(pq_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/precompiled.cpp)
   target_link_libraries(pq_pch PRIVATE pq_options nlohmann_json::nlohmann_json)
-  target_compile_options(pq_pch PRIVATE -pthread)
+  target_compile_options(pq_pch PRIVATE -pthread ${PQ_PCH_NO_TIMESTAMP})
   target_precompile_headers(pq_pch PRIVATE ${PQ_PCH_HEADERS})
   if(PQ_BUILD_TESTS)
     add_library(pq_test_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/precompiled.cpp)
     target_link_libraries(pq_test_pch PRIVATE pq_options nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
-    target_compile_options(pq_test_pch PRIVATE -pthread)
+    target_compile_options(pq_test_pch PRIVATE -pthread ${PQ_PCH_NO_TIMESTAMP})
     target_precompile_headers(pq_test_pch PRIVATE ${PQ_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
   endif()
 endif()
