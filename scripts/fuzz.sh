@@ -6,8 +6,9 @@
 # more and must have reached every command (server) and every reply type (client) of its
 # table.
 #
-#   scripts/fuzz.sh          # a minute each
-#   scripts/fuzz.sh 600      # ten minutes each
+#   scripts/fuzz.sh               # a minute each
+#   scripts/fuzz.sh 600           # ten minutes each
+#   scripts/fuzz.sh --build-only  # only builds them
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -17,6 +18,7 @@ build="$root/build/fuzz"
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
+[[ "$seconds" == --build-only ]] && exit 0
 
 mkdir -p "$build/artifacts"
 # The server target's template database is a file: on a memory file system it costs no

@@ -1,0 +1,89 @@
+# Shorter builds, same programs: a compiler cache and a faster linker when the machine has
+# them, and precompiled third-party headers. Each can be switched off to compare.
+option(PQ_CCACHE "Compile through ccache when it is installed" ON)
+option(PQ_MOLD "Link with mold when it is installed" ON)
+option(PQ_PCH "Precompile the heavy third-party headers" ON)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
+
+# ccache: only when nobody chose a launcher already. A precompiled header is cached only
+# with this sloppiness (its defines and the time macros are ccache's to ignore); the
+# cache's folder and base are the caller's (scripts/test.sh sets them).
+find_program(PQ_CCACHE_PROGRAM ccache)
+if(PQ_CCACHE AND PQ_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(pq_launcher ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${PQ_CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${pq_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${pq_launcher})
+endif()
+
+# mold links the sanitizer builds' large test programs in a fraction of ld's time.
+find_program(PQ_MOLD_PROGRAM mold)
+if(PQ_MOLD AND PQ_MOLD_PROGRAM)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=mold PQ_LINKER_TAKES_MOLD)
+  if(PQ_LINKER_TAKES_MOLD)
+    # Without --no-fork mold returns while a child of it still holds the program open,
+    # and the test discovery that runs it next fails with "Text file busy".
+    add_link_options(-fuse-ld=mold LINKER:--no-fork)
+  endif()
+endif()
+
+# The precompiled headers: one for the programs and libraries, one for the tests (with
+# GoogleTest), each built once per build folder, so with the folder's sanitizer flags,
+# and reused by every target of that kind. The server, the one user of asio, makes its own.
+set(PQ_PCH_HEADERS
+  <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+  <optional> <set> <span> <sstream> <string> <string_view> <unordered_map> <utility>
+  <variant> <vector>
+  <nlohmann/json.hpp>)
+
+# Clang stamps a precompiled header with the time it was made, so each fresh build folder
+# would make a new one and miss the cache for every file that uses it.
+set(PQ_PCH_NO_TIMESTAMP "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+
+if(PQ_PCH)
+  add_library(pq_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/precompiled.cpp)
+  target_link_libraries(pq_pch PRIVATE pq_options nlohmann_json::nlohmann_json)
+  target_compile_options(pq_pch PRIVATE -pthread ${PQ_PCH_NO_TIMESTAMP})
+  target_precompile_headers(pq_pch PRIVATE ${PQ_PCH_HEADERS})
+  if(PQ_BUILD_TESTS)
+    add_library(pq_test_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/precompiled.cpp)
+    target_link_libraries(pq_test_pch PRIVATE pq_options nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+    target_compile_options(pq_test_pch PRIVATE -pthread ${PQ_PCH_NO_TIMESTAMP})
+    target_precompile_headers(pq_test_pch PRIVATE ${PQ_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+endif()
+
+# Called once every target exists: hands each compiled target of ours its precompiled
+# header. Targets with their own (the server) keep it.
+function(pq_use_precompiled_headers)
+  if(NOT PQ_PCH)
+    return()
+  endif()
+  pq_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR target MATCHES "^pq_(test_)?pch$")
+      continue()
+    endif()
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(own OR reused)
+      continue()
+    endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(NOT links)
+      set(links "")
+    endif()
+    # A precompiled header serves only compiles with its own defines: -pthread, which
+    # most targets get from the GLib-based libraries (it defines _REENTRANT), goes to all.
+    target_compile_options(${target} PRIVATE -pthread)
+    if(TARGET pq_test_pch AND ("GTest::gtest" IN_LIST links OR "GTest::gmock" IN_LIST links))
+      target_precompile_headers(${target} REUSE_FROM pq_test_pch)
+    else()
+      target_precompile_headers(${target} REUSE_FROM pq_pch)
+    endif()
+  endforeach()
+endfunction()
