@@ -161,8 +161,8 @@ void add_equipment_market_commands(CommandTable& commands, GameHooks&) {
     commands.add({"wodeshangjia", 0, 0, Access::player, wodeshangjia});
     commands.add({"wuqiXq_jiaoyi", 1, 1, Access::player, wuqiXq_jiaoyi});
     commands.add({"wuqiXq_jiaoyi_fx", 1, 1, Access::player, wuqiXq_jiaoyi_fx});
-    commands.add({"shangjia", 2, 2, Access::player, shangjia});
-    commands.add({"goumai_wq", 2, 2, Access::player, goumai_wq});
+    commands.add({"shangjia", 2, 2, Access::player, shangjia, true});
+    commands.add({"goumai_wq", 2, 2, Access::player, goumai_wq, true});
 }
 
 }  // namespace pq::server

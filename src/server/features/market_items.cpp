@@ -232,11 +232,11 @@ void return_old_fruit_offers(Context& context, PlayerId player) {
 }  // namespace
 
 void add_item_market_commands(CommandTable& commands, GameHooks& hooks) {
-    commands.add({"wp_shangjia", 3, 3, Access::player, wp_shangjia});
+    commands.add({"wp_shangjia", 3, 3, Access::player, wp_shangjia, true});
     commands.add({"get_jy_wp", 1, 1, Access::player, get_jy_wp});
     commands.add({"wupin_ss", 1, 1, Access::player, wupin_ss});
-    commands.add({"goumai_wp", 3, 3, Access::player, goumai_wp});
-    commands.add({"shangjia_guoshi", 3, 3, Access::player, shangjia_guoshi});
+    commands.add({"goumai_wp", 3, 3, Access::player, goumai_wp, true});
+    commands.add({"shangjia_guoshi", 3, 3, Access::player, shangjia_guoshi, true});
     commands.add({"get_jiaoyi", 1, 1, Access::player, get_jiaoyi});
     hooks.on_sign_in.add(return_old_fruit_offers);
 }
