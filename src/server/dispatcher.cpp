@@ -62,7 +62,8 @@ bool passes_gate(Context& context, const Command& command, std::span<const std::
 void run_repeatable(Context& context, const Command& command, const Request& request) {
     HeldReplies held(context);
     try {
-        context.services().db.retry_conflicts([&] { command.handler(held, request); }, [&] { held.forget(); });
+        context.services().db.retry_conflicts([&] { command.handler(held, request); }, [&] { held.forget(); },
+                                              [&] { held.release(); });
     } catch (...) {
         held.release();
         throw;

@@ -3,6 +3,7 @@
 namespace pq::server {
 
 void HeldReplies::release() {
+    released_ = true;
     for (Held& held : std::exchange(held_, {})) {
         if (held.reply) {
             connection_.send(*held.reply);

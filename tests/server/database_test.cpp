@@ -364,7 +364,7 @@ TEST(Database, RepeatableWritersOfOneSlotStillHaveOneWinnerWhateverTheyReadToDec
                     transaction.commit();
                 };
                 if (repeatable) {
-                    db.retry_conflicts(attempt, [] {}, 100);
+                    db.retry_conflicts(attempt, [] {}, {}, 100);
                 } else {
                     attempt();
                 }
@@ -448,17 +448,20 @@ TEST(Database, ARunLostToAConflictIsMadeAgainOnlyWhileNothingOfItCommitted) {
     // A run whose first change committed is not made again: that change would be made twice.
     runs = 0;
     forgotten = 0;
+    int settled = 0;
     EXPECT_THROW(db.retry_conflicts(
                      [&] {
                          Transaction kept(db);
                          write.execute({std::int64_t{2}, std::int64_t{5}});
+                         db.after_commit([&] { EXPECT_EQ(settled, 1) << "settled before what waits for the commit"; });
                          kept.commit();
                          race(2, runs);
                      },
-                     [&] { ++forgotten; }),
+                     [&] { ++forgotten; }, [&] { ++settled; }),
                  WriteConflict);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(forgotten, 0);
+    EXPECT_EQ(settled, 1);
     EXPECT_EQ(read.first_integer({std::int64_t{2}}), 15) << "the kept change and the rival's, nothing of the lost one";
     EXPECT_EQ(db.conflicts_failed(), 1);
 }

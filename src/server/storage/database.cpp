@@ -148,12 +148,16 @@ void Database::after_commit(std::function<void()> action) {
 }
 
 void Database::retry_conflicts(const std::function<void()>& attempt, const std::function<void()>& forget,
-                               int attempts) {
+                               const std::function<void()>& settled, int attempts) {
     if (serializable_ || depth_ > 0) return attempt();
     serializable_ = true;
+    settled_ = &settled;
     struct Leave {
         Database& db;
-        ~Leave() { db.serializable_ = false; }
+        ~Leave() {
+            db.serializable_ = false;
+            db.settled_ = nullptr;
+        }
     } leave{*this};
     for (int run = 1;; ++run) {
         commits_ = 0;
@@ -221,7 +225,7 @@ void Transaction::commit() {
     --db_.depth_;
     observe(Database::End::committed);
     if (depth_ > 0) return;
-    if (serializable_) ++db_.commits_;
+    if (serializable_ && ++db_.commits_ == 1 && db_.settled_ && *db_.settled_) (*db_.settled_)();
     // Actions may write in transactions of their own: take them out first.
     for (auto& action : std::exchange(db_.after_commit_, {})) action();
 }

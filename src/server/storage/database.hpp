@@ -155,10 +155,12 @@ public:
     /// loser's `WriteConflict` runs `attempt` again from the start, after `forget` has
     /// dropped what the failed run held back (its replies). A run is repeated only while
     /// none of its transactions has committed, and at most `attempts` times in all; what
-    /// the last run throws is thrown. Nested in another, it is that one's attempt. Writers
-    /// outside any attempt (timers, commit groups, migrations) run alone, as on SQLite.
+    /// the last run throws is thrown. `settled` runs when the first commits, before what
+    /// waits for that commit: from then on the run counts whatever happens. Nested in
+    /// another, it is that one's attempt. Writers outside any attempt (timers, commit
+    /// groups, migrations) run alone, as on SQLite.
     void retry_conflicts(const std::function<void()>& attempt, const std::function<void()>& forget,
-                         int attempts = default_attempts);
+                         const std::function<void()>& settled = {}, int attempts = default_attempts);
     static constexpr int default_attempts = 8;
 
     /// Conflicts `retry_conflicts` ran again, and those it gave up on, since the start.
@@ -180,6 +182,7 @@ private:
     TransactionObserver observer_;
     int depth_ = 0;  ///< transactions open now, the outermost first
     bool serializable_ = false;  ///< inside `retry_conflicts`
+    const std::function<void()>* settled_ = nullptr;  ///< the attempt's, while inside one
     int commits_ = 0;  ///< outermost commits since the attempt began
     std::int64_t conflicts_retried_ = 0;
     std::int64_t conflicts_failed_ = 0;
