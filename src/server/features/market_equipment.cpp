@@ -118,6 +118,7 @@ void shangjia(Context& context, const Request& request) {
 void buy(Context& context, Ledger& ledger, PlayerId buyer, const PieceOffer& offer) {
     Services& services = ledger.services();
     if (offer.seller == buyer) return context.send(notice(own_piece));
+    services.wallets.hold({buyer, offer.seller});
     if (services.equipment.count(buyer) >= services.content.equipment.bag_capacity) return context.send(notice(bag_full));
     if (!ledger.pay_gold(buyer, offer.price)) return context.send(notice(no_gold));
     const std::int64_t fee = services.content.market.fee(offer.price);
