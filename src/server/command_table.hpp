@@ -33,6 +33,11 @@ struct Command {
     int max_fields = 0;
     Access access = Access::player;
     Handler handler;
+    /// The handler may run again whole when it loses a write conflict (see
+    /// `Database::retry_conflicts`): until its change commits it keeps nothing but in the
+    /// database and in its replies. Such commands wait only for writers of the rows they
+    /// touch; the others write with the world to themselves.
+    bool repeatable = false;
 };
 
 /// The one table from command word to handler. Each feature adds its commands.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/wire.hpp"
+#include "server/held_replies.hpp"
 #include "server/services.hpp"
 
 namespace pq::server {
@@ -56,6 +57,20 @@ bool passes_gate(Context& context, const Command& command, std::span<const std::
     return false;
 }
 
+/// Runs the handler until a run is not lost to a write conflict; the player hears only
+/// the run that counted, also when it fails.
+void run_repeatable(Context& context, const Command& command, const Request& request) {
+    HeldReplies held(context);
+    try {
+        context.services().db.retry_conflicts([&] { command.handler(held, request); }, [&] { held.forget(); },
+                                              [&] { held.release(); });
+    } catch (...) {
+        held.release();
+        throw;
+    }
+    held.release();
+}
+
 }  // namespace
 
 void Dispatcher::dispatch(Context& context, std::string_view line) const {
@@ -86,7 +101,11 @@ void Dispatcher::dispatch(Context& context, std::string_view line) const {
     if (!passes_gate(context, *command, all.subspan(1 + own), request)) return;
 
     const auto began = std::chrono::steady_clock::now();
-    run_guarded(context, command->word, [&] { command->handler(context, request); });
+    if (command->repeatable) {
+        run_guarded(context, command->word, [&] { run_repeatable(context, *command, request); });
+    } else {
+        run_guarded(context, command->word, [&] { command->handler(context, request); });
+    }
     services.metrics.request(command->word, std::chrono::steady_clock::now() - began);
 }
 

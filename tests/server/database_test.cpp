@@ -331,6 +331,141 @@ TEST(Database, WritersThatReadThenWriteTakeTurnsSoOneOfTwoBuyersWins) {
     EXPECT_EQ(bought.load(), rounds);
 }
 
+TEST(Database, RepeatableWritersOfOneSlotStillHaveOneWinnerWhateverTheyReadToDecide) {
+    // Each claimant reads whether the slot is free, then claims it in a row of its own: no
+    // row is written twice, so only the read decides. Alone or serializable with its run
+    // made again on a conflict, each slot ends with exactly one owner.
+    struct Case {
+        const char* name;
+        bool first_repeatable;
+        bool second_repeatable;
+    };
+    for (const Case& c : {Case{"both alone", false, false}, Case{"both repeatable", true, true},
+                          Case{"one of each", true, false}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string location = test_database(folder.path());
+        const Schema claims{"claims", {"CREATE TABLE claims (slot INTEGER NOT NULL, owner INTEGER NOT NULL)"}};
+        { Database(location, {}).migrate(claims); }
+        constexpr int slots = 30;
+        std::atomic<int> ready{0};
+        const auto claimant = [&](int owner, bool repeatable) {
+            Database db(location, {});
+            Statement taken = db.prepare("SELECT COUNT(*) FROM claims WHERE slot = ?1");
+            Statement claim = db.prepare("INSERT INTO claims (slot, owner) VALUES (?1, ?2)");
+            ++ready;
+            while (ready.load() < 2) std::this_thread::yield();
+            for (std::int64_t slot = 1; slot <= slots; ++slot) {
+                const auto attempt = [&] {
+                    Transaction transaction(db);
+                    if (taken.first_integer({slot}).value_or(0) > 0) return;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    claim.execute({slot, std::int64_t{owner}});
+                    transaction.commit();
+                };
+                if (repeatable) {
+                    db.retry_conflicts(attempt, [] {}, {}, 100);
+                } else {
+                    attempt();
+                }
+            }
+        };
+        std::thread first(claimant, 1, c.first_repeatable), second(claimant, 2, c.second_repeatable);
+        first.join();
+        second.join();
+        Database db(location, {});
+        Statement owners = db.prepare("SELECT slot, COUNT(*) FROM claims GROUP BY slot");
+        int slots_claimed = 0;
+        for (Rows rows = owners.query(); rows.next(); ++slots_claimed) EXPECT_EQ(rows.integer(1), 1) << "slot " << rows.integer(0);
+        EXPECT_EQ(slots_claimed, slots);
+    }
+}
+
+TEST(Database, RepeatableWritersWaitOnlyForTheirRowsAndALoneWriterForEveryone) {
+    if (!test_postgres()) GTEST_SKIP() << "SQLite has one writer at a time";
+    TempFolder folder;
+    const std::string location = test_database(folder.path());
+    const Schema rows_of{"rows_of", {"CREATE TABLE rows_of (id INTEGER PRIMARY KEY, n INTEGER NOT NULL)",
+                                     "INSERT INTO rows_of (id, n) VALUES (1, 0), (2, 0)"}};
+    { Database(location, {}).migrate(rows_of); }
+    // A short wait for locks turns a writer that would wait into one that fails.
+    Database first(location, {.busy_timeout_ms = 300}), second(location, {.busy_timeout_ms = 300});
+    Statement bump_first = first.prepare("UPDATE rows_of SET n = n + 1 WHERE id = ?1");
+    Statement bump_second = second.prepare("UPDATE rows_of SET n = n + 1 WHERE id = ?1");
+    Statement read_second = second.prepare("SELECT n FROM rows_of WHERE id = ?1");
+
+    first.retry_conflicts([&] {
+        Transaction open(first);
+        bump_first.execute({std::int64_t{1}});
+        // Another row, while the first stays open: no wait.
+        second.retry_conflicts([&] {
+            Transaction other(second);
+            bump_second.execute({std::int64_t{2}});
+            other.commit();
+        }, [] {});
+        // A writer running alone waits for every open one, so here it gives up.
+        EXPECT_THROW(
+            {
+                Transaction alone(second);
+                bump_second.execute({std::int64_t{2}});
+                alone.commit();
+            },
+            DatabaseError);
+        open.commit();
+    }, [] {});
+    EXPECT_EQ(read_second.first_integer({std::int64_t{1}}), 1);
+    EXPECT_EQ(read_second.first_integer({std::int64_t{2}}), 1);
+}
+
+TEST(Database, ARunLostToAConflictIsMadeAgainOnlyWhileNothingOfItCommitted) {
+    if (!test_postgres()) GTEST_SKIP() << "SQLite's writers never conflict";
+    TempFolder folder;
+    const std::string location = test_database(folder.path());
+    const Schema rows_of{"rows_of", {"CREATE TABLE rows_of (id INTEGER PRIMARY KEY, n INTEGER NOT NULL)",
+                                     "INSERT INTO rows_of (id, n) VALUES (1, 0), (2, 0)"}};
+    { Database(location, {}).migrate(rows_of); }
+    Database db(location, {}), rival(location, {});
+    Statement read = db.prepare("SELECT n FROM rows_of WHERE id = ?1");
+    Statement write = db.prepare("UPDATE rows_of SET n = ?2 WHERE id = ?1");
+    Statement rival_bump = rival.prepare("UPDATE rows_of SET n = n + 10 WHERE id = ?1");
+    // Between the run's read and its write, the rival changes the row: the run's write would
+    // rest on what it read before, so it loses.
+    const auto race = [&](std::int64_t id, int& runs) {
+        Transaction transaction(db);
+        const std::int64_t n = read.first_integer({id}).value_or(0);
+        if (runs++ == 0) rival_bump.execute({id});
+        write.execute({id, n + 1});
+        transaction.commit();
+    };
+
+    int runs = 0, forgotten = 0;
+    db.retry_conflicts([&] { race(1, runs); }, [&] { ++forgotten; });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(forgotten, 1);
+    EXPECT_EQ(read.first_integer({std::int64_t{1}}), 11) << "the second run read the rival's change";
+    EXPECT_EQ(db.conflicts_retried(), 1);
+
+    // A run whose first change committed is not made again: that change would be made twice.
+    runs = 0;
+    forgotten = 0;
+    int settled = 0;
+    EXPECT_THROW(db.retry_conflicts(
+                     [&] {
+                         Transaction kept(db);
+                         write.execute({std::int64_t{2}, std::int64_t{5}});
+                         db.after_commit([&] { EXPECT_EQ(settled, 1) << "settled before what waits for the commit"; });
+                         kept.commit();
+                         race(2, runs);
+                     },
+                     [&] { ++forgotten; }, [&] { ++settled; }),
+                 WriteConflict);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(forgotten, 0);
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(read.first_integer({std::int64_t{2}}), 15) << "the kept change and the rival's, nothing of the lost one";
+    EXPECT_EQ(db.conflicts_failed(), 1);
+}
+
 TEST(SqlDialect, PlaceholdersAndSchemasBecomePostgresOnesOutsideQuotes) {
     struct Case {
         std::string_view sql, placeholders, schema;

@@ -216,7 +216,7 @@ void add_city_commands(CommandTable& commands, GameHooks&) {
     // The listing's third field is always empty.
     commands.add({"get_cheng", 3, 3, Access::player, get_cheng});
     commands.add({"zhucheng_xq", 1, 1, Access::player, zhucheng_xq});
-    commands.add({"chuangjian_zc", 3, 3, Access::player, chuangjian_zc});
+    commands.add({"chuangjian_zc", 3, 3, Access::player, chuangjian_zc, true});
     commands.add({"shezhi_guolufei", 2, 2, Access::player, shezhi_guolufei});
     commands.add({"jinru_cheng", 1, 1, Access::player, jinru_cheng});
     commands.add({"lingqu_guolufei", 1, 1, Access::player, lingqu_guolufei});

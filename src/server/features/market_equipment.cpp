@@ -118,6 +118,7 @@ void shangjia(Context& context, const Request& request) {
 void buy(Context& context, Ledger& ledger, PlayerId buyer, const PieceOffer& offer) {
     Services& services = ledger.services();
     if (offer.seller == buyer) return context.send(notice(own_piece));
+    services.wallets.hold({buyer, offer.seller});
     if (services.equipment.count(buyer) >= services.content.equipment.bag_capacity) return context.send(notice(bag_full));
     if (!ledger.pay_gold(buyer, offer.price)) return context.send(notice(no_gold));
     const std::int64_t fee = services.content.market.fee(offer.price);
@@ -161,8 +162,8 @@ void add_equipment_market_commands(CommandTable& commands, GameHooks&) {
     commands.add({"wodeshangjia", 0, 0, Access::player, wodeshangjia});
     commands.add({"wuqiXq_jiaoyi", 1, 1, Access::player, wuqiXq_jiaoyi});
     commands.add({"wuqiXq_jiaoyi_fx", 1, 1, Access::player, wuqiXq_jiaoyi_fx});
-    commands.add({"shangjia", 2, 2, Access::player, shangjia});
-    commands.add({"goumai_wq", 2, 2, Access::player, goumai_wq});
+    commands.add({"shangjia", 2, 2, Access::player, shangjia, true});
+    commands.add({"goumai_wq", 2, 2, Access::player, goumai_wq, true});
 }
 
 }  // namespace pq::server

@@ -56,6 +56,7 @@ void wp_shangjia(Context& context, const Request& request) {
     const auto count = amount(request.fields[2], rules.max_quantity);
     if (!count) return context.send(notice(bad_quantity));
     Ledger ledger(context);
+    services.wallets.hold({request.player});
     const auto found = services.items.stack_by_id(*id);
     if (!found || found->seller != request.player) return context.send(notice(no_such_stack));
     const ItemStack& stack = found->stack;
@@ -153,6 +154,7 @@ void goumai_wp(Context& context, const Request& request) {
     if (!found || found->stack.listed == 0) return context.send(notice(items_gone));
     const ItemStack& stack = found->stack;
     const PlayerId seller = found->seller;
+    services.wallets.hold({request.player, seller});
     if (*count > stack.listed)
         return context.send(notice(std::string(not_enough_items) + ",只剩" + std::to_string(stack.listed) + "个"));
     const std::int64_t cap = services.content.items.max_stack;
@@ -232,11 +234,11 @@ void return_old_fruit_offers(Context& context, PlayerId player) {
 }  // namespace
 
 void add_item_market_commands(CommandTable& commands, GameHooks& hooks) {
-    commands.add({"wp_shangjia", 3, 3, Access::player, wp_shangjia});
+    commands.add({"wp_shangjia", 3, 3, Access::player, wp_shangjia, true});
     commands.add({"get_jy_wp", 1, 1, Access::player, get_jy_wp});
     commands.add({"wupin_ss", 1, 1, Access::player, wupin_ss});
-    commands.add({"goumai_wp", 3, 3, Access::player, goumai_wp});
-    commands.add({"shangjia_guoshi", 3, 3, Access::player, shangjia_guoshi});
+    commands.add({"goumai_wp", 3, 3, Access::player, goumai_wp, true});
+    commands.add({"shangjia_guoshi", 3, 3, Access::player, shangjia_guoshi, true});
     commands.add({"get_jiaoyi", 1, 1, Access::player, get_jiaoyi});
     hooks.on_sign_in.add(return_old_fruit_offers);
 }

@@ -74,7 +74,7 @@ void zhanling(BattleWorld& world, Context& context, const Request& request) {
 
 void add_mine_occupation_commands(CommandTable& commands, BattleWorld& world) {
     commands.add({"zhanling", 1, 1, Access::player,
-                  [&world](Context& context, const Request& request) { zhanling(world, context, request); }});
+                  [&world](Context& context, const Request& request) { zhanling(world, context, request); }, true});
 }
 
 }  // namespace pq::server

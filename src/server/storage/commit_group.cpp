@@ -34,7 +34,8 @@ void CommitGroup::flush() {
 
 void CommitGroup::commit(std::vector<Waiting>& group) {
     try {
-        Transaction transaction(db_);
+        // A group may be flushed from inside a request; its changes are never made twice.
+        Transaction transaction(db_, Transaction::Writer::alone);
         for (Waiting& waiting : group) {
             try {
                 Transaction own(db_);

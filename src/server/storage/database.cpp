@@ -147,16 +147,48 @@ void Database::after_commit(std::function<void()> action) {
     after_commit_.push_back(std::move(action));
 }
 
+void Database::retry_conflicts(const std::function<void()>& attempt, const std::function<void()>& forget,
+                               const std::function<void()>& settled, int attempts) {
+    if (serializable_ || depth_ > 0) return attempt();
+    serializable_ = true;
+    settled_ = &settled;
+    struct Leave {
+        Database& db;
+        ~Leave() {
+            db.serializable_ = false;
+            db.settled_ = nullptr;
+        }
+    } leave{*this};
+    for (int run = 1;; ++run) {
+        commits_ = 0;
+        try {
+            attempt();
+            return;
+        } catch (const WriteConflict&) {
+            // Its transaction is rolled back; with none committed the run left nothing behind.
+            if (commits_ > 0 || run >= attempts) {
+                ++conflicts_failed_;
+                throw;
+            }
+            ++conflicts_retried_;
+            forget();
+        }
+    }
+}
+
 // Transaction
 
-Transaction::Transaction(Database& db)
+Transaction::Transaction(Database& db, Writer writer)
     : db_(db),
       depth_(db.depth_),
       actions_at_start_(db.after_commit_.size()),
       began_(std::chrono::steady_clock::now()),
       unwinding_at_start_(std::uncaught_exceptions()) {
     try {
-        if (depth_ == 0) {
+        if (depth_ == 0 && db_.serializable_ && writer == Writer::as_caller) {
+            db_.connection_->begin_serializable();
+            serializable_ = true;
+        } else if (depth_ == 0) {
             db_.connection_->begin();
         } else {
             db_.connection_->savepoint(depth_);
@@ -193,6 +225,7 @@ void Transaction::commit() {
     --db_.depth_;
     observe(Database::End::committed);
     if (depth_ > 0) return;
+    if (serializable_ && ++db_.commits_ == 1 && db_.settled_ && *db_.settled_) (*db_.settled_)();
     // Actions may write in transactions of their own: take them out first.
     for (auto& action : std::exchange(db_.after_commit_, {})) action();
 }

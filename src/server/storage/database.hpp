@@ -80,6 +80,13 @@ struct Schema {
     std::vector<std::string> steps;   ///< step i brings the component to version i + 1
 };
 
+/// A serializable writer that lost to another over the same rows (PostgreSQL's 40001 or
+/// 40P01): its transaction is rolled back and changed nothing; run again, it may pass.
+class WriteConflict : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 class Transaction;
 
 /// Whether `location` names a PostgreSQL database ("postgresql://..." or "postgres://...")
@@ -143,6 +150,23 @@ public:
     /// nobody hears of a change that is not on disk.
     void after_commit(std::function<void()> action);
 
+    /// Runs `attempt`, a request's whole work, with its transactions serializable: on
+    /// PostgreSQL they wait only for writers of the same rows, and when two conflict the
+    /// loser's `WriteConflict` runs `attempt` again from the start, after `forget` has
+    /// dropped what the failed run held back (its replies). A run is repeated only while
+    /// none of its transactions has committed, and at most `attempts` times in all; what
+    /// the last run throws is thrown. `settled` runs when the first commits, before what
+    /// waits for that commit: from then on the run counts whatever happens. Nested in
+    /// another, it is that one's attempt. Writers outside any attempt (timers, commit
+    /// groups, migrations) run alone, as on SQLite.
+    void retry_conflicts(const std::function<void()>& attempt, const std::function<void()>& forget,
+                         const std::function<void()>& settled = {}, int attempts = default_attempts);
+    static constexpr int default_attempts = 8;
+
+    /// Conflicts `retry_conflicts` ran again, and those it gave up on, since the start.
+    std::int64_t conflicts_retried() const { return conflicts_retried_; }
+    std::int64_t conflicts_failed() const { return conflicts_failed_; }
+
     /// Runs `action` each time the connection to the database has been opened again
     /// after a drop (PostgreSQL): what others said meanwhile may have been missed.
     void on_reconnect(std::function<void()> action);
@@ -157,11 +181,17 @@ private:
     bool postgres_ = false;
     TransactionObserver observer_;
     int depth_ = 0;  ///< transactions open now, the outermost first
+    bool serializable_ = false;  ///< inside `retry_conflicts`
+    const std::function<void()>* settled_ = nullptr;  ///< the attempt's, while inside one
+    int commits_ = 0;  ///< outermost commits since the attempt began
+    std::int64_t conflicts_retried_ = 0;
+    std::int64_t conflicts_failed_ = 0;
     std::vector<std::function<void()>> after_commit_;
 };
 
 /// One transaction: begun at construction as a writer (SQLite: BEGIN IMMEDIATE;
-/// PostgreSQL: the database-wide write lock, see docs/operating.md), committed on
+/// PostgreSQL: serializable inside `Database::retry_conflicts`, else the world's write
+/// lock held alone; see docs/operating.md), committed on
 /// `commit()`, rolled back when it ends uncommitted (an early return or an exception),
 /// so a command changes all it means to or nothing.
 ///
@@ -171,7 +201,11 @@ private:
 /// of their beginning.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    /// `alone`: a writer that is never run again (a commit group) holds the world's
+    /// write lock alone even inside `Database::retry_conflicts`, so it never loses a conflict.
+    enum class Writer { as_caller, alone };
+
+    explicit Transaction(Database& db, Writer writer = Writer::as_caller);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
@@ -186,6 +220,7 @@ private:
 
     Database& db_;
     const int depth_;  ///< 0 for the outermost, which really begins and commits
+    bool serializable_ = false;  ///< begun serializable, so its commit ends a repeatable run
     const std::size_t actions_at_start_;  ///< `after_commit` actions queued before it
     std::chrono::steady_clock::time_point began_;
     int unwinding_at_start_;  ///< exceptions in flight when it began, to tell a failure at its end

@@ -49,6 +49,10 @@ public:
     /// A transaction that writes: serialised with every other writer of the database,
     /// whichever process holds it, so it reads what it then changes without a race.
     virtual void begin() = 0;
+    /// A writer that waits only for writers of the same rows: whichever of two that
+    /// conflict commits second fails with `WriteConflict` and must run again. Engines with
+    /// one writer at a time begin as `begin` does.
+    virtual void begin_serializable() { begin(); }
     virtual void commit() = 0;
     /// Never throws: it runs on the way out of a failed command.
     virtual void rollback() noexcept = 0;

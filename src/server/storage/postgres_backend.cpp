@@ -15,16 +15,24 @@ namespace pq::server::backend {
 
 namespace {
 
-/// The first key of the advisory lock every writing transaction of every server takes
-/// first; the second is the schema's, so worlds kept in separate schemas of one database
-/// do not wait for each other. It spells "pqwd" for an operator reading pg_locks.
+/// The first key of the world's advisory lock; the second is the schema's, so worlds kept
+/// in separate schemas of one database do not wait for each other. It spells "pqwd" for an
+/// operator reading pg_locks. A writer that runs alone holds it exclusively; serializable
+/// writers share it, so they wait only for each other's rows, never for a lone writer's
+/// change half made.
 constexpr std::int32_t write_lock_key = 0x70717764;
+
+const std::string world_lock = "(" + std::to_string(write_lock_key) + ", hashtext(current_schema()))";
 
 /// Runs `work`, turning libpqxx's errors into the storage interface's.
 template <class Work>
 auto translated(std::string_view doing, Work&& work) {
     try {
         return work();
+    } catch (const pqxx::serialization_failure& error) {
+        throw WriteConflict(std::string(doing) + ": " + error.what());
+    } catch (const pqxx::deadlock_detected& error) {
+        throw WriteConflict(std::string(doing) + ": " + error.what());
     } catch (const pqxx::integrity_constraint_violation& error) {
         throw ConstraintViolation(std::string(doing) + ": " + error.what());
     } catch (const pqxx::broken_connection& error) {
@@ -116,37 +124,38 @@ public:
     }
 
     void begin() override {
-        const std::string sql = "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(" +
-                                std::to_string(write_lock_key) + ", hashtext(current_schema()))";
-        reopen_if_dropped();
-        try {
-            run("begin", sql);
-        } catch (const DatabaseError&) {
-            // Nothing has been done yet, so a session found dropped only now is reopened
-            // and the transaction begun on the new one.
-            if (connection_->is_open()) throw;
-            reopen();
-            run("begin", sql);
-        }
-        in_transaction_ = true;
+        open_transaction("BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock" + world_lock, true);
+    }
+
+    /// The shared hold is taken for the session, in a statement of its own ended before
+    /// BEGIN, so the transaction's snapshot, taken by its first statement, comes after
+    /// every lone writer it waited for. One round trip still.
+    void begin_serializable() override {
+        open_transaction("SELECT pg_advisory_lock_shared" + world_lock + "; COMMIT; BEGIN ISOLATION LEVEL SERIALIZABLE", false);
+        shared_hold_ = true;
     }
 
     void on_reopen(std::function<void()> action) override { on_reopen_ = std::move(action); }
 
     void commit() override {
         in_transaction_ = false;
-        run("commit", "COMMIT");
+        if (!shared_hold_) return run("commit", "COMMIT");
+        try {
+            run("commit", "COMMIT; SELECT pg_advisory_unlock_shared" + world_lock);
+            shared_hold_ = false;
+        } catch (...) {
+            // A refused COMMIT ends the transaction but not the session's hold.
+            release_shared_hold();
+            throw;
+        }
     }
 
     void rollback() noexcept override {
         if (!in_transaction_) return;
         in_transaction_ = false;
-        try {
-            session().exec("ROLLBACK");
-        } catch (...) {
-            // A lost connection has rolled back on the server already.
-            session_.reset();
-        }
+        // A lost connection has rolled back on the server already.
+        abandon_transaction();
+        release_shared_hold();
     }
 
     void savepoint(int depth) override { run("savepoint", savepoint_sql("SAVEPOINT ", depth)); }
@@ -183,6 +192,44 @@ public:
     }
 
 private:
+    /// `opens_first`: the SQL opens the transaction before the statement that waits, so
+    /// a wait that times out leaves it open and aborted, to be rolled back.
+    void open_transaction(const std::string& sql, bool opens_first) {
+        reopen_if_dropped();
+        try {
+            run("begin", sql);
+        } catch (const DatabaseError&) {
+            // Nothing has been done yet, so a session found dropped only now is reopened
+            // and the transaction begun on the new one.
+            if (connection_->is_open()) {
+                if (opens_first) abandon_transaction();
+                throw;
+            }
+            reopen();
+            run("begin", sql);
+        }
+        in_transaction_ = true;
+    }
+
+    void abandon_transaction() noexcept {
+        try {
+            session().exec("ROLLBACK");
+        } catch (...) {
+            session_.reset();
+        }
+    }
+
+    /// Never throws: a session lost meanwhile took its hold with it.
+    void release_shared_hold() noexcept {
+        if (!shared_hold_) return;
+        shared_hold_ = false;
+        try {
+            session().exec("SELECT pg_advisory_unlock_shared" + world_lock);
+        } catch (...) {
+            session_.reset();
+        }
+    }
+
     void open() {
         connection_ = translated("open " + redacted_location(url_), [&] { return std::make_unique<pqxx::connection>(url_); });
         run("settings", settings_);
@@ -206,6 +253,7 @@ private:
     /// A new session with the same settings and every statement prepared again under
     /// its name, so the statements handed out go on working.
     void reopen() {
+        shared_hold_ = false;  // held by the session that ended
         session_.reset();
         connection_.reset();
         open();
@@ -237,6 +285,7 @@ private:
     std::function<void()> on_reopen_;
     int statements_ = 0;
     bool in_transaction_ = false;
+    bool shared_hold_ = false;  ///< the world lock held shared by the session, for a serializable writer
     std::vector<std::string> texts_;
     std::vector<const char*> pointers_;
 };
