@@ -16,6 +16,7 @@
 // signed-in commands are reached, those of later features too, without this file
 // knowing their words.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -66,10 +67,16 @@ public:
         if (line.back() != net::terminator || text.find(net::terminator) != std::string_view::npos ||
             !net::is_valid_utf8(text) || text.substr(0, text.find('|')).empty())
             std::abort();
+        std::string_view same_every_time = text;
         if (text.starts_with("login|")) {
             const auto parts = net::split(text, '|');
-            if (parts.size() >= 3) pair = std::string(parts[1]) + "|" + std::string(parts[2]);
+            if (parts.size() >= 3) {
+                pair = std::string(parts[1]) + "|" + std::string(parts[2]);
+                // A new pair is random by design; what follows it must not be.
+                same_every_time = text.substr(parts[2].data() + parts[2].size() - text.data());
+            }
         }
+        if (same_start) same_start->replied(same_every_time);
     }
 
     void defer(std::function<void()> work, std::function<void(Context&)> then) override {
@@ -86,6 +93,7 @@ public:
     }
 
     std::string pair;  ///< "sjs|szzz" of the latest sign-in on this connection
+    fuzz::SameStart* same_start = nullptr;
     std::string running_word;
     LineCodec codec;
 
@@ -107,6 +115,8 @@ struct World {
     std::filesystem::path template_db = folder.path() / "template.sqlite3";
     std::vector<std::string> words;
     std::optional<fuzz::Reach> reach;
+    /// Set by PQ_FUZZ_SAME_START: each input's replies are checked against its earlier runs.
+    std::optional<fuzz::SameStart> same_start;
     /// The content files, read and checked once: every input plays by the same numbers.
     std::shared_ptr<const Content> content;
     std::optional<Services> services;
@@ -196,6 +206,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     world();
     // Closed before the leak check at exit, which would count the open database as lost.
     std::atexit([] { world().services.reset(); });
+    if (std::getenv("PQ_FUZZ_SAME_START")) world().same_start.emplace();
     if (std::getenv("PQ_FUZZ_REACH"))
         std::atexit([] {
             if (!world().reach->report()) std::_Exit(3);
@@ -221,6 +232,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Dispatcher dispatcher(commands);
 
     Connection connections[2] = {{services, 1, "127.0.0.1"}, {services, 2, "127.0.0.2"}};
+    if (w.same_start) {
+        w.same_start->begin({data, size});
+        for (Connection& connection : connections) connection.same_start = &*w.same_start;
+    }
     for (PlayerId player = 1; player <= 2; ++player) {
         Connection& connection = connections[player - 1];
         const SessionPair& pair = services.sign_ins.sign_in(player, connection.connection());
@@ -245,5 +260,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Changes waiting for their group are committed while their connections still exist.
     services.commit_group.flush();
+    if (w.same_start && !w.same_start->end()) {
+        std::fprintf(stderr, "this input replied differently from its earlier run: state was left behind\n");
+        std::abort();
+    }
     return 0;
 }
