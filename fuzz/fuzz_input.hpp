@@ -50,6 +50,8 @@ class Reach {
 public:
     Reach(std::string what, std::vector<std::string> table);
     void saw(std::string_view name);
+    /// Entry `index` of the table (in the order of the names) was seen.
+    void saw(std::size_t index) { seen_.at(index) = true; }
     /// Prints "reached K of N what" and the ones missing; false when any is missing.
     bool report() const;
 
