@@ -210,6 +210,7 @@ std::string expand(std::string line, const CommandTable& commands, const Connect
             line = word + std::string(rest);
         }
     }
+    if (line.find('$') == std::string::npos) return line;
     return fuzz::replace_all(fuzz::replace_all(std::move(line), "$P", self.pair), "$Q", other.pair);
 }
 
