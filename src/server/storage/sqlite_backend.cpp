@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "server/storage/sqlite_checkpointer.hpp"
@@ -103,8 +103,8 @@ private:
 };
 
 /// The statements that open and end transactions and savepoints, each compiled at its
-/// first use and kept: they run around every change, and compiling them each time costs
-/// more than most of the changes themselves.
+/// first use and kept: they run around every change, and compiling them each time was a
+/// good part of what a small change costs.
 class ControlStatements {
 public:
     explicit ControlStatements(sqlite3*& db) : db_(db) {}
@@ -113,9 +113,12 @@ public:
     ControlStatements& operator=(const ControlStatements&) = delete;
 
     void run(const std::string& sql) {
-        sqlite3_stmt* statement = find(sql);
-        const int code = sqlite3_step(statement);
-        sqlite3_reset(statement);
+        // Reset on the way out, after a failure's message is read: a reset can change it.
+        struct Reset {
+            sqlite3_stmt* statement;
+            ~Reset() { sqlite3_reset(statement); }
+        } reset{find(sql)};
+        const int code = sqlite3_step(reset.statement);
         if (code != SQLITE_DONE) fail(db_, code, sql);
     }
 
