@@ -35,6 +35,24 @@ std::string replace_all(std::string text, std::string_view token, std::string_vi
     return text;
 }
 
+std::uint64_t SameStart::fold(std::uint64_t digest, std::string_view bytes) {
+    // FNV-1a: a mismatch is what matters, not resistance to a crafted collision.
+    for (const char c : bytes) digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return digest;
+}
+
+void SameStart::begin(std::span<const std::uint8_t> input) {
+    input_ = fold(14695981039346656037ull, {reinterpret_cast<const char*>(input.data()), input.size()});
+    replies_ = 14695981039346656037ull;
+}
+
+void SameStart::replied(std::string_view line) { replies_ = fold(fold(replies_, line), "\n"); }
+
+bool SameStart::end() {
+    const auto [at, first] = seen_.emplace(input_, replies_);
+    return first || at->second == replies_;
+}
+
 Reach::Reach(std::string what, std::vector<std::string> table)
     : what_(std::move(what)), table_(std::move(table)), seen_(table_.size(), false) {}
 

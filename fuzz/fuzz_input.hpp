@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // How both fuzzers read their input, so that every command and reply is reached without
@@ -25,12 +26,32 @@ bool table_reference(std::string_view line, std::span<const std::string> table, 
 /// Every `token` in `text` replaced by `by`.
 std::string replace_all(std::string text, std::string_view token, std::string_view by);
 
+/// Checks that an input gives the same replies every time it runs, whatever ran before
+/// it: a harness that puts its state back between inputs must leave nothing behind.
+/// Replies are folded into a digest per run; a second run of the same bytes must match.
+class SameStart {
+public:
+    void begin(std::span<const std::uint8_t> input);
+    void replied(std::string_view line);
+    /// False when this input ran before and replied differently.
+    bool end();
+
+private:
+    static std::uint64_t fold(std::uint64_t digest, std::string_view bytes);
+
+    std::uint64_t input_ = 0;
+    std::uint64_t replies_ = 0;
+    std::unordered_map<std::uint64_t, std::uint64_t> seen_;  ///< input digest to reply digest
+};
+
 /// Names seen at least once out of a table, told when the fuzzer exits if PQ_FUZZ_REACH
 /// is set, so a run can show that every entry of the table was reached.
 class Reach {
 public:
     Reach(std::string what, std::vector<std::string> table);
     void saw(std::string_view name);
+    /// Entry `index` of the table (in the order of the names) was seen.
+    void saw(std::size_t index) { seen_.at(index) = true; }
     /// Prints "reached K of N what" and the ones missing; false when any is missing.
     bool report() const;
 

@@ -5,10 +5,10 @@
 // client's framing.
 //
 // The server's state is built once per process: content read once, the database in
-// memory with every statement prepared once, and between inputs only what an input can
-// change is put back (the rows from the template, the timers, the sign-ins and throttle,
-// the random numbers, and the features with their state, installed afresh), so each input
-// runs from the same start as if the server had just been built.
+// memory with every statement prepared once, the features installed once, and after
+// each input only what an input can change is put back (the rows from the template, the
+// timers, the sign-ins and throttle, the random numbers, and what the features keep in
+// memory), so each input runs from the same start as if the server had just been built.
 //
 // In a line, "#N" at the start names the Nth command of the table ("#N*" the whole
 // request: its fewest fields, then the client version or this connection's session
@@ -16,6 +16,7 @@
 // signed-in commands are reached, those of later features too, without this file
 // knowing their words.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -66,10 +67,16 @@ public:
         if (line.back() != net::terminator || text.find(net::terminator) != std::string_view::npos ||
             !net::is_valid_utf8(text) || text.substr(0, text.find('|')).empty())
             std::abort();
+        std::string_view same_every_time = text;
         if (text.starts_with("login|")) {
             const auto parts = net::split(text, '|');
-            if (parts.size() >= 3) pair = std::string(parts[1]) + "|" + std::string(parts[2]);
+            if (parts.size() >= 3) {
+                pair = std::string(parts[1]) + "|" + std::string(parts[2]);
+                // A new pair is random by design; what follows it must not be.
+                same_every_time = text.substr(parts[2].data() + parts[2].size() - text.data());
+            }
         }
+        if (same_start) same_start->replied(same_every_time);
     }
 
     void defer(std::function<void()> work, std::function<void(Context&)> then) override {
@@ -86,6 +93,7 @@ public:
     }
 
     std::string pair;  ///< "sjs|szzz" of the latest sign-in on this connection
+    fuzz::SameStart* same_start = nullptr;
     std::string running_word;
     LineCodec codec;
 
@@ -107,6 +115,8 @@ struct World {
     std::filesystem::path template_db = folder.path() / "template.sqlite3";
     std::vector<std::string> words;
     std::optional<fuzz::Reach> reach;
+    /// Set by PQ_FUZZ_SAME_START: each input's replies are checked against its earlier runs.
+    std::optional<fuzz::SameStart> same_start;
     /// The content files, read and checked once: every input plays by the same numbers.
     std::shared_ptr<const Content> content;
     std::optional<Services> services;
@@ -114,6 +124,11 @@ struct World {
     std::optional<SignIns> fresh_sign_ins;
     std::optional<SignInThrottle> fresh_throttle;
     std::optional<FailureWindow> fresh_registrations;
+    /// The features, installed once over `services`.
+    CommandTable installed;
+    /// The same commands, each telling the reach report when its handler runs.
+    CommandTable commands;
+    std::optional<Dispatcher> dispatcher;
 
     World() {
         settings.argon2_opslimit = 1;
@@ -125,9 +140,8 @@ struct World {
         content = std::make_shared<const Content>(load_content(settings.content_dir, std::nullopt));
         {
             Services maker(settings, log, content, [] { return fixed_time; });
-            CommandTable commands;
-            install_features(commands, maker);
-            for (const std::string_view word : commands.words()) words.emplace_back(word);
+            CommandTable made;
+            install_features(made, maker);
             // The two players own what every new account gets, so requests about their
             // heroes, pieces and stacks reach past the ownership checks, and stand at a
             // level that opens every feature (mines and skins at 30, the experience pool at 80).
@@ -141,28 +155,37 @@ struct World {
         }
         settings.db = std::string(backend::memory_location);
         services.emplace(settings, log, content, [] { return fixed_time; });
+        install_features(installed, *services);
+        for (const std::string_view word : installed.words()) {
+            Command command = *installed.find(word);
+            command.handler = [this, handler = command.handler, entry = words.size()](Context& context,
+                                                                                     const Request& request) {
+                reach->saw(entry);
+                handler(context, request);
+            };
+            words.emplace_back(word);
+            commands.add(std::move(command));
+        }
+        dispatcher.emplace(commands);
         fresh_sign_ins.emplace(services->sign_ins);
         fresh_throttle.emplace(services->sign_in_throttle);
         fresh_registrations.emplace(services->registrations);
         reach.emplace("commands", words);
+        reset();
     }
 
-    /// Puts back what an input may have changed and installs the features afresh into
-    /// `commands`, as a server just built would have them.
-    void reset(CommandTable& commands) {
+    /// Puts back what an input may have changed, as a server just built over the
+    /// template would have it. Run after each input, so what an input made is also
+    /// undone within it (libFuzzer takes more allocations than frees for a leak).
+    void reset() {
         Services& s = *services;
+        s.on_forget.run();  // first: the battles stop their own timers
         s.scheduler.clear();
         s.db.restore_from(template_db);
         s.sign_ins = *fresh_sign_ins;
         s.sign_in_throttle = *fresh_throttle;
         s.registrations = *fresh_registrations;
         s.random = Random(settings.random_seed);
-        s.on_sign_in = {};
-        s.on_register = {};
-        s.on_sign_out = {};
-        s.on_resume = {};
-        s.events = GameEvents{};
-        install_features(commands, s);
     }
 };
 
@@ -187,6 +210,7 @@ std::string expand(std::string line, const CommandTable& commands, const Connect
             line = word + std::string(rest);
         }
     }
+    if (line.find('$') == std::string::npos) return line;
     return fuzz::replace_all(fuzz::replace_all(std::move(line), "$P", self.pair), "$Q", other.pair);
 }
 
@@ -196,6 +220,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     world();
     // Closed before the leak check at exit, which would count the open database as lost.
     std::atexit([] { world().services.reset(); });
+    if (std::getenv("PQ_FUZZ_SAME_START")) world().same_start.emplace();
     if (std::getenv("PQ_FUZZ_REACH"))
         std::atexit([] {
             if (!world().reach->report()) std::_Exit(3);
@@ -205,22 +230,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World& w = world();
-    CommandTable installed;
-    w.reset(installed);
     Services& services = *w.services;
-    // The same commands, each telling the reach report when its handler runs.
-    CommandTable commands;
-    for (const std::string_view word : installed.words()) {
-        Command command = *installed.find(word);
-        command.handler = [handler = command.handler, word = std::string(word)](Context& context, const Request& request) {
-            world().reach->saw(word);
-            handler(context, request);
-        };
-        commands.add(std::move(command));
-    }
-    const Dispatcher dispatcher(commands);
+    const CommandTable& commands = w.commands;
+    const Dispatcher& dispatcher = *w.dispatcher;
 
     Connection connections[2] = {{services, 1, "127.0.0.1"}, {services, 2, "127.0.0.2"}};
+    if (w.same_start) {
+        w.same_start->begin({data, size});
+        for (Connection& connection : connections) connection.same_start = &*w.same_start;
+    }
     for (PlayerId player = 1; player <= 2; ++player) {
         Connection& connection = connections[player - 1];
         const SessionPair& pair = services.sign_ins.sign_in(player, connection.connection());
@@ -245,5 +263,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Changes waiting for their group are committed while their connections still exist.
     services.commit_group.flush();
+    w.reset();
+    if (w.same_start && !w.same_start->end()) {
+        std::fprintf(stderr, "this input replied differently from its earlier run: state was left behind\n");
+        std::abort();
+    }
     return 0;
 }

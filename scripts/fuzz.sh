@@ -4,7 +4,8 @@
 # sanitizer report or an input that runs too long fails the script, and the input that
 # did it is kept in build/fuzz/artifacts. Afterwards each target runs its seed corpus once
 # more and must have reached every command (server) and every reply type (client) of its
-# table.
+# table; the server's corpus runs forwards and backwards and each input must reply the same
+# both times (nothing of one input is left for the next).
 #
 #   scripts/fuzz.sh               # a minute each
 #   scripts/fuzz.sh 600           # ten minutes each
@@ -41,5 +42,17 @@ for pair in "fuzz_client_replies client" "fuzz_server_requests server"; do
   grep -E "DONE +cov|^stat::number_of_executed_units|^stat::peak_rss_mb" "$build/$target.log" | sed "s/^/fuzz: $target: /"
   (cd "$build" && PQ_FUZZ_REACH=1 "$program" -runs=0 "$root/fuzz/corpus/$name" 2>&1 | grep -A200 "^reached" | sed "s/^/fuzz: $target: /") ||
     { echo "fuzz: $target does not reach its whole table from its seeds" >&2; exit 1; }
+  if [[ $name == server ]]; then
+    # Every input must start from the same state: the corpus run forwards, then backwards,
+    # each input replying as it did the first time.
+    mapfile -t inputs < <(find "$corpus" "$root/fuzz/corpus/$name" -type f | sort)
+    mapfile -t backwards < <(printf '%s\n' "${inputs[@]}" | tac)
+    (cd "$build" && PQ_FUZZ_SAME_START=1 "$program" "${inputs[@]}" "${backwards[@]}" >"$build/$target.same-start.log" 2>&1) || {
+      grep -B2 "replied differently" "$build/$target.same-start.log" >&2
+      echo "fuzz: $target: an input replied differently on its second run" >&2
+      exit 1
+    }
+    echo "fuzz: $target: ${#inputs[@]} inputs started from the same state both ways"
+  fi
 done
 echo "fuzz: 2 passed, 0 failed"

@@ -138,6 +138,10 @@ public:
     /// What features do when `login2` moves a signed-in player to a new connection and
     /// keeps their pair (no `login` reply, so the client asks for nothing itself).
     SignInHooks on_resume;
+    /// Puts back what the features keep in this process's memory (battles on show, cave
+    /// rooms, chat counts, caches) as a process just started has it. Nothing in a running
+    /// server calls it: it is for a harness that plays many inputs from one start.
+    Hooks<> on_forget;
     /// Set by the server once its sessions exist; until then pushes to others are dropped.
     Delivery deliver = [](PlayerId, const Reply&) {};
     /// Sends a reply to every player signed in (the chat); set by the server like `deliver`.

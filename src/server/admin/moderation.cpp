@@ -17,6 +17,7 @@ void install_moderation(Services& services) {
     // Kicks are this process's own memory: each server of a world hears of them (the relay)
     // and holds its own players off.
     auto kicked_at = std::make_shared<std::unordered_map<PlayerId, std::int64_t>>();
+    services.on_forget.add([kicked_at] { kicked_at->clear(); });
     services.kicked = [&services, kicked_at](PlayerId player) { (*kicked_at)[player] = services.unix_time(); };
     services.sign_in_refusal = [&services, kicked_at](PlayerId player, bool resuming) -> std::optional<std::string> {
         const auto ban = services.admin.in_force(player, RestrictionKind::ban, services.unix_time());

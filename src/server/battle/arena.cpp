@@ -40,6 +40,12 @@ void Arena::leave(PlayerId player) {
     if (fighter.show && fighter.show->mode) settle(fighter.show->staged);
 }
 
+void Arena::forget_everyone() {
+    for (auto& [player, fighter] : fighters_) stop_timer(fighter);
+    fighters_.clear();
+    paused_.clear();
+}
+
 void Arena::resume(PlayerId player) {
     const auto found = paused_.find(player);
     if (found != paused_.end()) hunt(player, found->second);

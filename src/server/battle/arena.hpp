@@ -50,6 +50,8 @@ public:
     void set_speed(PlayerId player, int speed);
     /// The connection is gone: timers stop, a mode battle is settled at once.
     void leave(PlayerId player);
+    /// Everyone out without settling, their timers stopped: as an arena just made.
+    void forget_everyone();
     /// The player is back on a new connection without asking: hunting goes on if it was on.
     void resume(PlayerId player);
 

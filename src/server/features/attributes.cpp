@@ -194,6 +194,7 @@ void on_sign_in(Context& context, PlayerId player) {
 
 void add_attribute_commands(CommandTable& commands, GameHooks& hooks) {
     auto views = std::make_shared<SheetViews>();
+    hooks.services.on_forget.add([views] { views->clear(); });
     commands.add({"get_shuxing", 0, 0, Access::player, [views](Context& context, const Request& request) {
                       show_sheet(context, *views, request.player, Fighter::character);
                   }});

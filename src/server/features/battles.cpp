@@ -27,6 +27,11 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
         grant_away(*world, context, player);
         world->arena.resume(player);
     });
+    hooks.services.on_forget.add([world] {
+        world->arena.forget_everyone();
+        world->rooms = CaveRooms(world->services.content.world.caves.seats);
+        world->tally = HuntingTally{};
+    });
     hooks.services.metrics.count_idle_battles([weak = std::weak_ptr<BattleWorld>(world)]() -> std::size_t {
         const auto held = weak.lock();
         return held ? held->arena.hunters() : 0;

@@ -89,8 +89,9 @@ void fenxiang(Chat& chat, Context& context, const Request& request) {
 
 }  // namespace
 
-void add_chat_commands(CommandTable& commands, GameHooks&) {
+void add_chat_commands(CommandTable& commands, GameHooks& hooks) {
     auto chat = std::make_shared<Chat>();
+    hooks.services.on_forget.add([chat] { chat->limit = ChatLimit{}; });
     const auto with_chat = [chat](void (*handler)(Chat&, Context&, const Request&)) {
         return [chat, handler](Context& context, const Request& request) { handler(*chat, context, request); };
     };

@@ -84,8 +84,9 @@ void get_paihang(PowerCache& cache, Context& context, const Request& request) {
 
 }  // namespace
 
-void add_ranking_commands(CommandTable& commands, GameHooks&) {
+void add_ranking_commands(CommandTable& commands, GameHooks& hooks) {
     auto cache = std::make_shared<PowerCache>();
+    hooks.services.on_forget.add([cache] { *cache = PowerCache{}; });
     commands.add({"get_paihang", 0, 1, Access::player,
                   [cache](Context& context, const Request& request) { get_paihang(*cache, context, request); }});
 }

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "server/storage/sqlite_checkpointer.hpp"
@@ -100,6 +102,56 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// The statements that open and end transactions and savepoints, each compiled at its
+/// first use and kept: they run around every change, and compiling them each time was a
+/// good part of what a small change costs.
+class ControlStatements {
+public:
+    explicit ControlStatements(sqlite3*& db) : db_(db) {}
+    ~ControlStatements() { clear(); }
+    ControlStatements(const ControlStatements&) = delete;
+    ControlStatements& operator=(const ControlStatements&) = delete;
+
+    void run(const std::string& sql) {
+        // Reset on the way out, after a failure's message is read: a reset can change it.
+        struct Reset {
+            sqlite3_stmt* statement;
+            ~Reset() { sqlite3_reset(statement); }
+        } reset{find(sql)};
+        const int code = sqlite3_step(reset.statement);
+        if (code != SQLITE_DONE) fail(db_, code, sql);
+    }
+
+    /// For the ends of a failed transaction, which must not fail themselves.
+    void run_quietly(const std::string& sql) noexcept {
+        try {
+            run(sql);
+        } catch (...) {
+            // Nothing open to end, or the connection is gone: either way nothing is kept.
+        }
+    }
+
+    /// Finalized before the connection closes, which it would not with statements left.
+    void clear() {
+        for (auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+        prepared_.clear();
+    }
+
+private:
+    sqlite3_stmt* find(const std::string& sql) {
+        if (const auto found = prepared_.find(sql); found != prepared_.end()) return found->second;
+        sqlite3_stmt* statement = nullptr;
+        check(db_, sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &statement, nullptr),
+              sql);
+        prepared_.emplace(sql, statement);
+        return statement;
+    }
+
+    sqlite3*& db_;
+    std::map<std::string, sqlite3_stmt*, std::less<>> prepared_;
+};
+
 class SqliteConnection final : public Connection {
 public:
     SqliteConnection(const std::filesystem::path& file, const Database::Options& options) {
@@ -141,6 +193,7 @@ public:
     ~SqliteConnection() override {
         checkpointer_.reset();  // before the last connection closes, which checkpoints what is left
         restore_.reset();       // a connection with statements left does not close
+        control_.clear();
         sqlite3_close(db_);
     }
 
@@ -154,26 +207,26 @@ public:
         if (!restore_ || restore_->file != file) plan_restore(file);
         // Nothing written since the last restore: the rows are the file's already.
         if (restore_->changes_after && *restore_->changes_after == sqlite3_total_changes64(db_)) return;
-        exec("BEGIN IMMEDIATE");
+        begin();
         try {
             // Children before parents out, parents before children in, as the tables were made.
             for (auto table = restore_->clear.rbegin(); table != restore_->clear.rend(); ++table) step_once(**table);
             for (const auto& copy : restore_->fill) step_once(*copy);
-            exec("COMMIT");
+            commit();
             restore_->changes_after = sqlite3_total_changes64(db_);
         } catch (...) {
             rollback();
             throw;
         }
     }
-    void begin() override { exec("BEGIN IMMEDIATE"); }
-    void commit() override { exec("COMMIT"); }
-    void rollback() noexcept override { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
-    void savepoint(int depth) override { exec(savepoint_sql("SAVEPOINT ", depth).c_str()); }
-    void release(int depth) override { exec(savepoint_sql("RELEASE ", depth).c_str()); }
+    void begin() override { control_.run("BEGIN IMMEDIATE"); }
+    void commit() override { control_.run("COMMIT"); }
+    void rollback() noexcept override { control_.run_quietly("ROLLBACK"); }
+    void savepoint(int depth) override { control_.run(savepoint_sql("SAVEPOINT ", depth)); }
+    void release(int depth) override { control_.run(savepoint_sql("RELEASE ", depth)); }
     void rollback_to(int depth) noexcept override {
-        sqlite3_exec(db_, savepoint_sql("ROLLBACK TO ", depth).c_str(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db_, savepoint_sql("RELEASE ", depth).c_str(), nullptr, nullptr, nullptr);
+        control_.run_quietly(savepoint_sql("ROLLBACK TO ", depth));
+        control_.run_quietly(savepoint_sql("RELEASE ", depth));
     }
 
 private:
@@ -222,6 +275,7 @@ private:
     };
 
     sqlite3* db_ = nullptr;
+    ControlStatements control_{db_};
     std::optional<SqliteCheckpointer> checkpointer_;
     std::optional<Restore> restore_;  ///< prepared at the first restore from a file
 };
