@@ -15,10 +15,12 @@ namespace {
 
 using BattleTest = ServerTest;
 
-/// Every reply that arrives before the line goes quiet.
+/// Every reply that arrives before the line goes quiet. Quiet is half a second: on a
+/// loaded machine under a sanitizer the server can pause longer than a step between two
+/// lines of one burst, and a shorter wait would cut the burst short.
 std::vector<std::string> drain(LineClient& line) {
     std::vector<std::string> replies;
-    while (const auto reply = line.next(std::chrono::milliseconds(150))) replies.push_back(*reply);
+    while (const auto reply = line.next(std::chrono::milliseconds(500))) replies.push_back(*reply);
     return replies;
 }
 std::vector<std::string> drain(TestPlayer& player) { return drain(player.line()); }

@@ -64,6 +64,7 @@ void add_reward_commands(CommandTable& commands, GameHooks& hooks) {
     });
     hooks.on_resume.add([](Context& context, PlayerId player) { context.services().rewards.hold(player); });
     hooks.on_sign_out.add([&services = hooks.services](PlayerId player) { services.rewards.release(player); });
+    hooks.services.on_forget.add([&services = hooks.services] { services.rewards.release_all(); });
     hooks.on_register.add([](Services& services, PlayerId player) {
         if (services.content.starter.gold > 0) services.wallets.add_gold(player, services.content.starter.gold);
     });

@@ -85,6 +85,8 @@ void RewardStore::release(PlayerId player) {
     if (held_.empty()) held_ = {};  // a wave of departures gives its buckets back
 }
 
+void RewardStore::release_all() { held_ = {}; }
+
 // Dropped now, for reads later in this transaction, and again at its commit, after any
 // value an earlier read of the same transaction queued.
 void RewardStore::changing(PlayerId player) {

@@ -52,6 +52,8 @@ public:
     void hold(PlayerId player);
     /// The player has gone: what was kept for them is dropped.
     void release(PlayerId player);
+    /// Drops what is kept for everyone, as if nobody were signed in here.
+    void release_all();
 
     /// The Unix time membership ends, or nothing for a player who never was a member.
     std::optional<std::int64_t> member_until(PlayerId player);
