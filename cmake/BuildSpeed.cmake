@@ -3,6 +3,18 @@
 option(PQ_CCACHE "Compile through ccache when it is installed" ON)
 option(PQ_MOLD "Link with mold when it is installed" ON)
 option(PQ_PCH "Precompile the heavy third-party headers" ON)
+option(PQ_LINE_TABLES "Keep only line tables as debug information (enough for the sanitizers' reports)" OFF)
+
+# Line tables name the file, line and function of every frame a sanitizer or a crash
+# prints, at about three quarters of the compile time of full debug information. The
+# test command asks for it; a developer's own build keeps full -g for the debugger.
+if(PQ_LINE_TABLES)
+  foreach(lang C CXX)
+    foreach(config DEBUG RELWITHDEBINFO)
+      string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_${config} "${CMAKE_${lang}_FLAGS_${config}}")
+    endforeach()
+  endforeach()
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
 

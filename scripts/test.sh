@@ -41,10 +41,14 @@ stage() {
   return "$status"
 }
 
+# Line tables only: every sanitizer report still names file, line and function, and the
+# builds take about a quarter less time (cmake/BuildSpeed.cmake).
+export PQ_LINE_TABLES=${PQ_LINE_TABLES:-ON}
+
 setup() {
   scripts/setup.sh
-  cmake --preset debug
-  cmake --preset tsan
+  cmake --preset debug -DPQ_LINE_TABLES="$PQ_LINE_TABLES"
+  cmake --preset tsan -DPQ_LINE_TABLES="$PQ_LINE_TABLES"
 }
 
 stage setup setup
