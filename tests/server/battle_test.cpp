@@ -15,12 +15,10 @@ namespace {
 
 using BattleTest = ServerTest;
 
-/// Every reply that arrives before the line goes quiet. Quiet is half a second: on a
-/// loaded machine under a sanitizer the server can pause longer than a step between two
-/// lines of one burst, and a shorter wait would cut the burst short.
+/// Every reply that arrives before the line goes quiet.
 std::vector<std::string> drain(LineClient& line) {
     std::vector<std::string> replies;
-    while (const auto reply = line.next(std::chrono::milliseconds(500))) replies.push_back(*reply);
+    while (const auto reply = line.next(std::chrono::milliseconds(150))) replies.push_back(*reply);
     return replies;
 }
 std::vector<std::string> drain(TestPlayer& player) { return drain(player.line()); }
@@ -149,7 +147,8 @@ class AwayRewardTest : public ServerTest, public ::testing::WithParamInterface<s
 // Where the hunter hunts (the request and the start of its answer): an area, or a demon-cave room.
 INSTANTIATE_TEST_SUITE_P(AreaOrCave, AwayRewardTest,
                          ::testing::Values(std::pair("ditu_change|10", "ditu_change|10"),
-                                           std::pair("jinru_room|3|0|", "jinru_room|")));
+                                           std::pair("jinru_room|3|0|", "jinru_room|")),
+                         [](const auto& info) { return std::string(info.index == 0 ? "Area" : "Cave"); });
 
 TEST_P(AwayRewardTest, PaysHalfOfWhatTheHuntersOwnRecentHuntingEarned) {
     settings.starting_level = 60;
