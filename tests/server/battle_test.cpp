@@ -180,7 +180,7 @@ TEST_P(AwayRewardTest, PaysHalfOfWhatTheHuntersOwnRecentHuntingEarned) {
     const auto& replies = back.sign_in_replies();
     const auto summary = std::find_if(replies.begin(), replies.end(),
                                       [](const std::string& r) { return r.starts_with("lixian_js|"); });
-    ASSERT_NE(summary, replies.end());
+    ASSERT_NE(summary, replies.end()) << server->stop();
     const ReplyFields away = fields_of(*summary);
     // Two hours of what those twenty minutes earned, half of it (within the last win or so).
     const double hours = 7'200'000.0 / static_cast<double>(hunted_ms);
