@@ -36,14 +36,18 @@ bool listed(const std::vector<std::string>& rows, const std::string& row) {
     return std::find(rows.begin(), rows.end(), row) != rows.end();
 }
 
+/// A folder of its own for each of two processes of one world.
+std::filesystem::path folder_of(const test::TempFolder& folder, const char* name) {
+    std::filesystem::create_directories(folder.path() / name);
+    return folder.path() / name;
+}
+
 TEST(Cluster, TwoServerProcessesOnOneDatabaseAreOneWorld) {
     if (!server::testing::test_postgres()) GTEST_SKIP() << "servers share a world on PostgreSQL only";
     test::TempFolder folder;
     const std::string database = server::testing::test_database(folder.path());
-    std::filesystem::create_directories(folder.path() / "one");
-    std::filesystem::create_directories(folder.path() / "two");
-    ServerProcess one(folder.path() / "one", 0, {}, database);
-    ServerProcess two(folder.path() / "two", 0, {}, database);
+    ServerProcess one(folder_of(folder, "one"), 0, {}, database);
+    ServerProcess two(folder_of(folder, "two"), 0, {}, database);
 
     Player a(folder.path(), one.address(), "甲商人");
     Player b(folder.path(), two.address(), "乙商人");
@@ -123,10 +127,8 @@ TEST(Cluster, AfterEveryDatabaseSessionDropsTheNewestSignInStillWins) {
     if (!server::testing::test_postgres()) GTEST_SKIP() << "servers share a world on PostgreSQL only";
     test::TempFolder folder;
     const std::string database = server::testing::test_database(folder.path());
-    std::filesystem::create_directories(folder.path() / "one");
-    std::filesystem::create_directories(folder.path() / "two");
-    ServerProcess one(folder.path() / "one", 0, {}, database);
-    ServerProcess two(folder.path() / "two", 0, {}, database);
+    ServerProcess one(folder_of(folder, "one"), 0, {}, database);
+    ServerProcess two(folder_of(folder, "two"), 0, {}, database);
     TestPlayer first(one.port(), "甲");
 
     server::Database operator_db(database, {});
