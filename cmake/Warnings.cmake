@@ -10,6 +10,18 @@ endif()
 target_include_directories(pq_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_features(pq_options INTERFACE cxx_std_20)
 
+# Adds a library of helpers that several test programs share, compiled once for all of
+# them with the tests' own include folder and definitions.
+function(pq_add_test_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} pq_options)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    PQ_ASSET_DIR="${PQ_ASSET_DIR}"
+    PQ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
 # Adds a test executable that links GoogleTest and registers its cases with CTest.
 # LABELS (optional) labels every case, e.g. "threads" for the ThreadSanitizer run;
 # ENVIRONMENT (optional) sets variables for every case.
