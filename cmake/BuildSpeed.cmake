@@ -4,6 +4,7 @@ option(PQ_CCACHE "Compile through ccache when it is installed" ON)
 option(PQ_MOLD "Link with mold when it is installed" ON)
 option(PQ_PCH "Precompile the heavy third-party headers" ON)
 option(PQ_LINE_TABLES "Keep only line tables as debug information (enough for the sanitizers' reports)" OFF)
+option(PQ_UNITY "Compile each target's files a batch at a time (a unity build)" OFF)
 
 # Line tables name the file, line and function of every frame a sanitizer or a crash
 # prints, at about three quarters of the compile time of full debug information. The
@@ -98,4 +99,50 @@ function(pq_use_precompiled_headers)
       target_precompile_headers(${target} REUSE_FROM pq_pch)
     endif()
   endforeach()
+endfunction()
+
+# A unity build compiles a target's files eight to a translation unit, so the headers and
+# the sanitizers' start-up work are paid once per batch: the builds take about a third of
+# the time. The test command asks for it; a developer's own build keeps one file per unit,
+# so editing a file recompiles only that file, and both ways are built all the time.
+#
+# Files of one batch see each other's declarations, which must not change what any of
+# them means:
+# - two definitions of one name in one namespace are a compile error, so a clash is found;
+# - a function private to a file whose name another file calls could be reached by that
+#   call; the unity test refuses it (tests/layering/unity_test.cpp), reading the list of
+#   every target's batched files written here, whether or not this build batches them;
+# - a file that opens another namespace to itself (`using namespace notice;`) would lend it
+#   to the files after it, so it is compiled alone.
+set(PQ_UNITY_SOURCES "${CMAKE_BINARY_DIR}/unity_sources.txt")
+
+function(pq_use_unity_builds)
+  pq_targets_below(${CMAKE_SOURCE_DIR} targets)
+  set(lines "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(imported ${target} IMPORTED)
+    if(imported OR NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR target MATCHES "^pq_(test_)?pch$")
+      continue()
+    endif()
+    if(PQ_UNITY)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      if(NOT source MATCHES "\\.(cpp|c)$")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
+      file(STRINGS ${path} opens REGEX "^using namespace ")
+      list(FILTER opens EXCLUDE REGEX "literals;$")
+      if(opens)
+        set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      else()
+        string(APPEND lines "${target} ${path}\n")
+      endif()
+    endforeach()
+  endforeach()
+  file(WRITE ${PQ_UNITY_SOURCES} "${lines}")
 endfunction()

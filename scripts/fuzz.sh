@@ -17,7 +17,7 @@ seconds=${1:-60}
 jobs=${PQ_JOBS:-$(nproc)}
 build="$root/build/fuzz"
 
-cmake --preset fuzz -DPQ_LINE_TABLES="${PQ_LINE_TABLES:-OFF}" >/dev/null
+cmake --preset fuzz -DPQ_LINE_TABLES="${PQ_LINE_TABLES:-OFF}" -DPQ_UNITY="${PQ_UNITY:-OFF}" >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 [[ "$seconds" == --build-only ]] && exit 0
 

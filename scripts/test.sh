@@ -44,11 +44,14 @@ stage() {
 # Line tables only: every sanitizer report still names file, line and function, and the
 # builds take about a quarter less time (cmake/BuildSpeed.cmake).
 export PQ_LINE_TABLES=${PQ_LINE_TABLES:-ON}
+# Eight files to a translation unit: the builds take about a third of the time
+# (cmake/BuildSpeed.cmake says what keeps that safe).
+export PQ_UNITY=${PQ_UNITY:-ON}
 
 setup() {
   scripts/setup.sh
-  cmake --preset debug -DPQ_LINE_TABLES="$PQ_LINE_TABLES"
-  cmake --preset tsan -DPQ_LINE_TABLES="$PQ_LINE_TABLES"
+  cmake --preset debug -DPQ_LINE_TABLES="$PQ_LINE_TABLES" -DPQ_UNITY="$PQ_UNITY"
+  cmake --preset tsan -DPQ_LINE_TABLES="$PQ_LINE_TABLES" -DPQ_UNITY="$PQ_UNITY"
 }
 
 stage setup setup

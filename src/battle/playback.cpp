@@ -12,7 +12,7 @@ namespace pq::battle {
 
 namespace {
 
-constexpr int white = 0, green = 1, red = 2;
+constexpr int white_number = 0, green_number = 1, red_number = 2;
 
 /// A unit index of the current battle, or -1 when the text is none.
 int unit_index(std::string_view text, std::size_t units) {
@@ -79,9 +79,9 @@ void battle::land(const model::ss_act_log& action) {
         const FighterSlot target(*units[static_cast<std::size_t>(unit_index(targets[j], units.size()))]);
         // An empty piece is no damage of that kind, and no spell damage is not worth a green "-0".
         if (j < damage.size() && !damage[j].empty())
-            target.numbers().text_dis_f2("-" + std::string(damage[j]), 1, action.cri == 1 ? red : white);
+            target.numbers().text_dis_f2("-" + std::string(damage[j]), 1, action.cri == 1 ? red_number : white_number);
         if (j < spell_damage.size() && shows_spell(spell_damage[j]))
-            target.numbers().text_dis_f2("-" + std::string(spell_damage[j]), 1, green);
+            target.numbers().text_dis_f2("-" + std::string(spell_damage[j]), 1, green_number);
         target.effect().zt = FighterSlot::struck;
         // A fraction the client cannot read leaves the bar where it was.
         float fraction = 0;
@@ -94,11 +94,11 @@ void battle::land(const model::ss_act_log& action) {
 
     const FighterSlot actor(*units[static_cast<std::size_t>(action.subject)]);
     if (action.rehp > 0) {
-        actor.numbers().text_dis_f2("+" + net::render_int(action.rehp), 1, green);
+        actor.numbers().text_dis_f2("+" + net::render_int(action.rehp), 1, green_number);
         actor.effect().zt = FighterSlot::healed;
     }
     actor.set_health(action.subject_bfb);
-    if (action.rehp < 0) actor.numbers().text_dis_f2(net::render_int(action.rehp), 1, white);
+    if (action.rehp < 0) actor.numbers().text_dis_f2(net::render_int(action.rehp), 1, white_number);
 }
 
 }  // namespace pq::battle

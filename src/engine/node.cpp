@@ -11,10 +11,10 @@ namespace {
 
 // Depth-first walk, the node itself first; `visit` returns true to stop.
 template <class Visit>
-bool walk(Node& node, Visit& visit) {
+bool walk_nodes(Node& node, Visit& visit) {
     if (visit(node)) return true;
     for (const auto& child : node.children())
-        if (walk(*child, visit)) return true;
+        if (walk_nodes(*child, visit)) return true;
     return false;
 }
 
@@ -28,7 +28,7 @@ Node* kth_node(Node& root, std::size_t k, std::optional<Component> Node::*member
         found = &n;
         return true;
     };
-    walk(root, visit);
+    walk_nodes(root, visit);
     return found;
 }
 
@@ -130,7 +130,7 @@ Node* Node::find(std::string_view wanted) {
         found = &n;
         return true;
     };
-    walk(*this, visit);
+    walk_nodes(*this, visit);
     return found;
 }
 
@@ -182,7 +182,7 @@ std::vector<Node*> Node::button_nodes() {
         if (n.button) nodes.push_back(&n);
         return false;
     };
-    walk(*this, visit);
+    walk_nodes(*this, visit);
     return nodes;
 }
 

@@ -44,11 +44,11 @@ Placement root_placement(Node& root) {
     return p;
 }
 
-void walk(const Placement& here, const std::function<void(const Placement&)>& visit) {
+void walk_placements(const Placement& here, const std::function<void(const Placement&)>& visit) {
     if (here.opacity <= 0.0f || here.node->is_template()) return;
     visit(here);
     const Box clip = clip_for_children(here);
-    for (const auto& child : here.node->children()) walk(child_placement(here, *child, clip), visit);
+    for (const auto& child : here.node->children()) walk_placements(child_placement(here, *child, clip), visit);
 }
 
 bool is_click_target(const Node& node) {
@@ -58,7 +58,7 @@ bool is_click_target(const Node& node) {
 }  // namespace
 
 void for_each_visible(Node& root, const std::function<void(const Placement&)>& visit) {
-    walk(root_placement(root), visit);
+    walk_placements(root_placement(root), visit);
 }
 
 Placement place(Node& node) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/denglu.hpp"
+#include "heroes/hero_or_pet.hpp"
 #include "heroes/ids.hpp"
 #include "model/controller_tables.hpp"
 #include "model/table_entry.hpp"
@@ -15,8 +16,6 @@ namespace pq::heroes {
 
 namespace {
 
-constexpr int hero_sheet = 0;
-constexpr int pet_sheet = 1;
 constexpr std::size_t switch_label = 14;
 constexpr std::size_t first_mutation_label = 15;
 constexpr std::size_t first_mutation_part = 15;
@@ -42,15 +41,15 @@ AttributeSheet::AttributeSheet(app::denglu& controller) : controller_(controller
     controller_.on_reply("genggai_zhiye", [this](const net::Parts& parts) { genggai_zhiye(parts); });
 }
 
-std::string_view AttributeSheet::role_word() const { return int_shuxing == pet_sheet ? "宠物" : "角色"; }
+std::string_view AttributeSheet::role_word() const { return int_shuxing == pet_side ? "宠物" : "角色"; }
 
 void AttributeSheet::get_shuxing(const net::Parts& parts) {
-    int_shuxing = hero_sheet;
+    int_shuxing = hero_side;
     fill(parts);
 }
 
 void AttributeSheet::get_chongwu(const net::Parts& parts) {
-    int_shuxing = pet_sheet;
+    int_shuxing = pet_side;
     fill(parts);
     ui::set_label(controller_.at(attribute_sheet), 0, std::string(pet_heading));
 }

@@ -5,6 +5,7 @@
 #include "app/denglu.hpp"
 #include "heroes/attribute_sheet.hpp"
 #include "heroes/equipment_list.hpp"
+#include "heroes/hero_or_pet.hpp"
 #include "heroes/ids.hpp"
 #include "heroes/roster.hpp"
 #include "heroes/typed_request.hpp"
@@ -32,7 +33,6 @@ constexpr int conversion_case = 12;
 
 /// Only red pieces can be dismantled.
 constexpr int red = 4;
-constexpr int pet_sheet = 1;
 
 /// What each point of an attribute gives, by attribute (cases 0 to 2).
 constexpr std::array<std::string_view, 3> attribute_names = {"力量", "身法", "智力"};
@@ -138,7 +138,7 @@ void ConfirmationDialog::xinxi_fasong() {
 void ConfirmationDialog::send_case(int sz) {
     const net::SessionRef session = controller_.session();
     if (sz >= first_points_case && sz <= last_points_case) {
-        net::Request points(sheet_.int_shuxing == pet_sheet ? "chongwu_add" : "shiyong_guoshi");
+        net::Request points(sheet_.int_shuxing == pet_side ? "chongwu_add" : "shiyong_guoshi");
         send_typed(controller_, points.number(sz), controller_.input(amount_field).text, amount_needed);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "app/denglu.hpp"
 #include "heroes/equipment_list.hpp"
+#include "heroes/hero_or_pet.hpp"
 #include "heroes/ids.hpp"
 #include "model/controller_tables.hpp"
 #include "net/wire.hpp"
@@ -14,7 +15,6 @@ namespace pq::heroes {
 
 namespace {
 
-constexpr int pet_tab = 1;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ ElementPoints::ElementPoints(app::denglu& controller, EquipmentList& equipment)
 }
 
 int ElementPoints::points(int i) const {
-    return controller_.wuxing_sz[static_cast<std::size_t>(equipment_.wq_style == pet_tab ? i + elements : i)];
+    return controller_.wuxing_sz[static_cast<std::size_t>(equipment_.wq_style == pet_side ? i + elements : i)];
 }
 
 void ElementPoints::show_caption(int i) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/denglu.hpp"
+#include "heroes/hero_or_pet.hpp"
 #include "heroes/ids.hpp"
 #include "heroes/piece_look.hpp"
 #include "heroes/typed_request.hpp"
@@ -19,8 +20,6 @@ namespace pq::heroes {
 
 namespace {
 
-constexpr int hero_tab = 0;
-constexpr int pet_tab = 1;
 constexpr int slot_count = 5;
 constexpr int elements = 5;
 
@@ -42,14 +41,14 @@ EquipmentList::EquipmentList(app::denglu& controller) : controller_(controller) 
     controller_.wiring.at(app::WiringStep::arry_button3, [this] {
         controller_.on_click(to_equipment_button, [this] {
             ui::Xianshi_dis(controller_.at(equipment_screen), 1);
-            show_tab(hero_tab);
+            show_tab(hero_side);
             controller_.send_request("get_baodi");
             ui::Xianshi_dis(controller_.at(items_screen), 0);
         });
     });
     controller_.wiring.at(app::WiringStep::arry_button, [this] {
-        controller_.on_click(hero_equipment_tab, [this] { show_tab(hero_tab); });
-        controller_.on_click(pet_equipment_tab, [this] { show_tab(pet_tab); });
+        controller_.on_click(hero_equipment_tab, [this] { show_tab(hero_side); });
+        controller_.on_click(pet_equipment_tab, [this] { show_tab(pet_side); });
         for (int s = 0; s < slot_count; ++s)
             controller_.on_click(*equipment_slots[static_cast<std::size_t>(s)], [this, s] { wuqi_upXq(s); });
         controller_.on_click(equipment_search_button, [this] { search(); });
@@ -62,8 +61,8 @@ EquipmentList::EquipmentList(app::denglu& controller) : controller_(controller) 
 model::wuqi* EquipmentList::selected() { return model::table_entry(list_wuqi, int_wuqi); }
 
 void EquipmentList::show_tab(int style) {
-    ui::heibai(controller_.at(hero_equipment_tab), style != hero_tab);
-    ui::heibai(controller_.at(pet_equipment_tab), style == hero_tab);
+    ui::heibai(controller_.at(hero_equipment_tab), style != hero_side);
+    ui::heibai(controller_.at(pet_equipment_tab), style == hero_side);
     wuqi_dis(style);
 }
 
@@ -73,7 +72,7 @@ void EquipmentList::wuqi_dis(int sz) {
     list_button_wuqi.clear();
     controller_.at(equipment_bag).destroy_children();
     reset_slots();
-    const long long tab_sign = sz == pet_tab ? -1 : 1;
+    const long long tab_sign = sz == pet_side ? -1 : 1;
     for (std::size_t i = 0; i < list_wuqi.size(); ++i) {
         const model::wuqi& piece = list_wuqi[i];
         const long long slot = piece.shiyong * tab_sign;  // widened: the server may send any number
@@ -84,7 +83,7 @@ void EquipmentList::wuqi_dis(int sz) {
 }
 
 void EquipmentList::draw_elements(int sz) {
-    const std::size_t first_point = sz == hero_tab ? 0 : elements;
+    const std::size_t first_point = sz == hero_side ? 0 : elements;
     for (std::size_t i = 0; i < elements; ++i) {
         const std::string points = net::render_int(controller_.wuxing_sz[first_point + i]);
         ui::set_label(controller_.at(*element_buttons[i]), 0, std::string(model::wx_str[i]) + "(" + points + ")");
@@ -146,7 +145,7 @@ void EquipmentList::search() {
 void EquipmentList::getwuqi(const net::Parts& parts) {
     model::decode_listing(model::listing::getwuqi, parts, list_wuqi);
     // A fresh listing shows the hero's slots; the tabs say so too.
-    show_tab(hero_tab);
+    show_tab(hero_side);
 }
 
 void EquipmentList::wuqi_add(const net::Parts& parts) {

@@ -14,7 +14,7 @@ SurfacePtr make_target(PixelSize size) {
     return make_rgba_surface(size.width, size.height);
 }
 
-RendererPtr make_renderer(SDL_Surface* surface) {
+RendererPtr make_surface_renderer(SDL_Surface* surface) {
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface));
     if (!renderer) throw RenderError("cannot draw off-screen");
     return renderer;
@@ -23,7 +23,7 @@ RendererPtr make_renderer(SDL_Surface* surface) {
 }  // namespace
 
 OffscreenTarget::OffscreenTarget(Resources& resources, PixelSize size)
-    : size_(size), surface_(make_target(size)), renderer_(make_renderer(surface_.get())),
+    : size_(size), surface_(make_target(size)), renderer_(make_surface_renderer(surface_.get())),
       painter_(renderer_.get(), resources.fonts(), resources.sprites(), resources.settings()),
       canvas_(resources.settings().frame) {}
 

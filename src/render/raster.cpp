@@ -22,7 +22,7 @@ void fill(SDL_Renderer* renderer, const DrawItem& item, const SDL_Rect& part) {
 
 // A copy at the texture's own size: the part of the texture under `part`, and nothing
 // else, lands there, so the pixels are those of the whole copy.
-void copy(SDL_Renderer* renderer, const DrawItem& item, const SDL_Rect& part) {
+void copy_part(SDL_Renderer* renderer, const DrawItem& item, const SDL_Rect& part) {
     SDL_SetTextureColorMod(item.texture, item.color.r, item.color.g, item.color.b);
     SDL_SetTextureAlphaMod(item.texture, item.color.a);
     SDL_SetTextureBlendMode(item.texture, item.blend);
@@ -39,7 +39,7 @@ void paint(SDL_Renderer* renderer, const DrawList& list, const SDL_Rect& area) {
         const SDL_Rect part = overlap(item.bounds(), area);
         if (is_empty(part)) continue;
         if (item.texture != nullptr)
-            copy(renderer, item, part);
+            copy_part(renderer, item, part);
         else
             fill(renderer, item, part);
     }

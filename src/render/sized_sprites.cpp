@@ -64,7 +64,7 @@ void apply_tint(SDL_Surface* s, SDL_Color tint) {
     SDL_UnlockSurface(s);
 }
 
-bool same_colour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool same_sprite_colour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 }  // namespace
 
@@ -91,7 +91,7 @@ const SizedSprite* SizedSprites::get(std::string_view name, int width, int heigh
     const int inset =
         sprite.slice_pixels > 0 ? static_cast<int>(std::lround(std::min({border, width / 2.0f, height / 2.0f}))) : 0;
     auto sized = std::find_if(source.sizes.begin(), source.sizes.end(), [&](const Sized& s) {
-        return s.width == width && s.height == height && s.border == inset && same_colour(s.tint, tint);
+        return s.width == width && s.height == height && s.border == inset && same_sprite_colour(s.tint, tint);
     });
     if (sized == source.sizes.end()) {
         source.sizes.push_back(make(sprite, width, height, inset, tint));

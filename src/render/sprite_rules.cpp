@@ -29,7 +29,7 @@ const std::map<std::string, Shape, std::less<>>& shape_names() {
     throw SpriteRuleError(where + ": " + reason);
 }
 
-std::string text(const json& j, const std::string& where, const char* key) {
+std::string text_entry(const json& j, const std::string& where, const char* key) {
     if (!j.is_string()) fail(where, std::string("\"") + key + "\" must be a string");
     return j.get<std::string>();
 }
@@ -49,7 +49,7 @@ std::vector<Item> list(const json& j, const std::string& where, const char* key,
     return items;
 }
 
-int integer(const json& j, const std::string& where, const char* key) {
+int integer_entry(const json& j, const std::string& where, const char* key) {
     if (!j.is_number_integer()) fail(where, std::string("\"") + key + "\" must be a whole number");
     return j.get<int>();
 }
@@ -114,7 +114,7 @@ SpriteRules::Rule SpriteRules::parse_rule(const json& j, const std::string& wher
     bool has_color = false;
     for (const auto& [key, value] : j.items()) {
         if (key == "name") {
-            const std::string name = text(value, where, "name");
+            const std::string name = text_entry(value, where, "name");
             const auto slot = name.find(number_slot);
             rule.prefix = name.substr(0, slot);
             if (slot != std::string::npos) {
@@ -124,11 +124,11 @@ SpriteRules::Rule SpriteRules::parse_rule(const json& j, const std::string& wher
             }
             if (name.empty()) fail(where, "the name is empty");
         } else if (key == "from") {
-            rule.from = integer(value, where, "from");
+            rule.from = integer_entry(value, where, "from");
         } else if (key == "to") {
-            rule.to = integer(value, where, "to");
+            rule.to = integer_entry(value, where, "to");
         } else if (key == "shape") {
-            const auto it = shape_names().find(text(value, where, "shape"));
+            const auto it = shape_names().find(text_entry(value, where, "shape"));
             if (it == shape_names().end()) fail(where, "unknown shape \"" + value.get<std::string>() + "\"");
             rule.shape = it->second;
         } else if (key == "color") {
@@ -142,15 +142,15 @@ SpriteRules::Rule SpriteRules::parse_rule(const json& j, const std::string& wher
         } else if (key == "accents") {
             rule.accents = list<engine::Color>(value, where, "accents", color);
         } else if (key == "glyph") {
-            rule.glyphs = {text(value, where, "glyph")};
+            rule.glyphs = {text_entry(value, where, "glyph")};
         } else if (key == "glyphs") {
-            rule.glyphs = list<std::string>(value, where, "glyphs", text);
+            rule.glyphs = list<std::string>(value, where, "glyphs", text_entry);
         } else if (key == "glyph_color") {
             rule.glyph_color = color(value, where, "glyph_color");
         } else if (key == "label") {
-            rule.label = text(value, where, "label");
+            rule.label = text_entry(value, where, "label");
         } else if (key == "variant") {
-            rule.variant = text(value, where, "variant");
+            rule.variant = text_entry(value, where, "variant");
         } else if (key == "radius") {
             if (!value.is_number() || value.get<float>() < 0) fail(where, "\"radius\" must be a number of at least 0");
             rule.radius = value.get<float>();

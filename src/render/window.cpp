@@ -9,7 +9,7 @@ namespace pq::render {
 
 namespace {
 
-RendererPtr make_renderer(SDL_Window* window, const RunLoopSettings& run_loop) {
+RendererPtr make_window_renderer(SDL_Window* window, const RunLoopSettings& run_loop) {
     if (run_loop.renderer == WindowRenderer::accelerated) {
         const Uint32 vsync_flag = run_loop.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync_flag));
@@ -55,7 +55,7 @@ Window::Window(Resources& resources) : canvas_(resources.settings().frame) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw RenderError("cannot open the window");
     }
-    renderer_ = make_renderer(window_.get(), s.run_loop);
+    renderer_ = make_window_renderer(window_.get(), s.run_loop);
     if (!renderer_) {
         window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

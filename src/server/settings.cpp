@@ -60,11 +60,11 @@ private:
 using Setter = std::function<void(const Reader&, const json&, ServerSettings&)>;
 
 template <typename Int>
-Setter integer(Int ServerSettings::*field, long long min, long long max) {
+Setter integer_setting(Int ServerSettings::*field, long long min, long long max) {
     return [=](const Reader& r, const json& v, ServerSettings& s) { s.*field = r.integer<Int>(v, min, max); };
 }
 
-Setter text(std::string ServerSettings::*field) {
+Setter text_setting(std::string ServerSettings::*field) {
     return [=](const Reader& r, const json& v, ServerSettings& s) { s.*field = r.text(v); };
 }
 
@@ -72,64 +72,64 @@ constexpr long long big = std::numeric_limits<int>::max();
 
 const std::map<std::string, Setter, std::less<>>& setters() {
     static const std::map<std::string, Setter, std::less<>> table = {
-        {"host", text(&ServerSettings::host)},
-        {"port", integer(&ServerSettings::port, 0, 65535)},
+        {"host", text_setting(&ServerSettings::host)},
+        {"port", integer_setting(&ServerSettings::port, 0, 65535)},
         {"db", [](const Reader& r, const json& v, ServerSettings& s) { s.db = r.text(v); }},
         {"db_password_file", [](const Reader& r, const json& v, ServerSettings& s) { s.db_password_file = r.text(v); }},
-        {"status_port", integer(&ServerSettings::status_port, -1, 65535)},
+        {"status_port", integer_setting(&ServerSettings::status_port, -1, 65535)},
         {"admin_socket", [](const Reader& r, const json& v, ServerSettings& s) { s.admin_socket = r.text(v); }},
-        {"max_connections", integer(&ServerSettings::max_connections, 1, big)},
-        {"max_connections_per_address", integer(&ServerSettings::max_connections_per_address, 1, big)},
-        {"event_loops", integer(&ServerSettings::event_loops, 0, 256)},
-        {"max_line_bytes", integer(&ServerSettings::max_line_bytes, 16, big)},
-        {"max_buffered_bytes", integer(&ServerSettings::max_buffered_bytes, 1024, big)},
-        {"read_buffer_start_bytes", integer(&ServerSettings::read_buffer_start_bytes, 64, big)},
-        {"read_buffer_bytes", integer(&ServerSettings::read_buffer_bytes, 256, big)},
-        {"max_reply_bytes", integer(&ServerSettings::max_reply_bytes, 256, big)},
-        {"idle_timeout_ms", integer(&ServerSettings::idle_timeout_ms, 1, big)},
-        {"memory_release_delay_ms", integer(&ServerSettings::memory_release_delay_ms, 0, big)},
-        {"client_version", text(&ServerSettings::client_version)},
-        {"max_account_name_chars", integer(&ServerSettings::max_account_name_chars, 1, 1024)},
-        {"max_password_chars", integer(&ServerSettings::max_password_chars, 1, 1024)},
-        {"max_display_name_chars", integer(&ServerSettings::max_display_name_chars, 1, 1024)},
-        {"sign_in_free_failures", integer(&ServerSettings::sign_in_free_failures, 0, big)},
-        {"sign_in_first_delay_ms", integer(&ServerSettings::sign_in_first_delay_ms, 1, big)},
-        {"sign_in_max_delay_ms", integer(&ServerSettings::sign_in_max_delay_ms, 1, big)},
-        {"sign_in_failures_per_address", integer(&ServerSettings::sign_in_failures_per_address, 1, big)},
-        {"sign_in_failure_window_ms", integer(&ServerSettings::sign_in_failure_window_ms, 1, big)},
-        {"argon2_opslimit", integer(&ServerSettings::argon2_opslimit, crypto_pwhash_OPSLIMIT_MIN,
+        {"max_connections", integer_setting(&ServerSettings::max_connections, 1, big)},
+        {"max_connections_per_address", integer_setting(&ServerSettings::max_connections_per_address, 1, big)},
+        {"event_loops", integer_setting(&ServerSettings::event_loops, 0, 256)},
+        {"max_line_bytes", integer_setting(&ServerSettings::max_line_bytes, 16, big)},
+        {"max_buffered_bytes", integer_setting(&ServerSettings::max_buffered_bytes, 1024, big)},
+        {"read_buffer_start_bytes", integer_setting(&ServerSettings::read_buffer_start_bytes, 64, big)},
+        {"read_buffer_bytes", integer_setting(&ServerSettings::read_buffer_bytes, 256, big)},
+        {"max_reply_bytes", integer_setting(&ServerSettings::max_reply_bytes, 256, big)},
+        {"idle_timeout_ms", integer_setting(&ServerSettings::idle_timeout_ms, 1, big)},
+        {"memory_release_delay_ms", integer_setting(&ServerSettings::memory_release_delay_ms, 0, big)},
+        {"client_version", text_setting(&ServerSettings::client_version)},
+        {"max_account_name_chars", integer_setting(&ServerSettings::max_account_name_chars, 1, 1024)},
+        {"max_password_chars", integer_setting(&ServerSettings::max_password_chars, 1, 1024)},
+        {"max_display_name_chars", integer_setting(&ServerSettings::max_display_name_chars, 1, 1024)},
+        {"sign_in_free_failures", integer_setting(&ServerSettings::sign_in_free_failures, 0, big)},
+        {"sign_in_first_delay_ms", integer_setting(&ServerSettings::sign_in_first_delay_ms, 1, big)},
+        {"sign_in_max_delay_ms", integer_setting(&ServerSettings::sign_in_max_delay_ms, 1, big)},
+        {"sign_in_failures_per_address", integer_setting(&ServerSettings::sign_in_failures_per_address, 1, big)},
+        {"sign_in_failure_window_ms", integer_setting(&ServerSettings::sign_in_failure_window_ms, 1, big)},
+        {"argon2_opslimit", integer_setting(&ServerSettings::argon2_opslimit, crypto_pwhash_OPSLIMIT_MIN,
                                     std::min<unsigned long long>(crypto_pwhash_OPSLIMIT_MAX, big))},
-        {"argon2_memlimit", integer(&ServerSettings::argon2_memlimit, crypto_pwhash_MEMLIMIT_MIN,
+        {"argon2_memlimit", integer_setting(&ServerSettings::argon2_memlimit, crypto_pwhash_MEMLIMIT_MIN,
                                     std::min<unsigned long long>(crypto_pwhash_MEMLIMIT_MAX,
                                                                  std::numeric_limits<long long>::max()))},
-        {"hash_threads", integer(&ServerSettings::hash_threads, 0, 256)},
-        {"session_token_bytes", integer(&ServerSettings::session_token_bytes, 16, 64)},
-        {"session_pair_keep_ms", integer(&ServerSettings::session_pair_keep_ms, 0, big)},
-        {"starting_level", integer(&ServerSettings::starting_level, 1, big)},
-        {"registrations_per_address", integer(&ServerSettings::registrations_per_address, 1, big)},
-        {"registration_window_ms", integer(&ServerSettings::registration_window_ms, 1, big)},
-        {"sign_in_deadline_ms", integer(&ServerSettings::sign_in_deadline_ms, 1, big)},
-        {"sqlite_busy_timeout_ms", integer(&ServerSettings::sqlite_busy_timeout_ms, 0, big)},
+        {"hash_threads", integer_setting(&ServerSettings::hash_threads, 0, 256)},
+        {"session_token_bytes", integer_setting(&ServerSettings::session_token_bytes, 16, 64)},
+        {"session_pair_keep_ms", integer_setting(&ServerSettings::session_pair_keep_ms, 0, big)},
+        {"starting_level", integer_setting(&ServerSettings::starting_level, 1, big)},
+        {"registrations_per_address", integer_setting(&ServerSettings::registrations_per_address, 1, big)},
+        {"registration_window_ms", integer_setting(&ServerSettings::registration_window_ms, 1, big)},
+        {"sign_in_deadline_ms", integer_setting(&ServerSettings::sign_in_deadline_ms, 1, big)},
+        {"sqlite_busy_timeout_ms", integer_setting(&ServerSettings::sqlite_busy_timeout_ms, 0, big)},
         {"sqlite_synchronous",
          [](const Reader& r, const json& v, ServerSettings& s) {
              std::string mode = r.text(v);
              if (mode != "full" && mode != "normal") r.fail("must be \"full\" or \"normal\"");
              s.sqlite_synchronous = std::move(mode);
          }},
-        {"sqlite_checkpoint_interval_ms", integer(&ServerSettings::sqlite_checkpoint_interval_ms, 0, big)},
-        {"commit_group_ms", integer(&ServerSettings::commit_group_ms, 0, 1000)},
+        {"sqlite_checkpoint_interval_ms", integer_setting(&ServerSettings::sqlite_checkpoint_interval_ms, 0, big)},
+        {"commit_group_ms", integer_setting(&ServerSettings::commit_group_ms, 0, 1000)},
         {"content_dir", [](const Reader& r, const json& v, ServerSettings& s) { s.content_dir = r.text(v); }},
         {"content_profile", [](const Reader& r, const json& v, ServerSettings& s) { s.content_profile = r.text(v); }},
-        {"random_seed", integer(&ServerSettings::random_seed, 0, std::numeric_limits<long long>::max())},
-        {"timer_batch", integer(&ServerSettings::timer_batch, 1, big)},
-        {"battle_clock_rate", integer(&ServerSettings::battle_clock_rate, 1, 100000)},
-        {"daily_bonus_gold", integer(&ServerSettings::daily_bonus_gold, 0, big)},
-        {"daily_bonus_member_gold", integer(&ServerSettings::daily_bonus_member_gold, 0, big)},
-        {"ad_views_per_day", integer(&ServerSettings::ad_views_per_day, 0, big)},
-        {"day_start_utc_offset_minutes", integer(&ServerSettings::day_start_utc_offset_minutes, -14 * 60, 14 * 60)},
-        {"chat_lines_per_window", integer(&ServerSettings::chat_lines_per_window, 1, big)},
-        {"chat_window_seconds", integer(&ServerSettings::chat_window_seconds, 1, big)},
-        {"max_chat_chars", integer(&ServerSettings::max_chat_chars, 1, 1000)},
+        {"random_seed", integer_setting(&ServerSettings::random_seed, 0, std::numeric_limits<long long>::max())},
+        {"timer_batch", integer_setting(&ServerSettings::timer_batch, 1, big)},
+        {"battle_clock_rate", integer_setting(&ServerSettings::battle_clock_rate, 1, 100000)},
+        {"daily_bonus_gold", integer_setting(&ServerSettings::daily_bonus_gold, 0, big)},
+        {"daily_bonus_member_gold", integer_setting(&ServerSettings::daily_bonus_member_gold, 0, big)},
+        {"ad_views_per_day", integer_setting(&ServerSettings::ad_views_per_day, 0, big)},
+        {"day_start_utc_offset_minutes", integer_setting(&ServerSettings::day_start_utc_offset_minutes, -14 * 60, 14 * 60)},
+        {"chat_lines_per_window", integer_setting(&ServerSettings::chat_lines_per_window, 1, big)},
+        {"chat_window_seconds", integer_setting(&ServerSettings::chat_window_seconds, 1, big)},
+        {"max_chat_chars", integer_setting(&ServerSettings::max_chat_chars, 1, 1000)},
     };
     return table;
 }

@@ -15,16 +15,16 @@ namespace {
 using server::testing::LineClient;
 using namespace std::chrono_literals;
 
-std::vector<std::string> parts(const std::string& reply) { return net::split_copy(reply, '|'); }
+std::vector<std::string> reply_fields(const std::string& reply) { return net::split_copy(reply, '|'); }
 
 /// A player on a raw connection to the server program.
-class Player {
+class RawPlayer {
 public:
-    Player(std::uint16_t port, const std::string& name) : line_(port) {
+    RawPlayer(std::uint16_t port, const std::string& name) : line_(port) {
         line_.send("zhuce|" + name + "|pw-battle|1.3");
         EXPECT_EQ(line_.next().value_or(""), "zhuce");
         line_.send("login|" + name + "|pw-battle|1.3");
-        const auto login = parts(line_.next().value_or(""));
+        const auto login = reply_fields(line_.next().value_or(""));
         EXPECT_EQ(login.at(0), "login");
         pair_ = "|" + login.at(1) + "|" + login.at(2);
         while (const auto reply = line_.next())
@@ -41,8 +41,8 @@ public:
             const auto reply = line_.next(100ms);
             if (!reply) continue;
             seen_.push_back(*reply);
-            const std::string got = parts(*reply)[0];
-            if (got == type || (!or_type.empty() && got == or_type)) return parts(*reply);
+            const std::string got = reply_fields(*reply)[0];
+            if (got == type || (!or_type.empty() && got == or_type)) return reply_fields(*reply);
         }
         ADD_FAILURE() << "no " << type << " came";
         return {""};
@@ -50,12 +50,12 @@ public:
     /// The last `type` seen so far.
     std::vector<std::string> last(std::string_view type) const {
         for (auto reply = seen_.rbegin(); reply != seen_.rend(); ++reply)
-            if (parts(*reply)[0] == type) return parts(*reply);
+            if (reply_fields(*reply)[0] == type) return reply_fields(*reply);
         return {""};
     }
     std::size_t count(std::string_view type) const {
         return static_cast<std::size_t>(
-            std::count_if(seen_.begin(), seen_.end(), [&](const std::string& r) { return parts(r)[0] == type; }));
+            std::count_if(seen_.begin(), seen_.end(), [&](const std::string& r) { return reply_fields(r)[0] == type; }));
     }
 
 private:
@@ -67,7 +67,7 @@ private:
 TEST(Battles, ANewPlayerHuntsIsPaidAndTriesEveryMode) {
     test::TempFolder folder;
     ServerProcess server(folder.path(), 0, R"("battle_clock_rate": 100, "random_seed": 5)");
-    Player player(server.port(), "猎人");
+    RawPlayer player(server.port(), "猎人");
 
     player.send("bat_start");
     const auto field = player.until("ss_a", 2s);

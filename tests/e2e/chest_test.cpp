@@ -28,11 +28,6 @@ constexpr int threshold = 3;
 /// Decisions watched, two seconds of the game's time each at most.
 constexpr int rounds = 30;
 
-std::string label(const json& dump, std::size_t k) {
-    if (!dump.contains("texts") || k >= dump["texts"].size()) return "(no label " + std::to_string(k) + ")";
-    return dump["texts"][k].get<std::string>();
-}
-
 Conversation::Wanted dumped(std::string_view control) {
     return [control = std::string(control)](const json& line) { return line.value("control", "") == control; };
 }
@@ -50,7 +45,7 @@ void write_idle_preferences(const std::filesystem::path& folder) {
 }
 
 /// A content profile where a new account holds sixty chests.
-std::filesystem::path write_profile(const std::filesystem::path& folder) {
+std::filesystem::path write_chest_profile(const std::filesystem::path& folder) {
     const auto profile = folder / "profile";
     std::filesystem::create_directories(profile);
     json starter = json::parse(std::ifstream(PQ_ASSET_DIR "/server/starter.json"));
@@ -111,7 +106,7 @@ std::vector<std::pair<std::string, bool>> server_record(const std::filesystem::p
 
 TEST(ChestTour, AnIdleAccountOpensKeepsAndDiscardsByItselfAndTheServerAgrees) {
     test::TempFolder folder;
-    const auto profile = write_profile(folder.path());
+    const auto profile = write_chest_profile(folder.path());
     ServerProcess server(folder.path(), 0,
                          R"("battle_clock_rate": 100, "random_seed": 9, "starting_level": 60, "content_profile": )" +
                              json(profile.string()).dump());

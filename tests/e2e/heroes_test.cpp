@@ -16,7 +16,7 @@ using nlohmann::json;
 // The script, in the order a player could follow. A new account has six heroes (风岚 in
 // formation one, 炎彬 in two, a second 风岚, 风宁, 云雷, 韩电) and eight pieces; the bag
 // rows are the pieces nobody wears, in the order they were gained.
-constexpr std::string_view tour = R"(tap-name tongyi
+constexpr std::string_view hero_tour = R"(tap-name tongyi
 tap arry_button 49
 type 0 英雄玩家
 type 1 pw-heroes
@@ -126,7 +126,7 @@ quit
 
 TEST(HeroesTour, ANewPlayerUsesTheRosterSheetBackpackAndEquipment) {
     Table table;
-    const auto script = table.folder.write("tour.txt", tour);
+    const auto script = table.folder.write("tour.txt", hero_tour);
     const Finished run = run_program(client_program, table.client_arguments(script), table.environment);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     const std::vector<json> lines = run.json_lines();

@@ -114,7 +114,7 @@ quit
 )";
 
 /// The replies the client received, in order, session pairs masked.
-std::vector<std::string> received(const std::vector<json>& lines) {
+std::vector<std::string> pairing_received(const std::vector<json>& lines) {
     std::vector<std::string> replies;
     for (const json& line : with_key(lines, "recv")) replies.push_back(line["recv"].get<std::string>());
     return replies;
@@ -181,11 +181,11 @@ std::optional<std::string> beside(const json& dump, std::string_view caption) {
     return std::nullopt;
 }
 
-json shipped(const std::string& file) { return json::parse(std::ifstream(std::string(PQ_ASSET_DIR) + "/server/" + file)); }
+json shipped_rules(const std::string& file) { return json::parse(std::ifstream(std::string(PQ_ASSET_DIR) + "/server/" + file)); }
 
 TEST(Pairing, EveryNumberThePlayerReadsIsTheOneTheServerKeepsOrTakes) {
     test::TempFolder profile;
-    json starter = shipped("starter.json");
+    json starter = shipped_rules("starter.json");
     starter["gold"] = 100000;
     std::ofstream(profile.path() / "starter.json") << starter.dump();
     Table table(R"("starting_level": 80, "content_profile": )" + json(profile.path().string()).dump());
@@ -195,7 +195,7 @@ TEST(Pairing, EveryNumberThePlayerReadsIsTheOneTheServerKeepsOrTakes) {
     const std::vector<json> lines = run.json_lines();
     ASSERT_TRUE(with_key(lines, "error").empty()) << run.out;
     ASSERT_TRUE(with_key(lines, "overlay").empty()) << run.out;
-    const std::vector<std::string> replies = received(lines);
+    const std::vector<std::string> replies = pairing_received(lines);
 
     // The sword: each caption's number is what the sheet gains in the stat it names. The
     // formation's hero multiplies relics by a few percent, so a gain may round a little
@@ -247,7 +247,7 @@ TEST(Pairing, EveryNumberThePlayerReadsIsTheOneTheServerKeepsOrTakes) {
     const std::string weapon = label(dump_of(lines, "arry_button 73"), 0);
     EXPECT_EQ(weapon, "爆裂武器");
     EXPECT_TRUE(has(lines, {{"recv", "xinxi|ID 1: Lv1" + weapon + " +0,角色穿戴中"}}));
-    const json equipment = shipped("equipment.json");
+    const json equipment = shipped_rules("equipment.json");
     ASSERT_EQ(equipment["name_prefixes"].size(), model::tables::wuqi_name1_sz.size());
     for (std::size_t k = 0; k < model::tables::wuqi_name1_sz.size(); ++k)
         EXPECT_EQ(equipment["name_prefixes"][k], std::string(model::tables::wuqi_name1_sz[k])) << k;

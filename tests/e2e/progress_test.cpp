@@ -27,7 +27,7 @@ namespace {
 using nlohmann::json;
 
 /// Every reply of `type` the client received, split into its parts.
-std::vector<std::vector<std::string>> received(const std::vector<json>& lines, std::string_view type) {
+std::vector<std::vector<std::string>> progress_received(const std::vector<json>& lines, std::string_view type) {
     std::vector<std::vector<std::string>> found;
     for (const json& line : with_key(lines, "recv")) {
         const std::string text = line["recv"].get<std::string>();
@@ -158,7 +158,7 @@ TEST(ProgressTour, ALevelEightyPlayerUsesTheQuestsCitiesMinesSkinsAndReadyTimers
 
     // The main quest: the summary and the panel in the panel's words, the profession done,
     // the claim paid and the next quest in the summary.
-    const auto main_quests = received(lines, "get_renwu_zx");
+    const auto main_quests = progress_received(lines, "get_renwu_zx");
     ASSERT_EQ(main_quests.size(), 4u);
     const auto summaries = dumps_of(lines, "arry_text 65");
     ASSERT_EQ(summaries.size(), 2u);
@@ -174,16 +174,16 @@ TEST(ProgressTour, ALevelEightyPlayerUsesTheQuestsCitiesMinesSkinsAndReadyTimers
     EXPECT_NE(main_quests[3][1], main_quests[0][1]) << "the chain moved on";
 
     // The daily quest, the experience pool, achievements and membership.
-    const auto daily = received(lines, "get_renwu2");
+    const auto daily = progress_received(lines, "get_renwu2");
     ASSERT_EQ(daily.size(), 1u);
     EXPECT_EQ(label(dump_of(lines, "arry_text 62"), 0), "任务描述:" + daily[0][1]);
     EXPECT_EQ(label(dump_of(lines, "arry_text 63"), 0), "任务进度:" + daily[0][2]);
     EXPECT_EQ(label(dump_of(lines, "arry_text 66"), 0), "任务" + daily[0][4]);
-    const auto pool = received(lines, "get_jyc");
+    const auto pool = progress_received(lines, "get_jyc");
     ASSERT_EQ(pool.size(), 1u);
     EXPECT_EQ(label(dump_of(lines, "arry_text 78"), 0), "兑换一次可以获得经验:" + pool[0][1]);
     EXPECT_EQ(label(dump_of(lines, "arry_text 79"), 0), "剩余可兑换次数:" + pool[0][2]);
-    const auto pages = received(lines, "get_chengjiu");
+    const auto pages = progress_received(lines, "get_chengjiu");
     const auto first_entries = dumps_of(lines, "arry_button 100");
     ASSERT_EQ(pages.size(), 2u);
     ASSERT_EQ(first_entries.size(), 2u);
@@ -203,7 +203,7 @@ TEST(ProgressTour, ALevelEightyPlayerUsesTheQuestsCitiesMinesSkinsAndReadyTimers
     EXPECT_EQ(dump_of(lines, "arry_button2 12")["shown"], true);
 
     // The mine: its kind by name, nobody's until the search, then maturing.
-    const auto mines = received(lines, "get_tian");
+    const auto mines = progress_received(lines, "get_tian");
     ASSERT_EQ(mines.size(), 2u);
     ASSERT_GE(mines[1].size(), 2u) << "the mine view always has its mines";
     const net::Parts first_mine(mines[1][1], '[');
@@ -218,7 +218,7 @@ TEST(ProgressTour, ALevelEightyPlayerUsesTheQuestsCitiesMinesSkinsAndReadyTimers
     // The skin: made with the server's default name, renamed, worn by the hero.
     const auto skins = dumps_of(lines, "list_button_pifu 0");
     ASSERT_EQ(skins.size(), 2u);
-    EXPECT_EQ(label(skins[0], 0), received(lines, "pifu_add").at(0).at(2));
+    EXPECT_EQ(label(skins[0], 0), progress_received(lines, "pifu_add").at(0).at(2));
     EXPECT_EQ(label(skins[0], 1), "");
     EXPECT_TRUE(label(dump_of(lines, "arry_text 51"), 0).starts_with("速度:"));
     EXPECT_EQ(label(dump_of(lines, "arry_text 56"), 0), "青衫");
@@ -436,7 +436,7 @@ quit
 
 /// The gold of the last gold label the client received.
 std::int64_t last_gold(const std::vector<json>& lines) {
-    const auto golds = received(lines, "jb_b");
+    const auto golds = progress_received(lines, "jb_b");
     return golds.empty() ? -1 : std::stoll(golds.back().at(1));
 }
 
@@ -476,12 +476,12 @@ TEST(ProgressTour, TwoPlayersShareACityAndAMineWhileQuestsAndSkinsMoveOn) {
     ASSERT_EQ(pool.size(), 2u);
     EXPECT_EQ(label(pool[0], 0), "剩余可兑换次数:5");
     EXPECT_EQ(label(pool[1], 0), "剩余可兑换次数:4");
-    EXPECT_FALSE(received(founder, "jy").empty()) << "the experience line follows the exchange";
+    EXPECT_FALSE(progress_received(founder, "jy").empty()) << "the experience line follows the exchange";
     // The city founded and its toll set; the gold label follows every payment.
     EXPECT_EQ(label(dump_of(founder, "arry_text 36"), 0), "300");
     const std::int64_t founder_gold = last_gold(founder);
     EXPECT_EQ(label(dump_of(founder, "arry_text 21"), 0), std::to_string(founder_gold));
-    EXPECT_EQ(received(founder, "jb").back().at(1), std::to_string(founder_gold)) << "the hidden balance too";
+    EXPECT_EQ(progress_received(founder, "jb").back().at(1), std::to_string(founder_gold)) << "the hidden balance too";
 
     // The visitor joins far stronger (the server restarted with a higher starting level).
     table.server.stop();
@@ -494,12 +494,12 @@ TEST(ProgressTour, TwoPlayersShareACityAndAMineWhileQuestsAndSkinsMoveOn) {
     ASSERT_EQ(occupants.size(), 2u);
     EXPECT_EQ(label(occupants[0], 0), "占领者:城主");
     EXPECT_EQ(label(occupants[1], 0), "占领者:过客");
-    const auto field = received(guest, "ss_a");
+    const auto field = progress_received(guest, "ss_a");
     ASSERT_FALSE(field.empty());
     ASSERT_EQ(field.back().size(), 5u) << "two fighters a side";
     EXPECT_TRUE(field.back()[3].starts_with("-1[城主[2[")) << field.back()[3];
-    EXPECT_FALSE(received(guest, "bat_s").empty());
-    EXPECT_TRUE(received(guest, "bat_js_sl2").back().at(1).starts_with("占领了"));
+    EXPECT_FALSE(progress_received(guest, "bat_s").empty());
+    EXPECT_TRUE(progress_received(guest, "bat_js_sl2").back().at(1).starts_with("占领了"));
     EXPECT_TRUE(has(guest, {{"recv", "xinxi|占领成功"}}));
     const std::string cooldown = label(dump_of(guest, "arry_text 50"), 0);  // on the real clock
     ASSERT_TRUE(cooldown.starts_with("发起占领冷却:")) << cooldown;
@@ -512,9 +512,9 @@ TEST(ProgressTour, TwoPlayersShareACityAndAMineWhileQuestsAndSkinsMoveOn) {
     EXPECT_EQ(label(waiting[0], 0), "300");
     EXPECT_EQ(label(waiting[1], 0), "0");
     EXPECT_EQ(gold_moved_by(again, "lingqu_guolufei"), 300) << "the toll collected";
-    const std::string percent = received(again, "tunshi_send").at(0).at(1);
+    const std::string percent = progress_received(again, "tunshi_send").at(0).at(1);
     EXPECT_GE(std::stoi(percent), 20);
-    EXPECT_EQ(received(again, "get_pifu").back().size(), 2u) << "one skin left";
+    EXPECT_EQ(progress_received(again, "get_pifu").back().size(), 2u) << "one skin left";
     const json survivor = dump_of(again, "list_button_pifu 0");
     EXPECT_EQ(label(survivor, 0), "青衫");
     EXPECT_EQ(label(survivor, 1), "角色已穿");

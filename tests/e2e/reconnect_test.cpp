@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-Conversation::Wanted dump_of(std::string_view control) {
+Conversation::Wanted dump_wanted(std::string_view control) {
     return [control = std::string(control)](const json& line) { return line.value("control", "") == control; };
 }
 
@@ -29,14 +29,14 @@ TEST(Reconnect, AServerRestartShowsTheBannerThenTheGameSignsInAgainAndGoesOn) {
                              "tap arry_button 0", "wait-reply zhuce", "tap arry_button 1", "wait-reply login",
                              "dump arry_text 88"})
         client.say(line);
-    const json before = client.await(dump_of("arry_text 88"));
+    const json before = client.await(dump_wanted("arry_text 88"));
     EXPECT_EQ(before["shown"], false) << before;
 
     server.stop();
     // The next heartbeat finds the connection closed and the server gone: the banner, no overlay.
     client.say("ticks 400");
     client.say("dump arry_text 88");
-    const json down = client.await(dump_of("arry_text 88"));
+    const json down = client.await(dump_wanted("arry_text 88"));
     EXPECT_EQ(down["shown"], true) << down;
     EXPECT_EQ(down["texts"], json::array({"与服务器的连接已断开,正在重新连接…"}));
     client.say("screenshot " + banner_picture.string());
@@ -46,9 +46,9 @@ TEST(Reconnect, AServerRestartShowsTheBannerThenTheGameSignsInAgainAndGoesOn) {
     client.say("wait-reply login 3000");
     client.say("dump arry_text 88");
     client.say("dump arry_image 0");
-    const json back = client.await(dump_of("arry_text 88"));
+    const json back = client.await(dump_wanted("arry_text 88"));
     EXPECT_EQ(back["shown"], false) << back;
-    EXPECT_EQ(client.await(dump_of("arry_image 0"))["shown"], true) << "still on the game screen";
+    EXPECT_EQ(client.await(dump_wanted("arry_image 0"))["shown"], true) << "still on the game screen";
 
     const Finished ended = client.finish();
     EXPECT_EQ(ended.status, 0) << ended.err;

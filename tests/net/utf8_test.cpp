@@ -20,7 +20,7 @@ TEST(Utf8, AcceptsWellFormedTextOnly) {
         {"\xF8\x88\x80\x80\x80", false},  // five-byte form
     };
     for (const auto& [text, valid] : cases) {
-        EXPECT_EQ(is_valid_utf8(text), valid) << testing::PrintToString(text);
+        EXPECT_EQ(is_valid_utf8(text), valid) << ::testing::PrintToString(text);
     }
     EXPECT_EQ(utf8_length("a玩家b"), 4u);
 }

@@ -13,14 +13,14 @@ using test::node;
 
 /// A panel that closes when its background is tapped, with a card of controls on it, a
 /// hidden button lying over the card and a scrolling list of rows.
-struct Fixture {
+struct InputFixture {
     std::unique_ptr<Node> root = test::canvas_root();
     InputController input{InputSettings{}};
     int closed = 0, bought = 0, hidden_clicked = 0, rows_clicked = 0;
     Node *field = nullptr, *locked = nullptr, *toggle = nullptr, *list = nullptr;
     std::vector<bool> toggled;
 
-    Fixture() {
+    InputFixture() {
         Node& panel = root->add_child(node("panel", {0, 0}, {1080, 1920}));
         panel.image = engine::Image{"panel", {}, 1};
         panel.button.emplace().add_listener([this] { ++closed; });
@@ -74,14 +74,14 @@ TEST(Input, TapsReachTheTopmostShownControlAndCardsSwallowThem) {
         {"outside everything", {2000, 0}, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        InputFixture f;
         f.tap(c.point);
         EXPECT_EQ(f.closed, c.closed) << c.where;
         EXPECT_EQ(f.bought, c.bought) << c.where;
         EXPECT_EQ(f.hidden_clicked, c.hidden) << c.where;
     }
 
-    Fixture f;
+    InputFixture f;
     f.input.pointer_down(*f.root, {0, 600});
     f.input.pointer_up(*f.root, {0, 850});
     EXPECT_EQ(f.bought + f.closed, 0) << "press and release on different controls is no click";
@@ -92,7 +92,7 @@ TEST(Input, TapsReachTheTopmostShownControlAndCardsSwallowThem) {
 }
 
 TEST(Input, FieldsTakeTypedTextWithCaretAndStayReadOnly) {
-    Fixture f;
+    InputFixture f;
     f.tap({0, 400});
     ASSERT_EQ(f.input.focused(), f.field);
     f.input.type_text(*f.root, "账号ab");
@@ -126,7 +126,7 @@ TEST(Input, FieldsTakeTypedTextWithCaretAndStayReadOnly) {
 TEST(Input, FieldsKeepTheirLimitAndLoseFocusWhenHidden) {
     InputSettings settings;
     settings.max_field_chars = 4;
-    Fixture f;
+    InputFixture f;
     f.input = InputController(settings);
     f.tap({0, 400});
     f.input.paste(*f.root, "一二三四五六");
@@ -149,7 +149,7 @@ TEST(Input, FieldsKeepTheirLimitAndLoseFocusWhenHidden) {
 }
 
 TEST(Input, TogglesSwitchOnEveryTap) {
-    Fixture f;
+    InputFixture f;
     f.tap({0, 150});
     f.tap({0, 150});
     EXPECT_EQ(f.toggled, (std::vector<bool>{true, false}));
@@ -157,7 +157,7 @@ TEST(Input, TogglesSwitchOnEveryTap) {
 }
 
 TEST(Input, DragAndWheelScrollTheListWithoutClickingRows) {
-    Fixture f;
+    InputFixture f;
     const float max = engine::max_scroll(*f.list);
     ASSERT_FLOAT_EQ(max, 600);
 

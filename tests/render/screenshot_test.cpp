@@ -20,17 +20,17 @@ using test::node;
 
 constexpr Color caption_colour{0xC0 / 255.0f, 0x39 / 255.0f, 0x2B / 255.0f, 1};
 constexpr Color bar_colour{0.1f, 0.8f, 0.2f, 1};
-constexpr PixelSize window{540, 960};
+constexpr PixelSize shot_window{540, 960};
 
 /// A backpack panel: a caption, a row of equipment slots, a half-full bar, a button, and
 /// a hidden red warning that must not show.
-struct Fixture {
+struct ScreenshotFixture {
     std::unique_ptr<Node> root = test::canvas_root();
     Node* caption = nullptr;
     Node* bar = nullptr;
     Node* hidden = nullptr;
 
-    Fixture() {
+    ScreenshotFixture() {
         root->image = engine::Image{"bg", {}, 1};
         Node& panel = root->add_child(node("panel", {0, 100}, {920, 1100}));
         panel.image = engine::Image{"panel", {}, 1};
@@ -69,7 +69,7 @@ struct Fixture {
 };
 
 SDL_Rect pixels_of(Node& n) {
-    const PixelRect r = Viewport::fit(window.width, window.height).to_pixels(engine::place(n).box);
+    const PixelRect r = Viewport::fit(shot_window.width, shot_window.height).to_pixels(engine::place(n).box);
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
@@ -78,16 +78,16 @@ test::Rgba bytes(Color c) {
 }
 
 TEST(Screenshot, PanelPictureHasItsSizeCaptionFillAndNoHiddenBranch) {
-    Fixture f;
+    ScreenshotFixture f;
     const auto path = std::filesystem::path(PQ_BINARY_DIR) / "render_panel.png";
     std::filesystem::remove(path);
-    save_png(*f.root, window, path, test::settings());
+    save_png(*f.root, shot_window, path, test::settings());
 
     SurfacePtr png(IMG_Load(path.c_str()));
     ASSERT_TRUE(png) << IMG_GetError();
     SurfacePtr picture(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_EQ(picture->w, window.width);
-    ASSERT_EQ(picture->h, window.height);
+    ASSERT_EQ(picture->w, shot_window.width);
+    ASSERT_EQ(picture->h, shot_window.height);
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 
     const SDL_Rect everything{0, 0, picture->w, picture->h};
@@ -112,9 +112,9 @@ TEST(Screenshot, PanelPictureHasItsSizeCaptionFillAndNoHiddenBranch) {
 }
 
 TEST(Screenshot, SteadyFrameRendersNoText) {
-    Fixture f;
+    ScreenshotFixture f;
     Resources resources(test::settings());
-    OffscreenTarget target(resources, window);
+    OffscreenTarget target(resources, shot_window);
     target.draw(*f.root);
     const auto first = target.painter().text_cache().renders();
     EXPECT_GT(first, 0u);
@@ -138,10 +138,10 @@ public:
 };
 
 TEST(Screenshot, AMeshModifierRecoloursTheTextFromTheBottomUp) {
-    Fixture f;
+    ScreenshotFixture f;
     f.caption->text->mesh_modifier = std::make_shared<HalfAndHalf>();
     Resources resources(test::settings());
-    OffscreenTarget target(resources, window);
+    OffscreenTarget target(resources, shot_window);
     target.draw(*f.root);
     SurfacePtr picture(SDL_ConvertSurfaceFormat(target.surface(), SDL_PIXELFORMAT_RGBA32, 0));
     const SDL_Rect caption = pixels_of(*f.caption);
@@ -154,8 +154,8 @@ TEST(Screenshot, AMeshModifierRecoloursTheTextFromTheBottomUp) {
 }
 
 TEST(Screenshot, UnwritablePathIsAnError) {
-    Fixture f;
-    EXPECT_THROW(save_png(*f.root, window, "/nonexistent-folder/x.png", test::settings()), std::runtime_error);
+    ScreenshotFixture f;
+    EXPECT_THROW(save_png(*f.root, shot_window, "/nonexistent-folder/x.png", test::settings()), std::runtime_error);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ namespace {
 using BattleTest = ServerTest;
 
 /// Every reply that arrives before the line goes quiet.
-std::vector<std::string> drain(LineClient& line) {
+std::vector<std::string> drain_battle_lines(LineClient& line) {
     std::vector<std::string> replies;
     while (const auto reply = line.next(std::chrono::milliseconds(150))) replies.push_back(*reply);
     return replies;
 }
-std::vector<std::string> drain(TestPlayer& player) { return drain(player.line()); }
+std::vector<std::string> drain_battle_lines(TestPlayer& player) { return drain_battle_lines(player.line()); }
 
 std::size_t count_type(const std::vector<std::string>& replies, std::string_view type) {
     return static_cast<std::size_t>(std::count_if(replies.begin(), replies.end(), [&](const std::string& reply) {
@@ -52,13 +52,13 @@ TEST_F(BattleTest, AFreshAccountHuntsAtASteadyPaceAndIsPaidForEachWin) {
     EXPECT_TRUE(player.silent());  // the first action waits for its step
 
     server->advance(600);
-    const auto first = drain(player);
+    const auto first = drain_battle_lines(player);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(fields_of(first[0])[0], "bat_s");
     EXPECT_EQ(fields_of(first[0]).size(), 4u);
 
     server->advance(10 * 60'000);  // ten minutes of idle hunting
-    const auto hunted = drain(player);
+    const auto hunted = drain_battle_lines(player);
     const std::size_t battles = count_type(hunted, "ss_a");
     EXPECT_GE(battles, 40u);  // about six a minute in a fitting area, more as the player outgrows it
     EXPECT_LE(battles, 120u);
@@ -82,7 +82,7 @@ TEST_F(BattleTest, OneLoopPerPlayerWhateverTheStartsAndReconnects) {
     // One loop sends at most one action per step of 600 ms; a second loop would send more.
     constexpr std::size_t most_actions = 120'000 / 600;
     server->advance(120'000);
-    const auto hunted = drain(*player);
+    const auto hunted = drain_battle_lines(*player);
     EXPECT_GE(count_type(hunted, "ss_a"), 8u);
     EXPECT_LE(count_type(hunted, "bat_s"), most_actions);
 
@@ -98,7 +98,7 @@ TEST_F(BattleTest, OneLoopPerPlayerWhateverTheStartsAndReconnects) {
     EXPECT_EQ(fields_of(again.next().value_or(""))[0], "ss_a");
     EXPECT_EQ(fields_of(again.next().value_or(""))[0], "get_ggt");
     server->advance(120'000);
-    const auto resumed = drain(again);
+    const auto resumed = drain_battle_lines(again);
     EXPECT_GE(count_type(resumed, "ss_a"), 8u);
     EXPECT_LE(count_type(resumed, "bat_s"), most_actions);
 }
@@ -136,7 +136,7 @@ TEST_F(BattleTest, AHunterBackFromAwayIsPaidPartOfWhatTheTimeWouldHaveBroughtOnc
     LineClient again(server->port());
     again.send("login2|甲|pw|1.3");
     again.send("get_ggt|" + sjs + "|" + szzz);
-    for (const std::string& reply : drain(again)) EXPECT_FALSE(reply.starts_with("lixian_js|")) << reply;
+    for (const std::string& reply : drain_battle_lines(again)) EXPECT_FALSE(reply.starts_with("lixian_js|")) << reply;
 }
 
 /// The gold of a won idle battle's settlement: "金币:G" or "金币:G,drops".
@@ -161,10 +161,10 @@ TEST_P(AwayRewardTest, PaysHalfOfWhatTheHuntersOwnRecentHuntingEarned) {
         player.send("bat_start");
         player.until("ss_a");
         // The stretch measured starts at the first win.
-        for (int step = 0; step < 120 && count_type(drain(player), "bat_js_sl") == 0; ++step) server->advance(500);
+        for (int step = 0; step < 120 && count_type(drain_battle_lines(player), "bat_js_sl") == 0; ++step) server->advance(500);
         const std::int64_t from = server->battle_time();
         server->advance(20 * 60'000);
-        const auto hunted = drain(player);
+        const auto hunted = drain_battle_lines(player);
         hunted_ms = server->battle_time() - from;
         for (const std::string& reply : hunted) {
             const ReplyFields won = fields_of(reply);
@@ -277,7 +277,7 @@ TEST_F(BattleTest, ThePaceIsThePlayersOwnAndOutlastsTheirSignIn) {
     back.send("bat_start");
     back.until("ss_a");
     server->advance(300);
-    const auto twice = drain(back);
+    const auto twice = drain_battle_lines(back);
     ASSERT_EQ(twice.size(), 1u);
     EXPECT_EQ(fields_of(twice[0])[0], "bat_s");
 
@@ -308,8 +308,8 @@ TEST_F(BattleTest, AnIdleDropIsRecycledWhileItsQualitysSwitchIsOn) {
     recycling.until("ss_a");
     keeping.until("ss_a");
     server->advance(60'000);
-    const auto recycled = drain(recycling);
-    const auto kept = drain(keeping);
+    const auto recycled = drain_battle_lines(recycling);
+    const auto kept = drain_battle_lines(keeping);
     ASSERT_GE(count_type(recycled, "bat_js_sl"), 2u);
     EXPECT_EQ(count_type(recycled, "wuqi_add"), 0u);
     EXPECT_EQ(count_type(kept, "wuqi_add"), count_type(kept, "bat_js_sl"));
@@ -330,7 +330,7 @@ TEST_F(BattleTest, ModeBattlesInterruptHuntingOneAtATimeAndClimbAFloorPerWin) {
     EXPECT_EQ(fields_of(player.next())[0], "ss_a");  // the idle battle gave way
     EXPECT_EQ(player.ask("shijie_battle|"), "xinxi|正在战斗中,请稍后再来");
     server->advance(30'000);
-    auto replies = drain(player);
+    auto replies = drain_battle_lines(player);
     EXPECT_EQ(last_of(replies, "bat_js_sl2")[1], "第1层胜利,金币:450,强化石x3");
     EXPECT_GE(count_type(replies, "ss_a"), 2u);  // hunting went on after it
     EXPECT_EQ(player.ask("get_lingzhu"), "get_lingzhu|2|树妖之母");
@@ -338,7 +338,7 @@ TEST_F(BattleTest, ModeBattlesInterruptHuntingOneAtATimeAndClimbAFloorPerWin) {
     // The expedition offers three effects after a win and fights on only once one is kept.
     EXPECT_EQ(player.ask("yuanzheng_bat"), "yuanzheng_bat");
     server->advance(30'000);
-    replies = drain(player);
+    replies = drain_battle_lines(player);
     const ReplyFields offer = last_of(replies, "yz_texiao");
     ASSERT_EQ(offer.size(), 4u);
     EXPECT_EQ(player.ask("yuanzheng_bat"), "xinxi|请先选择一个效果");
@@ -358,7 +358,7 @@ TEST_F(BattleTest, ModeBattlesInterruptHuntingOneAtATimeAndClimbAFloorPerWin) {
     // level-1 player may travel there.
     EXPECT_EQ(player.ask("zz_faosng|1|1|0|0|150"), "zz_faosng");
     player.send("zhuansheng");
-    replies = drain(player);
+    replies = drain_battle_lines(player);
     EXPECT_EQ(last_of(replies, "zhuansheng")[1], "0/60");
     EXPECT_EQ(last_of(replies, "level")[1], "1");
     EXPECT_EQ(last_of(replies, "ditu_change")[1], "1");
@@ -379,10 +379,10 @@ TEST_F(BattleTest, ARebirthBeyondTheRebornPlayersReachHuntsWhereTheyWin) {
     player.send("bat_start");
     player.until("ss_a");
     player.send("zhuansheng");
-    const auto reborn = drain(player);
+    const auto reborn = drain_battle_lines(player);
     EXPECT_EQ(last_of(reborn, "ditu_change")[1], "0");
     server->advance(5 * 60'000);
-    const auto hunted = drain(player);
+    const auto hunted = drain_battle_lines(player);
     EXPECT_GE(count_type(hunted, "bat_js_sl"), count_type(hunted, "ss_a") * 3 / 4);
 }
 
@@ -398,7 +398,7 @@ TEST_F(BattleTest, AnArtifactBattleDropsItsArtifactAndCountsAgainstTheDay) {
     EXPECT_EQ(player.ask("shenqi_bat|4|0"), "xinxi|正在战斗中,请稍后再来");
     EXPECT_EQ(player.ask("get_huoqu"), "get_huoqu|2");  // counted when it is settled
     server->advance(30'000);
-    auto replies = drain(player);
+    auto replies = drain_battle_lines(player);
     EXPECT_TRUE(last_of(replies, "bat_js_sl2")[1].starts_with("获得魔法戒X1"));
     EXPECT_GE(count_type(replies, "ss_a"), 2u);  // hunting went on after it
     EXPECT_EQ(player.ask("get_huoqu"), "get_huoqu|1");
@@ -408,7 +408,7 @@ TEST_F(BattleTest, AnArtifactBattleDropsItsArtifactAndCountsAgainstTheDay) {
     // Hard gives three.
     EXPECT_EQ(player.ask("shenqi_bat|4|2"), "shenqi_bat");
     server->advance(30'000);
-    replies = drain(player);
+    replies = drain_battle_lines(player);
     EXPECT_TRUE(last_of(replies, "bat_js_sl2")[1].starts_with("获得魔法戒X3"));
     EXPECT_EQ(player.ask("get_huoqu"), "get_huoqu|0");
     EXPECT_EQ(player.ask("shenqi_bat|0|0"), "xinxi|今天的神器战斗次数已经用完了");
@@ -425,7 +425,7 @@ TEST_F(BattleTest, TheWorldBossIsOneForEveryPlayer) {
     const ReplyFields first_field = first.until("ss_a");
     EXPECT_EQ(first_field.back(), "-2[世界Boss[2[1.000[99");
     server->advance(60'000);
-    const ReplyFields first_hit = last_of(drain(first), "bat_js_sl2");
+    const ReplyFields first_hit = last_of(drain_battle_lines(first), "bat_js_sl2");
     ASSERT_EQ(first_hit.size(), 2u);
     EXPECT_TRUE(first_hit[1].starts_with("对世界Boss造成")) << first_hit[1];
     EXPECT_EQ(first.ask("shijie_battle|"), "xinxi|挑战太频繁了,请稍后再来");
@@ -436,7 +436,7 @@ TEST_F(BattleTest, TheWorldBossIsOneForEveryPlayer) {
     EXPECT_NE(second_field.back(), "-2[世界Boss[2[1.000[99");
     EXPECT_TRUE(second_field.back().starts_with("-2[世界Boss[2[0.9")) << second_field.back();
     server->advance(60'000);
-    drain(second);
+    drain_battle_lines(second);
     EXPECT_EQ(first.ask("get_fuben"), "get_fuben|0|1|0|0|0");
     EXPECT_EQ(second.ask("get_fuben"), "get_fuben|0|1|0|0|0");
 }
@@ -450,7 +450,7 @@ TEST_F(BattleTest, AFelledBossPaysEveryoneWhoHitItAndReturnsStrongerForAll) {
     TestPlayer second(server->port(), "乙");
     EXPECT_EQ(first.ask("shijie_battle|"), "shijie_battle");
     server->advance(60'000);
-    const auto replies = drain(first);
+    const auto replies = drain_battle_lines(first);
     EXPECT_TRUE(last_of(replies, "bat_js_sl2")[1].ends_with(",击败了世界Boss"));
     EXPECT_EQ(last_of(replies, "xinxi")[1], "世界Boss Lv1被击败了,参与者获得奖励");
     EXPECT_EQ(second.ask("get_fuben"), "get_fuben|600|2|0|0|0");

@@ -10,7 +10,7 @@
 namespace pq::server::testing {
 namespace {
 
-constexpr std::int64_t start_time = 1'700'000'000;  // what RunningServer's clock starts at
+constexpr std::int64_t mine_start_time = 1'700'000'000;  // what RunningServer's clock starts at
 
 class MinesTest : public ServerTest {
 protected:
@@ -57,10 +57,10 @@ TEST_F(MinesTest, ASearchedMineMaturesOnTheServersClockAndIsHarvestedOnce) {
     EXPECT_EQ(player.next(), "jb_b|4000");
     EXPECT_EQ(detail(player, mines[0]), (ReplyFields{"get_kuang_xq", searched[1], "甲", "甲", "28800", "0"}));
 
-    server->set_time(start_time + 28799);
+    server->set_time(mine_start_time + 28799);
     EXPECT_EQ(player.ask("kuang_sh|" + mines[0]), "xinxi|矿还没有成熟");
     EXPECT_EQ(detail(player, mines[0])[4], "1");
-    server->set_time(start_time + 28800);
+    server->set_time(mine_start_time + 28800);
     EXPECT_EQ(player.ask("kuang_sh|" + mines[0]), "kuang_sh");
     const ReplyFields gold = player.until("jb_b");
     EXPECT_GT(std::stoll(gold[1]), 4000);
@@ -86,7 +86,7 @@ TEST_F(MinesTest, ASlotsTimeRunsOnWhileTheServerIsDown) {
     }
     server.reset();  // the server goes down; ten hours pass before it is back
     start();
-    server->set_time(start_time + 10 * 3600);
+    server->set_time(mine_start_time + 10 * 3600);
     TestPlayer player(server->port(), "甲", TestPlayer::Account::existing);
     EXPECT_EQ(detail(player, slot)[4], "0");
     EXPECT_EQ(player.ask("kuang_sh|" + slot), "kuang_sh");
@@ -178,10 +178,10 @@ TEST_F(MinesTest, TwoAttackersRacingForOneSlotLeaveOneOccupantAndTheWinnerWatche
     // The winner waits before attacking again; the loser's refusal cost it no cooldown.
     EXPECT_EQ(detail(winner, slot)[5], "1800");
     EXPECT_EQ(detail(loser, slot)[5], "0");
-    server->set_time(start_time + 599);
+    server->set_time(mine_start_time + 599);
     EXPECT_EQ(loser.ask("zhanling|" + slot), "xinxi|这座矿刚被占领,保护中,还要1秒");
     // Once the protection ends the loser may fight for it (an even fight now).
-    server->set_time(start_time + 600);
+    server->set_time(mine_start_time + 600);
     EXPECT_EQ(loser.ask("zhanling|" + slot), "kuang_bat");
     EXPECT_EQ(detail(winner, slot)[5], "1200");
 }

@@ -8,12 +8,12 @@
 namespace pq::server::testing {
 namespace {
 
-constexpr std::int64_t start_time = 1'700'000'000;  // 06:13 of a day, China time
+constexpr std::int64_t quest_start_time = 1'700'000'000;  // 06:13 of a day, China time
 constexpr std::int64_t next_midnight = 1'700'064'000;  // 00:00 of the next, China time
 
 using QuestsTest = ServerTest;
 
-void drain(TestPlayer& player) {
+void drain_quest_lines(TestPlayer& player) {
     while (!player.silent()) {
     }
 }
@@ -29,7 +29,7 @@ TEST_F(QuestsTest, TheMainQuestCountsWhatThePlayerDoesAndIsClaimedOnce) {
     EXPECT_EQ(player.ask("get_huiyuan"), "get_huiyuan|0");
 
     player.send("genggai_zhiye|2");
-    drain(player);
+    drain_quest_lines(player);
     EXPECT_EQ(player.ask("get_renwu_zx"), "get_renwu_zx|选择一个职业|1/1|500金币 100经验 会员3天 双倍30分钟");
     EXPECT_EQ(player.ask("zhuxian_renwu"), "zx_lingqu");
     EXPECT_EQ(player.next(), "get_renwu_zx|强化1次装备|0/1|1000金币 强化石×5");
@@ -38,13 +38,13 @@ TEST_F(QuestsTest, TheMainQuestCountsWhatThePlayerDoesAndIsClaimedOnce) {
     EXPECT_EQ(player.next(), "get_ggt|10|3");       // a member now, for three days
     EXPECT_EQ(player.next(), "shuangbei|30");       // minutes of double rewards
     EXPECT_EQ(player.next(), "now_jy|2|60|40");  // 100 experience: one level and 40
-    drain(player);
+    drain_quest_lines(player);
     EXPECT_EQ(player.ask("zhuxian_renwu"), "xinxi|任务还没完成");  // the next one, not the same twice
     EXPECT_EQ(player.ask("get_huiyuan"), "get_huiyuan|3");
     EXPECT_EQ(player.ask("get_ggt"), "get_ggt|10|3");
 
     // The double reward runs down on the server's clock and shows at the next sign-in.
-    server->set_time(start_time + 29 * 60 + 1);
+    server->set_time(quest_start_time + 29 * 60 + 1);
     TestPlayer again(server->port(), "甲", TestPlayer::Account::existing);
     const auto& replies = again.sign_in_replies();
     EXPECT_NE(std::find(replies.begin(), replies.end(), "shuangbei|1"), replies.end());
@@ -74,7 +74,7 @@ TEST_F(QuestsTest, DailyQuestsTurnOverAtTheGameDaysMidnight) {
     EXPECT_EQ(player.ask("lingqu_renwu"), "xinxi|任务还没完成");
 
     player.send("genggai_zhiye|1");
-    drain(player);
+    drain_quest_lines(player);
     EXPECT_EQ(player.ask("lingqu_renwu"), "xinxi|领取成功,获得50金币");
     const ReplyFields second = fields_of(player.next());
     EXPECT_EQ(second[0], "get_renwu");
@@ -117,13 +117,13 @@ TEST_F(QuestsTest, TheExperiencePoolOpensAtLevel80ForItsExchangesPerDay) {
     EXPECT_EQ(player.next(), "get_jyc|" + gain + "|0");
     EXPECT_EQ(player.next(), "wupin_jian|9|1|12");
     EXPECT_EQ(fields_of(player.next()).back(), gain);  // now_jy: the experience it gave
-    drain(player);
+    drain_quest_lines(player);
     EXPECT_EQ(player.ask("lingqu_jyc"), "xinxi|今天的兑换次数已经用完了");
 
     server->set_time(next_midnight);
     EXPECT_EQ(player.ask("get_jyc"), "get_jyc|" + gain + "|1");
     EXPECT_EQ(player.ask("lingqu_jyc"), "lingqu_jyc");
-    drain(player);
+    drain_quest_lines(player);
     server->set_time(next_midnight + 24 * 3600);
     EXPECT_EQ(player.ask("lingqu_jyc"), "xinxi|异界粉尘不够");
 

@@ -16,16 +16,16 @@
 namespace pq::server {
 namespace {
 
-using Kind = RelayMessage::Kind;
+using RelayKind = RelayMessage::Kind;
 
 TEST(RelayMessage, ReadsBackWhatItWritesAndNothingElse) {
     const RelayMessage sent[] = {
-        {Kind::deliver, "ab12", 7, "jb_b|5950"},
-        {Kind::everyone, "ab12", 0, "chat|甲|0|a|b|-1"},
-        {Kind::signed_in, "ab12", 42, ""},
-        {Kind::kick, "ab12", 9, "xinxi|你已被管理员请出游戏:挂机"},
-        {Kind::ask, "ab12", 0, "5f3a"},
-        {Kind::answer, "ab12", 0, "5f3a\t127.0.0.1:10005\t1,2"},
+        {RelayKind::deliver, "ab12", 7, "jb_b|5950"},
+        {RelayKind::everyone, "ab12", 0, "chat|甲|0|a|b|-1"},
+        {RelayKind::signed_in, "ab12", 42, ""},
+        {RelayKind::kick, "ab12", 9, "xinxi|你已被管理员请出游戏:挂机"},
+        {RelayKind::ask, "ab12", 0, "5f3a"},
+        {RelayKind::answer, "ab12", 0, "5f3a\t127.0.0.1:10005\t1,2"},
     };
     for (const RelayMessage& message : sent) {
         const auto read = RelayMessage::decode(message.encoded());

@@ -24,7 +24,7 @@ constexpr int max_announcement_chars = 200;
 constexpr std::int64_t max_grant = 100'000'000;
 constexpr int default_audit_lines = 50;
 
-std::optional<std::int64_t> number(std::string_view text) {
+std::optional<std::int64_t> whole_number(std::string_view text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -162,7 +162,7 @@ void Desk::show(const Call& call) {
 void Desk::audit(const Call& call) {
     int lines = default_audit_lines;
     if (!call.request.args.empty()) {
-        const auto wanted = number(call.request.args[0]);
+        const auto wanted = whole_number(call.request.args[0]);
         if (!wanted || *wanted < 1 || *wanted > 10'000) return call.fail("audit: N must be a number from 1 to 10000");
         lines = static_cast<int>(*wanted);
     }
@@ -251,14 +251,14 @@ void Desk::grant(const Call& call) {
     MailGoods goods;
     std::string detail;
     if (args[1] == "gold" && args.size() == 3) {
-        const auto amount = number(args[2]);
+        const auto amount = whole_number(args[2]);
         if (!amount || *amount < 1 || *amount > max_grant)
             return call.fail("grant: the gold must be a number from 1 to " + std::to_string(max_grant));
         goods.gold = *amount;
         detail = "gold " + std::to_string(*amount);
     } else if (args[1] == "item" && args.size() == 4) {
-        const auto kind = number(args[2]);
-        const auto count = number(args[3]);
+        const auto kind = whole_number(args[2]);
+        const auto count = whole_number(args[3]);
         if (!kind || !services_.content.items.is_kind(*kind))
             return call.fail("grant: no item kind \"" + args[2] + "\" (0 to " +
                              std::to_string(services_.content.items.kind_count() - 1) + ")");

@@ -18,7 +18,7 @@ const char* side_code(Side side) {
 }
 
 template <class T, class Show>
-std::string joined(const std::vector<T>& values, Show show) {
+std::string joined_shown(const std::vector<T>& values, Show show) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) text += '[';
@@ -27,7 +27,7 @@ std::string joined(const std::vector<T>& values, Show show) {
     return text;
 }
 
-std::string number(std::int64_t value) { return std::to_string(value); }
+std::string number_text(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace
 
@@ -41,17 +41,17 @@ Reply battlefield_line(const Battle& battle) {
     Reply reply("ss_a");
     for (const Combatant& unit : battle.units) {
         const double health = static_cast<double>(unit.health) / static_cast<double>(std::max<std::int64_t>(1, unit.max_health));
-        reply.field(std::string(side_code(unit.side)) + '[' + unit.name + '[' + number(unit.colour) + '[' +
-                    health_text(health) + '[' + number(unit.figure));
+        reply.field(std::string(side_code(unit.side)) + '[' + unit.name + '[' + number_text(unit.colour) + '[' +
+                    health_text(health) + '[' + number_text(unit.figure));
     }
     return reply;
 }
 
 Reply action_line(const Action& action) {
-    const std::string data = joined(action.damage, number) + ']' + health_text(action.subject_health) + ']' +
-                             joined(action.target_health, health_text) + ']' + (action.critical ? "1" : "0") + ']' +
-                             number(action.own_health_change) + ']' + joined(action.magic_damage, number);
-    return Reply("bat_s").field(action.subject).field(joined(action.targets, [](int t) { return std::to_string(t); })).field(data);
+    const std::string data = joined_shown(action.damage, number_text) + ']' + health_text(action.subject_health) + ']' +
+                             joined_shown(action.target_health, health_text) + ']' + (action.critical ? "1" : "0") + ']' +
+                             number_text(action.own_health_change) + ']' + joined_shown(action.magic_damage, number_text);
+    return Reply("bat_s").field(action.subject).field(joined_shown(action.targets, [](int t) { return std::to_string(t); })).field(data);
 }
 
 Reply lost_line() { return Reply("bat_js_sb"); }

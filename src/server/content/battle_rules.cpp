@@ -6,7 +6,6 @@
 namespace pq::server::content {
 
 namespace {
-constexpr std::int64_t huge = 1'000'000'000;
 }  // namespace
 
 std::int64_t BattleRules::win_experience(int level) const {

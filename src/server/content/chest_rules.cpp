@@ -28,14 +28,6 @@ std::array<int, ChestRules::qualities> ChestRules::guaranteed_rates(int level) c
 
 namespace {
 
-template <std::size_t N>
-std::array<int, N> parse_ints(const Entry& root, std::string_view key, std::int64_t min, std::int64_t max) {
-    std::array<int, N> out{};
-    const auto values = root.integers(key, N, min, max);
-    for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<int>(values[i]);
-    return out;
-}
-
 }  // namespace
 
 ChestRules parse_chest_rules(const Entry& root) {

@@ -3,7 +3,6 @@
 namespace pq::server::content {
 
 CityRules parse_city_rules(const Entry& root) {
-    constexpr std::int64_t huge = 1'000'000'000;
     CityRules rules;
     rules.regions = static_cast<int>(root.integer("regions", 1, 4));
     rules.bands_per_region = static_cast<int>(root.integer("bands_per_region", 1, 6));

@@ -59,12 +59,12 @@ const json& Entry::required(std::string_view key) const {
 bool Entry::has(std::string_view key) const { return value_->is_object() && value_->contains(key); }
 
 namespace {
-std::string joined(const std::string& path, std::string_view key) {
+std::string joined_path(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
 }  // namespace
 
-Entry Entry::child(std::string_view key) const { return Entry(shared_, &required(key), joined(path_, key)); }
+Entry Entry::child(std::string_view key) const { return Entry(shared_, &required(key), joined_path(path_, key)); }
 
 Entry Entry::at(std::size_t index) const {
     if (!value_->is_array() || index >= value_->size()) fail("has no entry " + std::to_string(index));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,10 @@ class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// The bound of a content number that has no natural one (a price, a count, a reward):
+/// large enough for any sensible game, small enough that sums of a few never overflow.
+inline constexpr std::int64_t huge = 1'000'000'000;
 
 /// A checked view of one JSON value of a content file, which knows where it sits, so
 /// every refusal says which entry is at fault. Every key a reader asks for must be
@@ -67,5 +72,14 @@ private:
     const nlohmann::json* value_;
     std::string path_;
 };
+
+/// The `N` integers of an array entry, each within [min, max], as ints.
+template <std::size_t N>
+std::array<int, N> parse_ints(const Entry& root, std::string_view key, std::int64_t min, std::int64_t max) {
+    std::array<int, N> out{};
+    const auto values = root.integers(key, N, min, max);
+    for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<int>(values[i]);
+    return out;
+}
 
 }  // namespace pq::server::content

@@ -26,8 +26,6 @@ int EquipmentRules::enhance_chance(int enhancement) const {
 
 namespace {
 
-constexpr std::int64_t huge = 1'000'000'000;
-
 int material(const Entry& entry, std::string_view key, int item_kinds) {
     return static_cast<int>(entry.integer(key, 0, item_kinds - 1));
 }

@@ -10,8 +10,6 @@ namespace pq::server::content {
 
 namespace {
 
-constexpr std::int64_t huge = 1'000'000'000;
-
 const std::array<std::pair<std::string_view, EventKind>, 7> event_names{{
     {"level_reached", EventKind::level_reached},
     {"gold_gained", EventKind::gold_gained},

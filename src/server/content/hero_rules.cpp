@@ -7,8 +7,6 @@ namespace pq::server::content {
 
 namespace {
 
-constexpr std::int64_t huge = 1'000'000'000;
-
 SkillEffect parse_effect(const Entry& skill) {
     static const std::map<std::string, SkillEffect, std::less<>> effects = {
         {"element_damage", SkillEffect::element_damage},

@@ -3,7 +3,6 @@
 namespace pq::server::content {
 
 MineRules parse_mine_rules(const Entry& root, const ItemRules& items) {
-    constexpr std::int64_t huge = 1'000'000'000;
     constexpr std::int64_t year = 366 * 24 * 3600;
     MineRules rules;
     rules.unlock_level = static_cast<int>(root.integer("unlock_level", 1, 10000));

@@ -11,8 +11,6 @@ std::int64_t Progression::experience_to_next(int level) const {
 
 namespace {
 
-constexpr std::int64_t huge = 1'000'000'000;
-
 std::array<Growth, stat_count> parse_growth(const Entry& fighter) {
     std::array<Growth, stat_count> growth{};
     for (const Stat stat : all_stats) {

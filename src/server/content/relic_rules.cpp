@@ -4,8 +4,6 @@ namespace pq::server::content {
 
 namespace {
 
-constexpr std::int64_t huge = 1'000'000'000;
-
 CyclingPrice parse_price(const Entry& entry) {
     CyclingPrice price;
     price.base = entry.integer("base", 0, huge);
@@ -31,14 +29,6 @@ std::array<Stat, N> parse_stats(const Entry& root, std::string_view key) {
     const auto list = root.list(key, N, N);
     for (std::size_t i = 0; i < N; ++i) stats[i] = parse_stat(list[i]);
     return stats;
-}
-
-template <std::size_t N>
-std::array<int, N> parse_ints(const Entry& root, std::string_view key, std::int64_t min, std::int64_t max) {
-    std::array<int, N> out{};
-    const auto values = root.integers(key, N, min, max);
-    for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<int>(values[i]);
-    return out;
 }
 
 SwordRules parse_swords(const Entry& root, int item_kinds) {

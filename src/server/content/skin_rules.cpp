@@ -8,7 +8,6 @@ constexpr std::array<std::string_view, SkinRules::attribute_kinds> roll_keys{"sp
 }  // namespace
 
 SkinRules parse_skin_rules(const Entry& root) {
-    constexpr std::int64_t huge = 1'000'000'000;
     SkinRules rules;
     rules.unlock_level = static_cast<int>(root.integer("unlock_level", 1, 10000));
     rules.max_skins = static_cast<int>(root.integer("max_skins", 1, 20));

@@ -6,8 +6,6 @@ namespace pq::server::content {
 
 namespace {
 
-constexpr std::int64_t huge = 1'000'000'000;
-
 std::vector<ItemReward> parse_items(const Entry& parent, const char* key, int item_kinds, bool weighted) {
     std::vector<ItemReward> items;
     for (const Entry& entry : parent.list(key, 0, 32)) {

@@ -11,7 +11,7 @@ namespace pq::server::pushes {
 
 namespace {
 
-int level_of(Services& services, PlayerId player) {
+int player_level_of(Services& services, PlayerId player) {
     const auto account = services.accounts.find(player);
     return account ? account->level : 1;
 }
@@ -36,7 +36,7 @@ Reply double_reward(Services& services, PlayerId player) {
 }
 
 Reply experience_bar(Services& services, PlayerId player) {
-    const int level = level_of(services, player);
+    const int level = player_level_of(services, player);
     return Reply("now_jy")
         .field(level)
         .field(services.content.progression.experience_to_next(level))
@@ -44,12 +44,12 @@ Reply experience_bar(Services& services, PlayerId player) {
 }
 
 Reply experience_line(Services& services, PlayerId player) {
-    const int level = level_of(services, player);
+    const int level = player_level_of(services, player);
     return Reply("jy").field(std::to_string(services.progress.progress(player).experience) + "/" +
                              std::to_string(services.content.progression.experience_to_next(level)));
 }
 
-Reply level(Services& services, PlayerId player) { return Reply("level").field(level_of(services, player)); }
+Reply level(Services& services, PlayerId player) { return Reply("level").field(player_level_of(services, player)); }
 
 Reply fruit_panel(Services& services, PlayerId player) {
     constexpr int strength = 0;

@@ -9,7 +9,7 @@ namespace pq::server::records {
 
 namespace {
 
-std::string joined(std::initializer_list<long long> fields) {
+std::string joined_fields(std::initializer_list<long long> fields) {
     std::string record;
     for (const long long field : fields) {
         if (!record.empty()) record += '[';
@@ -21,10 +21,10 @@ std::string joined(std::initializer_list<long long> fields) {
 }  // namespace
 
 std::string wuqi(const Piece& p) {
-    return joined({p.id, p.level, p.locked ? 1 : 0, p.worn, p.quality, p.kind, p.bound ? 1 : 0, p.enhancement});
+    return joined_fields({p.id, p.level, p.locked ? 1 : 0, p.worn, p.quality, p.kind, p.bound ? 1 : 0, p.enhancement});
 }
 
-std::string wupin(const ItemStack& s) { return joined({s.id, s.kind, s.count, s.bound ? 1 : 0, s.listed, s.price}); }
+std::string wupin(const ItemStack& s) { return joined_fields({s.id, s.kind, s.count, s.bound ? 1 : 0, s.listed, s.price}); }
 
 void add_piece_stats(Reply& reply, const content::EquipmentRules& rules, const Piece& piece) {
     const StatValues stats = effective_stats(rules, piece);
@@ -46,6 +46,6 @@ void add_piece_parts(Reply& reply, const content::EquipmentRules& rules, const P
     reply.field(element_tags(piece));
 }
 
-std::string juese(const Hero& h) { return joined({h.kind, h.grade, h.id}); }
+std::string juese(const Hero& h) { return joined_fields({h.kind, h.grade, h.id}); }
 
 }  // namespace pq::server::records

@@ -15,7 +15,7 @@ using content::SwordRules;
 namespace {
 
 template <class Values>
-std::string joined(const Values& values) {
+std::string joined_values(const Values& values) {
     std::string text;
     bool first = true;
     for (const auto& value : values) {
@@ -43,13 +43,13 @@ Reply impressions(Services&, PlayerId, const std::array<int, 4>& percents) {
 }
 
 Reply artifacts(Services& services, PlayerId player) {
-    return Reply("get_shenqi").field(joined(services.relics.artifacts(player, ArtifactRules::count)));
+    return Reply("get_shenqi").field(joined_values(services.relics.artifacts(player, ArtifactRules::count)));
 }
 
 Reply elements(Services& services, PlayerId player) {
     Reply reply("wuxing");
     for (const Fighter fighter : {Fighter::character, Fighter::pet})
-        reply.field(joined(element_points(gather_fighter(services, player, fighter).worn)));
+        reply.field(joined_values(element_points(gather_fighter(services, player, fighter).worn)));
     return reply;
 }
 
@@ -66,7 +66,7 @@ Reply treasure_levels(Services& services, PlayerId player) {
     const auto worn = services.chests.worn(player);
     for (std::size_t t = 0; t < worn.size(); ++t)
         if (const auto treasure = parse_treasure(worn[t])) levels[t] = treasure->level;
-    return Reply("get_fabao2").field(joined(levels));
+    return Reply("get_fabao2").field(joined_values(levels));
 }
 
 Reply guarantee(Services& services, PlayerId player) {

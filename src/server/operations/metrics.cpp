@@ -19,7 +19,7 @@ bool plain_label(std::string_view word) {
     });
 }
 
-void count(std::map<std::string, std::uint64_t, std::less<>>& counts, std::string_view label) {
+void count_label(std::map<std::string, std::uint64_t, std::less<>>& counts, std::string_view label) {
     const std::string_view kept = plain_label(label) ? label : std::string_view("other");
     const auto found = counts.find(kept);
     if (found != counts.end()) {
@@ -29,7 +29,7 @@ void count(std::map<std::string, std::uint64_t, std::less<>>& counts, std::strin
     }
 }
 
-std::string number(double value) {
+std::string metric_number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
     return text;
@@ -60,8 +60,8 @@ void labelled(std::string& out, std::string_view name, std::string_view help, st
 void summary(std::string& out, std::string_view name, std::string_view help, const DurationSample& sample) {
     header(out, name, "summary", help);
     for (const double q : {0.5, 0.99})
-        out.append(name).append("{quantile=\"").append(number(q)).append("\"} ").append(number(sample.quantile(q))).append("\n");
-    out.append(name).append("_sum ").append(number(sample.sum_seconds())).append("\n");
+        out.append(name).append("{quantile=\"").append(metric_number(q)).append("\"} ").append(metric_number(sample.quantile(q))).append("\n");
+    out.append(name).append("_sum ").append(metric_number(sample.sum_seconds())).append("\n");
     out.append(name).append("_count ").append(std::to_string(sample.count())).append("\n");
 }
 
@@ -90,13 +90,13 @@ double DurationSample::quantile(double q) const {
 }
 
 void Metrics::request(std::string_view command, std::chrono::nanoseconds took) {
-    count(requests_, command);
+    count_label(requests_, command);
     request_time_.add(took);
 }
 
-void Metrics::reply(std::string_view type) { count(replies_, type); }
+void Metrics::reply(std::string_view type) { count_label(replies_, type); }
 
-void Metrics::refusal(std::string_view why) { count(refusals_, why); }
+void Metrics::refusal(std::string_view why) { count_label(refusals_, why); }
 
 void Metrics::transaction(std::chrono::nanoseconds took, Database::End end) {
     ++transactions_[static_cast<int>(end)];

@@ -5,7 +5,7 @@
 namespace pq::server {
 
 namespace {
-constexpr std::string_view columns = "id, name, password_hash, display_name, level, created_at";
+constexpr std::string_view account_columns = "id, name, password_hash, display_name, level, created_at";
 }
 
 const Schema& AccountStore::schema() {
@@ -29,8 +29,8 @@ const Schema& AccountStore::schema() {
 }
 
 AccountStore::AccountStore(Database& db)
-    : select_by_id_(db.prepare("SELECT " + std::string(columns) + " FROM accounts WHERE id = ?1")),
-      select_by_name_(db.prepare("SELECT " + std::string(columns) + " FROM accounts WHERE name = ?1")),
+    : select_by_id_(db.prepare("SELECT " + std::string(account_columns) + " FROM accounts WHERE id = ?1")),
+      select_by_name_(db.prepare("SELECT " + std::string(account_columns) + " FROM accounts WHERE name = ?1")),
       // Taken when either the name or the folded display name is.
       insert_(db.prepare(
           "INSERT INTO accounts (name, password_hash, display_name, display_key, level, created_at)"

@@ -4,7 +4,7 @@ namespace pq::server {
 
 namespace {
 
-constexpr std::string_view columns = "id, owner, region, band, name, level, bonus1, bonus2, bonus3, toll, pending";
+constexpr std::string_view city_columns = "id, owner, region, band, name, level, bonus1, bonus2, bonus3, toll, pending";
 
 City read_city(const Rows& rows) {
     City city;
@@ -20,12 +20,12 @@ City read_city(const Rows& rows) {
     return city;
 }
 
-std::optional<City> first(Rows rows) {
+std::optional<City> first_city(Rows rows) {
     if (!rows.next()) return std::nullopt;
     return read_city(rows);
 }
 
-std::string select(std::string_view where) { return "SELECT " + std::string(columns) + " FROM cities " + std::string(where); }
+std::string select(std::string_view where) { return "SELECT " + std::string(city_columns) + " FROM cities " + std::string(where); }
 
 }  // namespace
 
@@ -82,9 +82,9 @@ int CityStore::count_in_band(int region, int band) {
     return static_cast<int>(count_band_.first_integer({std::int64_t{region}, std::int64_t{band}}).value_or(0));
 }
 
-std::optional<City> CityStore::find(CityId id) { return first(select_one_.query({id})); }
+std::optional<City> CityStore::find(CityId id) { return first_city(select_one_.query({id})); }
 
-std::optional<City> CityStore::owned_by(PlayerId owner) { return first(select_owned_.query({owner})); }
+std::optional<City> CityStore::owned_by(PlayerId owner) { return first_city(select_owned_.query({owner})); }
 
 CityId CityStore::add(const City& c) {
     const auto id = insert_.first_integer({c.owner, std::int64_t{c.region}, std::int64_t{c.band}, std::string_view(c.name),

@@ -6,7 +6,7 @@ namespace pq::server {
 
 namespace {
 
-constexpr std::string_view columns =
+constexpr std::string_view equipment_columns =
     "id, level, locked, worn, quality, kind, bound, enhancement, rank, mutation, refined, elements,"
     " health, attack, magic, defence, speed";
 
@@ -42,7 +42,7 @@ Piece read_piece(const Rows& rows) {
     return p;
 }
 
-std::optional<Piece> first(Rows rows) {
+std::optional<Piece> first_equipment(Rows rows) {
     if (!rows.next()) return std::nullopt;
     return read_piece(rows);
 }
@@ -96,11 +96,11 @@ const Schema& EquipmentStore::schema() {
 }
 
 EquipmentStore::EquipmentStore(Database& db)
-    : select_all_(db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 AND offer_price = 0 ORDER BY id")),
-      select_one_(db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 AND id = ?2 AND offer_price = 0")),
+    : select_all_(db.prepare("SELECT " + std::string(equipment_columns) + " FROM equipment WHERE player_id = ?1 AND offer_price = 0 ORDER BY id")),
+      select_one_(db.prepare("SELECT " + std::string(equipment_columns) + " FROM equipment WHERE player_id = ?1 AND id = ?2 AND offer_price = 0")),
       select_worn_(
-          db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE player_id = ?1 AND worn = ?2")),
-      select_worn_by_(db.prepare("SELECT " + std::string(columns) +
+          db.prepare("SELECT " + std::string(equipment_columns) + " FROM equipment WHERE player_id = ?1 AND worn = ?2")),
+      select_worn_by_(db.prepare("SELECT " + std::string(equipment_columns) +
                                  " FROM equipment WHERE player_id = ?1 AND worn * ?2 > 0 AND offer_price = 0 ORDER BY id")),
       select_count_(db.prepare("SELECT COUNT(*) FROM equipment WHERE player_id = ?1 AND offer_price = 0")),
       insert_(db.prepare(
@@ -114,16 +114,16 @@ EquipmentStore::EquipmentStore(Database& db)
       update_mutations_(db.prepare("UPDATE equipment SET mutation = ?2, refined = ?3, bound = ?4 WHERE id = ?1")),
       delete_(db.prepare("DELETE FROM equipment WHERE id = ?1")),
       update_offer_(db.prepare("UPDATE equipment SET offer_price = ?2 WHERE id = ?1")),
-      select_offer_(db.prepare("SELECT " + std::string(columns) +
+      select_offer_(db.prepare("SELECT " + std::string(equipment_columns) +
                                ", player_id, offer_price FROM equipment WHERE id = ?1 AND offer_price > 0")),
-      select_offers_(db.prepare("SELECT " + std::string(columns) +
+      select_offers_(db.prepare("SELECT " + std::string(equipment_columns) +
                                 ", player_id, offer_price FROM equipment WHERE offer_price > 0 AND kind = ?3"
                                 " AND level BETWEEN ?1 AND ?2 AND player_id <> ?4 ORDER BY offer_price, id LIMIT ?5")),
-      select_offers_of_(db.prepare("SELECT " + std::string(columns) +
+      select_offers_of_(db.prepare("SELECT " + std::string(equipment_columns) +
                                    ", player_id, offer_price FROM equipment WHERE player_id = ?1 AND offer_price > 0"
                                    " ORDER BY id")),
       hand_over_(db.prepare("UPDATE equipment SET player_id = ?2, offer_price = 0, worn = 0 WHERE id = ?1")),
-      select_any_(db.prepare("SELECT " + std::string(columns) + " FROM equipment WHERE id = ?1")) {}
+      select_any_(db.prepare("SELECT " + std::string(equipment_columns) + " FROM equipment WHERE id = ?1")) {}
 
 std::vector<Piece> EquipmentStore::pieces(PlayerId player) {
     std::vector<Piece> pieces;
@@ -132,7 +132,7 @@ std::vector<Piece> EquipmentStore::pieces(PlayerId player) {
     return pieces;
 }
 
-std::optional<Piece> EquipmentStore::find(PlayerId player, PieceId id) { return first(select_one_.query({player, id})); }
+std::optional<Piece> EquipmentStore::find(PlayerId player, PieceId id) { return first_equipment(select_one_.query({player, id})); }
 
 std::vector<Piece> EquipmentStore::worn_by(PlayerId player, bool character) {
     std::vector<Piece> pieces;
@@ -142,7 +142,7 @@ std::vector<Piece> EquipmentStore::worn_by(PlayerId player, bool character) {
 }
 
 std::optional<Piece> EquipmentStore::worn_in(PlayerId player, int worn) {
-    return first(select_worn_.query({player, std::int64_t{worn}}));
+    return first_equipment(select_worn_.query({player, std::int64_t{worn}}));
 }
 
 int EquipmentStore::count(PlayerId player) { return static_cast<int>(select_count_.first_integer({player}).value_or(0)); }
@@ -186,6 +186,6 @@ std::vector<PieceOffer> EquipmentStore::offers_of(PlayerId seller) { return all_
 
 void EquipmentStore::hand_over(PieceId id, PlayerId to) { hand_over_.execute({id, to}); }
 
-std::optional<Piece> EquipmentStore::any(PieceId id) { return first(select_any_.query({id})); }
+std::optional<Piece> EquipmentStore::any(PieceId id) { return first_equipment(select_any_.query({id})); }
 
 }  // namespace pq::server

@@ -4,14 +4,14 @@ namespace pq::server {
 
 namespace {
 
-constexpr std::string_view columns = "id, kind, grade, formation";
+constexpr std::string_view hero_columns = "id, kind, grade, formation";
 
 Hero read_hero(const Rows& rows) {
     return {rows.integer(0), static_cast<int>(rows.integer(1)), static_cast<int>(rows.integer(2)),
             static_cast<int>(rows.integer(3))};
 }
 
-std::optional<Hero> first(Rows rows) {
+std::optional<Hero> first_hero(Rows rows) {
     if (!rows.next()) return std::nullopt;
     return read_hero(rows);
 }
@@ -37,11 +37,11 @@ const Schema& HeroStore::schema() {
 }
 
 HeroStore::HeroStore(Database& db)
-    : select_roster_(db.prepare("SELECT " + std::string(columns) + " FROM heroes WHERE player_id = ?1 ORDER BY id")),
-      select_one_(db.prepare("SELECT " + std::string(columns) + " FROM heroes WHERE player_id = ?1 AND id = ?2")),
+    : select_roster_(db.prepare("SELECT " + std::string(hero_columns) + " FROM heroes WHERE player_id = ?1 ORDER BY id")),
+      select_one_(db.prepare("SELECT " + std::string(hero_columns) + " FROM heroes WHERE player_id = ?1 AND id = ?2")),
       select_count_(db.prepare("SELECT COUNT(*) FROM heroes WHERE player_id = ?1")),
       select_formation_(
-          db.prepare("SELECT " + std::string(columns) + " FROM heroes WHERE player_id = ?1 AND formation = ?2")),
+          db.prepare("SELECT " + std::string(hero_columns) + " FROM heroes WHERE player_id = ?1 AND formation = ?2")),
       insert_(db.prepare("INSERT INTO heroes (player_id, kind, grade, formation) VALUES (?1, ?2, ?3, ?4) RETURNING id")),
       update_grade_(db.prepare("UPDATE heroes SET grade = ?2 WHERE id = ?1")),
       update_kind_(db.prepare("UPDATE heroes SET kind = ?2 WHERE id = ?1")),
@@ -55,14 +55,14 @@ std::vector<Hero> HeroStore::roster(PlayerId player) {
     return heroes;
 }
 
-std::optional<Hero> HeroStore::find(PlayerId player, HeroId id) { return first(select_one_.query({player, id})); }
+std::optional<Hero> HeroStore::find(PlayerId player, HeroId id) { return first_hero(select_one_.query({player, id})); }
 
 int HeroStore::count(PlayerId player) {
     return static_cast<int>(select_count_.first_integer({player}).value_or(0));
 }
 
 std::optional<Hero> HeroStore::in_formation(PlayerId player, int formation) {
-    return first(select_formation_.query({player, std::int64_t{formation}}));
+    return first_hero(select_formation_.query({player, std::int64_t{formation}}));
 }
 
 HeroId HeroStore::add(PlayerId player, int kind, int grade, int formation) {

@@ -4,7 +4,7 @@ namespace pq::server {
 
 namespace {
 
-constexpr std::string_view columns = "id, kind, bound, count, listed, price";
+constexpr std::string_view item_columns = "id, kind, bound, count, listed, price";
 
 ItemStack read_stack(const Rows& rows) {
     return {rows.integer(0), static_cast<int>(rows.integer(1)), rows.integer(2) != 0,
@@ -58,8 +58,8 @@ const Schema& ItemStore::schema() {
 }
 
 ItemStore::ItemStore(Database& db)
-    : select_all_(db.prepare("SELECT " + std::string(columns) + " FROM items WHERE player_id = ?1 ORDER BY id")),
-      select_one_(db.prepare("SELECT " + std::string(columns) +
+    : select_all_(db.prepare("SELECT " + std::string(item_columns) + " FROM items WHERE player_id = ?1 ORDER BY id")),
+      select_one_(db.prepare("SELECT " + std::string(item_columns) +
                              " FROM items WHERE player_id = ?1 AND kind = ?2 AND bound = ?3")),
       select_held_(db.prepare("SELECT COALESCE(SUM(count), 0) FROM items WHERE player_id = ?1 AND kind = ?2")),
       insert_(db.prepare(
@@ -70,9 +70,9 @@ ItemStore::ItemStore(Database& db)
       upsert_fruits_(db.prepare(
           "INSERT INTO fruits (player_id, kind, held) VALUES (?1, ?2, ?3)"
           " ON CONFLICT (player_id, kind) DO UPDATE SET held = excluded.held")),
-      select_by_id_(db.prepare("SELECT " + std::string(columns) + ", player_id FROM items WHERE id = ?1")),
+      select_by_id_(db.prepare("SELECT " + std::string(item_columns) + ", player_id FROM items WHERE id = ?1")),
       update_offer_(db.prepare("UPDATE items SET count = ?2, listed = ?3, price = ?4 WHERE id = ?1")),
-      select_offers_(db.prepare("SELECT " + std::string(columns) +
+      select_offers_(db.prepare("SELECT " + std::string(item_columns) +
                                 ", player_id FROM items WHERE kind = ?1 AND listed > 0 ORDER BY price, id LIMIT ?2")),
       insert_fruit_offer_(db.prepare(
           "INSERT INTO fruit_offers (player_id, kind, count, price, listed_at) VALUES (?1, ?2, ?3, ?4, ?5) RETURNING id")),

@@ -4,7 +4,7 @@ namespace pq::server {
 
 namespace {
 
-constexpr std::string_view columns = "id, title, gold, item_kind, item_count, items_bound, sent_at";
+constexpr std::string_view mail_columns = "id, title, gold, item_kind, item_count, items_bound, sent_at";
 
 Mail read_mail(const Rows& rows) {
     return {rows.integer(0),
@@ -38,9 +38,9 @@ MailStore::MailStore(Database& db)
     : insert_(db.prepare(
           "INSERT INTO mail (player_id, title, gold, item_kind, item_count, items_bound, sent_at)"
           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) RETURNING id")),
-      select_box_(db.prepare("SELECT " + std::string(columns) + " FROM mail WHERE player_id = ?1 ORDER BY id LIMIT ?2")),
+      select_box_(db.prepare("SELECT " + std::string(mail_columns) + " FROM mail WHERE player_id = ?1 ORDER BY id LIMIT ?2")),
       select_count_(db.prepare("SELECT COUNT(*) FROM mail WHERE player_id = ?1")),
-      select_one_(db.prepare("SELECT " + std::string(columns) + " FROM mail WHERE player_id = ?1 AND id = ?2")),
+      select_one_(db.prepare("SELECT " + std::string(mail_columns) + " FROM mail WHERE player_id = ?1 AND id = ?2")),
       delete_one_(db.prepare("DELETE FROM mail WHERE player_id = ?1 AND id = ?2")),
       delete_notices_(db.prepare(
           "DELETE FROM mail WHERE id IN (SELECT id FROM mail WHERE player_id = ?1"

@@ -4,7 +4,7 @@ namespace pq::server {
 
 namespace {
 
-constexpr std::string_view columns = "id, view, kind, name, discoverer, occupant, matures_at, protected_until";
+constexpr std::string_view mine_columns = "id, view, kind, name, discoverer, occupant, matures_at, protected_until";
 
 std::optional<PlayerId> maybe_player(std::int64_t value) {
     if (value == 0) return std::nullopt;
@@ -55,9 +55,9 @@ const Schema& MineStore::schema() {
 }
 
 MineStore::MineStore(Database& db)
-    : select_view_(db.prepare("SELECT " + std::string(columns) + " FROM slots WHERE view = ?1 ORDER BY id")),
+    : select_view_(db.prepare("SELECT " + std::string(mine_columns) + " FROM slots WHERE view = ?1 ORDER BY id")),
       count_view_(db.prepare("SELECT COUNT(*) FROM slots WHERE view = ?1")),
-      select_one_(db.prepare("SELECT " + std::string(columns) + " FROM slots WHERE id = ?1")),
+      select_one_(db.prepare("SELECT " + std::string(mine_columns) + " FROM slots WHERE id = ?1")),
       count_held_(db.prepare("SELECT COUNT(*) FROM slots WHERE occupant = ?1")),
       insert_(db.prepare(
           "INSERT INTO slots (view, kind, name, discoverer, occupant, matures_at, protected_until)"

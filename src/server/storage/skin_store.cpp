@@ -6,7 +6,7 @@ namespace {
 
 Skin read_skin(const Rows& rows) { return {rows.integer(0), rows.text(1), static_cast<int>(rows.integer(2))}; }
 
-std::optional<Skin> first(Rows rows) {
+std::optional<Skin> first_skin(Rows rows) {
     if (!rows.next()) return std::nullopt;
     return read_skin(rows);
 }
@@ -57,12 +57,12 @@ std::vector<Skin> SkinStore::skins(PlayerId player) {
     return skins;
 }
 
-std::optional<Skin> SkinStore::find(PlayerId player, SkinId id) { return first(select_one_.query({player, id})); }
+std::optional<Skin> SkinStore::find(PlayerId player, SkinId id) { return first_skin(select_one_.query({player, id})); }
 
 int SkinStore::count(PlayerId player) { return static_cast<int>(select_count_.first_integer({player}).value_or(0)); }
 
 std::optional<Skin> SkinStore::worn_by(PlayerId player, int wearer) {
-    return first(select_worn_.query({player, std::int64_t{wearer}}));
+    return first_skin(select_worn_.query({player, std::int64_t{wearer}}));
 }
 
 SkinId SkinStore::add(PlayerId player, std::string_view name) {

@@ -13,7 +13,7 @@ constexpr float jump_seconds = 0.1f;
 constexpr float jump_reach = 0.5f;  // world units, each axis
 constexpr float flight_seconds = 0.1f;
 constexpr float fade_after = 0.3f;
-constexpr float fade_seconds = 0.3f;
+constexpr float burst_fade_seconds = 0.3f;
 constexpr float destroy_after = 0.61f;
 // The collect sequence.
 constexpr float first_wait = 0.6f;
@@ -38,8 +38,8 @@ void FlyControl::FlyCoinTwo(engine::Node& targetPos, engine::Tweener& tweener) {
     tweener.play(engine::Sequence()
                      .append(engine::move_to(node, vec2, flight_seconds))
                      .interval(fade_after - flight_seconds)
-                     .append(engine::fade_image(node, 0.0f, fade_seconds))
-                     .interval(destroy_after - fade_after - fade_seconds)
+                     .append(engine::fade_image(node, 0.0f, burst_fade_seconds))
+                     .interval(destroy_after - fade_after - burst_fade_seconds)
                      .call([&node] { node.parent()->destroy_child(node); }));
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float swerve_share = 0.6f;
 constexpr float flight_share = 0.2f;
 constexpr float pause = 0.1f;
-constexpr float fade_seconds = 0.5f;
+constexpr float stream_fade_seconds = 0.5f;
 constexpr int curve_resolution = 10;
 /// The swerve lands up to 2/3 of a world unit from the start on each axis.
 constexpr float swerve_reach = 2.0f / 3.0f;
@@ -50,7 +50,7 @@ void UICurrencyCollect::InitAnimation(engine::Node& tartgePosFinal, engine::Twee
                      .append(engine::move_along(coin, {_startPos1}, t1, curve_resolution).with_ease(engine::Ease::linear))
                      .interval(pause)
                      .append(engine::move_along(coin, {_endPos}, t2, curve_resolution).with_ease(engine::Ease::linear))
-                     .join(engine::fade_group(coin, 0.0f, fade_seconds))
+                     .join(engine::fade_group(coin, 0.0f, stream_fade_seconds))
                      .on_complete([&coin] { coin.parent()->destroy_child(coin); }));
 }
 
