@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "layering/floors.hpp"
+#include "layering/lines_of.hpp"
 #include "support/temp_folder.hpp"
 
 namespace pq::layering {
@@ -13,12 +14,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-
-std::string lines_of(const std::vector<std::string>& offences) {
-    std::string text;
-    for (const std::string& offence : offences) text += offence + "\n";
-    return text;
-}
 
 // The tree as it stands: docs/design.md's floors against every include of src/ and every
 // link between its libraries (written by the configure step).

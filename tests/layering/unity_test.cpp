@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "layering/file_private.hpp"
+#include "layering/lines_of.hpp"
 #include "support/temp_folder.hpp"
 
 namespace pq::layering {
@@ -12,12 +13,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string lines_of(const std::vector<std::string>& clashes) {
-    std::string text;
-    for (const std::string& clash : clashes) text += clash + "\n";
-    return text;
-}
 
 // The tree as it stands: every target's files, as the configure step lists them.
 TEST(UnityBuild, NoFileOfATargetCallsAFunctionPrivateToAnother) {
