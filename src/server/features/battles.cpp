@@ -10,7 +10,7 @@ namespace pq::server {
 
 BattleWorld::BattleWorld(Services& services_)
     : services(services_),
-      rooms(services_.content.world.caves.seats),
+      rooms(cave_rooms_for(services_)),
       arena(services_, [this](PlayerId player) { return idle_battle(*this, player); }) {}
 
 void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
@@ -29,7 +29,7 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
     });
     hooks.services.on_forget.add([world] {
         world->arena.forget_everyone();
-        world->rooms = CaveRooms(world->services.content.world.caves.seats);
+        world->rooms = cave_rooms_for(world->services);
         world->tally = HuntingTally{};
     });
     hooks.services.metrics.count_idle_battles([weak = std::weak_ptr<BattleWorld>(world)]() -> std::size_t {
