@@ -213,15 +213,17 @@ TEST_F(ClusterRoomTest, PlayersInOneRoomOnTwoServersSeeEachOtherAndFillItForBoth
     EXPECT_EQ(third.until("jinru_room"), (ReplyFields{"jinru_room", "丙[1.000"}));
 }
 
-TEST_F(ClusterRoomTest, TheSeatsOfAServerNoLongerHeardFromAreFreed) {
+// Seats a killed server left behind: those of a server unheard of long enough, and that
+// of a player who has signed in anew elsewhere since.
+TEST_F(ClusterRoomTest, SeatsNoLongerHeldAreFreed) {
     {
-        // A server of the world that stopped answering long ago, with two players seated.
         Database db(settings.db, {});
-        Statement lost = db.prepare("INSERT INTO cave_room_servers (node, seen_at) VALUES ('lost', 0)");
-        Statement seat = db.prepare("INSERT INTO cave_seats (tier, room, seat, player_id, node) VALUES (1, 3, ?1, ?2, 'lost')");
+        Statement lost = db.prepare("INSERT INTO cave_room_servers (node, seen_at) VALUES ('lost', 0),"
+                                    " ('silent', extract(epoch FROM now())::bigint)");
+        Statement seat = db.prepare("INSERT INTO cave_seats (tier, room, seat, player_id, node) VALUES (1, 3, ?1, ?2, ?3)");
         lost.execute();
-        seat.execute({0, 98});
-        seat.execute({1, 99});
+        seat.execute({0, 98, "lost"});
+        seat.execute({1, 1, "silent"});  // 甲, the first account
     }
     TestPlayer here(server->port(), "甲");
     EXPECT_EQ(here.ask("get_room|1"), "get_room|0[2|0[1|0[3|0[2|0[1|0[3|0[2|0[1");

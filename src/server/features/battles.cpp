@@ -23,7 +23,10 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
         leave_room(*world, player);
         world->arena.leave(player);
     });
+    // Signed in here, a player is in no room of another server any more.
+    hooks.on_sign_in.add([world](Context&, PlayerId player) { world->rooms->arrived(player); });
     hooks.on_resume.add([world](Context& context, PlayerId player) {
+        world->rooms->arrived(player);
         grant_away(*world, context, player);
         world->arena.resume(player);
     });

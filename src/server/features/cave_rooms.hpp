@@ -39,6 +39,8 @@ public:
     virtual std::vector<PlayerId> occupants(Place place) = 0;
     /// How many sit in each of the first `rooms` rooms of `tier`.
     virtual std::vector<int> headcounts(int tier, int rooms);
+    /// The player has signed in here: unless they sit here already, they are outside.
+    virtual void arrived(PlayerId) {}
     int seats() const { return seats_; }
 
 private:

@@ -82,6 +82,17 @@ std::vector<int> SharedCaveRooms::headcounts(int tier, int rooms) {
     return counts;
 }
 
+void SharedCaveRooms::arrived(PlayerId player) {
+    if (mine_.contains(player)) return;
+    try {
+        store_.unseat(player);
+    } catch (const DatabaseError& error) {
+        // Freed by the server holding it once it hears of the sign-in, or loses the world.
+        services_.log.note(std::string("cave rooms: could not free the seat of a player signed in here: ") +
+                           error.what());
+    }
+}
+
 void SharedCaveRooms::keep_alive() {
     try {
         store_.alive(node_);

@@ -31,6 +31,9 @@ public:
     std::optional<Place> place_of(PlayerId player) const override;
     std::vector<PlayerId> occupants(Place place) override;
     std::vector<int> headcounts(int tier, int rooms) override;
+    /// A seat still held for them elsewhere (by a server that has not heard of this
+    /// sign-in yet, or never will) is freed.
+    void arrived(PlayerId player) override;
 
 private:
     struct Seated {

@@ -55,6 +55,7 @@ CaveSeatStore::CaveSeatStore(Database& db, int lost_seconds)
       take_(db.prepare("INSERT INTO cave_seats (tier, room, seat, player_id, node) VALUES (?1, ?2, ?3, ?4, ?5)"
                        " ON CONFLICT DO NOTHING RETURNING came")),
       free_(db.prepare("DELETE FROM cave_seats WHERE player_id = ?1 AND came = ?2")),
+      unseat_(db.prepare("DELETE FROM cave_seats WHERE player_id = ?1")),
       release_seats_(db.prepare("DELETE FROM cave_seats WHERE node = ?1")),
       release_server_(db.prepare("DELETE FROM cave_room_servers WHERE node = ?1")) {}
 
@@ -63,6 +64,8 @@ void CaveSeatStore::alive(const std::string& node) {
     forget_lost_seats_.execute({lost_seconds_});
     forget_lost_servers_.execute({lost_seconds_});
 }
+
+void CaveSeatStore::unseat(PlayerId player) { unseat_.execute({player}); }
 
 void CaveSeatStore::release(const std::string& node) {
     release_seats_.execute({node});

@@ -47,6 +47,8 @@ public:
     std::optional<std::int64_t> take(int tier, int room, int seat, PlayerId player, const std::string& node);
     /// Frees the seat `player` took as number `came`; nothing when they sit elsewhere since.
     void free(PlayerId player, std::int64_t came);
+    /// Frees any seat of `player`.
+    void unseat(PlayerId player);
 
 private:
     int lost_seconds_;
@@ -59,6 +61,7 @@ private:
     Statement clear_lost_;
     Statement take_;
     Statement free_;
+    Statement unseat_;
     Statement release_seats_;
     Statement release_server_;
 };
