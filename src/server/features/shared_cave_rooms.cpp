@@ -94,6 +94,9 @@ void SharedCaveRooms::arrived(PlayerId player) {
 }
 
 void SharedCaveRooms::keep_alive() {
+    // Due again whatever happens now: a server that stops saying so loses its players.
+    const Millis period = static_cast<Millis>(services_.content.world.caves.server_alive_seconds) * 1000;
+    timer_ = services_.scheduler.after(period, [this] { keep_alive(); });
     try {
         store_.alive(node_);
         std::unordered_set<PlayerId> still_seated;
@@ -109,8 +112,6 @@ void SharedCaveRooms::keep_alive() {
     } catch (const DatabaseError& error) {
         services_.log.note(std::string("cave rooms: could not tell the world this server is alive: ") + error.what());
     }
-    const Millis period = static_cast<Millis>(services_.content.world.caves.server_alive_seconds) * 1000;
-    timer_ = services_.scheduler.after(period, [this] { keep_alive(); });
 }
 
 }  // namespace pq::server
