@@ -211,6 +211,7 @@ TEST_F(ClusterRoomTest, PlayersInOneRoomOnTwoServersSeeEachOtherAndFillItForBoth
     // So does a connection going.
     here.reset();
     EXPECT_EQ(third.until("jinru_room"), (ReplyFields{"jinru_room", "丙[1.000"}));
+    EXPECT_TRUE(third.silent());  // once, not once per server
 }
 
 // Seats a killed server left behind: those of a server unheard of long enough, and that
