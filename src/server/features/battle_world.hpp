@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ struct BattleWorld {
     explicit BattleWorld(Services& services);
 
     Services& services;
-    CaveRooms rooms;
+    std::unique_ptr<CaveRooms> rooms;
     battle::Arena arena;
     HuntingTally tally;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -10,8 +11,10 @@
 
 namespace pq::server {
 
-/// Who sits in which demon-cave room. Rooms are the server's, not a player's, and live
-/// in memory: a player is in at most one, and leaves it by travelling or going away.
+class Services;
+
+/// Who sits in which demon-cave room. Rooms are the world's, not a player's: a player is
+/// in at most one, and leaves it by travelling or going away.
 class CaveRooms {
 public:
     struct Place {
@@ -21,21 +24,47 @@ public:
     };
 
     explicit CaveRooms(int seats) : seats_(seats) {}
+    virtual ~CaveRooms() = default;
+    CaveRooms(const CaveRooms&) = delete;
+    CaveRooms& operator=(const CaveRooms&) = delete;
 
     /// Puts the player into `place`, out of any other room; false when it is full.
-    bool enter(PlayerId player, Place place);
+    virtual bool enter(PlayerId player, Place place) = 0;
     /// Takes the player out of their room; the room they left, if any.
-    std::optional<Place> leave(PlayerId player);
+    virtual std::optional<Place> leave(PlayerId player) = 0;
 
-    std::optional<Place> place_of(PlayerId player) const;
+    /// Where a player signed in here sits.
+    virtual std::optional<Place> place_of(PlayerId player) const = 0;
     /// The occupants in the order they came.
-    const std::vector<PlayerId>& occupants(Place place) const;
+    virtual std::vector<PlayerId> occupants(Place place) = 0;
+    /// How many sit in each of the first `rooms` rooms of `tier`.
+    virtual std::vector<int> headcounts(int tier, int rooms);
+    /// The player has signed in here: unless they sit here already, they are outside.
+    virtual void arrived(PlayerId) {}
     int seats() const { return seats_; }
 
 private:
     int seats_;
+};
+
+/// The rooms of a server alone on its database, in memory: after a restart everyone is
+/// outside.
+class LocalCaveRooms final : public CaveRooms {
+public:
+    using CaveRooms::CaveRooms;
+
+    bool enter(PlayerId player, Place place) override;
+    std::optional<Place> leave(PlayerId player) override;
+    std::optional<Place> place_of(PlayerId player) const override;
+    std::vector<PlayerId> occupants(Place place) override;
+
+private:
     std::map<Place, std::vector<PlayerId>> rooms_;
     std::unordered_map<PlayerId, Place> places_;
 };
+
+/// The rooms that fit the server's database: shared by every server of a world on
+/// PostgreSQL, in memory on SQLite.
+std::unique_ptr<CaveRooms> cave_rooms_for(Services& services);
 
 }  // namespace pq::server
