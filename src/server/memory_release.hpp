@@ -7,4 +7,8 @@ namespace pq::server {
 /// connections stays at its largest size.
 void release_free_memory();
 
+/// The allocator the process runs on, for its start-up line: "jemalloc" when the
+/// server was linked with it (or it was preloaded), else "glibc" or "system".
+const char* memory_allocator();
+
 }  // namespace pq::server

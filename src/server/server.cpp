@@ -237,6 +237,7 @@ struct Server::Impl {
         if (!error) acceptor.bind(endpoint, error);
         if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
         if (error) throw std::runtime_error("cannot listen on " + endpoint_text(endpoint) + ": " + error.message());
+        log.note(std::string("memory allocator: ") + memory_allocator());
         log.note("listening on " + endpoint_text(acceptor.local_endpoint()));
         accept_next();
     }
