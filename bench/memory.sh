@@ -57,10 +57,13 @@ port=$(grep -o "listening on [0-9.]*:[0-9]*" "$work/server.log" | sed 's/.*://')
 
 rss_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$server_pid/status"; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+# The heap and stacks, then the mapped files (the program's code as it is first run,
+# SQLite's shared-memory index).
+split() { awk '/^RssAnon/ { a = $2 } /^RssFile/ { f = $2 } END { printf "anonymous %.1f, files %.1f", a / 1024, f / 1024 }' "/proc/$server_pid/status"; }
 
 sleep 1
 start=$(rss_kib)
-echo "server (pid $server_pid, $event_loops event loop(s)) at start: $(mib "$start") MiB"
+echo "server (pid $server_pid, $event_loops event loop(s), $(sed -n 's/.*memory allocator: //p' "$work/server.log")) at start: $(mib "$start") MiB ($(split))"
 for wave in $(seq "$waves"); do
   "$load" --port "$port" --connections "$players" --seconds "$stay_seconds" --threads "$load_threads" --idle \
     >"$work/wave.out" 2>"$work/wave.err" &
@@ -76,7 +79,7 @@ for wave in $(seq "$waves"); do
   # The pairs expire, then the server gives memory back a second after.
   sleep $((pair_keep_ms / 1000 + 3))
   after=$(rss_kib)
-  echo "wave $wave: $signed_in players signed in, peak $(mib "$peak") MiB; after they left and their pairs expired $(mib "$after") MiB"
+  echo "wave $wave: $signed_in players signed in, peak $(mib "$peak") MiB; after they left and their pairs expired $(mib "$after") MiB ($(split))"
 done
 awk -v s="$start" -v a="$after" 'BEGIN {
   printf "resident memory after the last wave: %.1f MiB against %.1f MiB at start, %+.0f %% (goal: within 20 %%)\n", a / 1024, s / 1024, (a - s) * 100 / s
