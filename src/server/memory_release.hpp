@@ -11,4 +11,20 @@ void release_free_memory();
 /// server was linked with it (or it was preloaded), else "glibc" or "system".
 const char* memory_allocator();
 
+/// While one lives, what this thread allocates comes from pages of their own, kept for
+/// blocks that stay as long as the process: a page holding one of them can never be
+/// given back, so it must not be among the pages of short-lived connections. Only
+/// jemalloc can do this; on other allocators it does nothing.
+class LongLivedAllocations {
+public:
+    LongLivedAllocations();
+    ~LongLivedAllocations();
+    LongLivedAllocations(const LongLivedAllocations&) = delete;
+    LongLivedAllocations& operator=(const LongLivedAllocations&) = delete;
+
+private:
+    unsigned previous_arena_ = 0;
+    bool switched_ = false;
+};
+
 }  // namespace pq::server
