@@ -65,6 +65,12 @@ void release_free_memory() {
 #endif
 }
 
+void release_thread_cache() {
+    if (mallctl == nullptr) return;
+    flush_thread_cache();
+    mallctl(purge_every_arena, nullptr, nullptr, nullptr, 0);
+}
+
 LongLivedAllocations::LongLivedAllocations() {
     unsigned arena = 0;
     if (mallctl == nullptr || !long_lived_arena(arena)) return;

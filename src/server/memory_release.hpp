@@ -7,6 +7,11 @@ namespace pq::server {
 /// connections stays at its largest size.
 void release_free_memory();
 
+/// Hands back what the calling thread's allocator cache holds of freed blocks, and the
+/// pages that frees (jemalloc keeps a cache per thread; elsewhere this does nothing).
+/// For a thread other than the one that calls `release_free_memory`.
+void release_thread_cache();
+
 /// The allocator the process runs on, for its start-up line: "jemalloc" when the
 /// server was linked with it (or it was preloaded), else "glibc" or "system".
 const char* memory_allocator();

@@ -460,8 +460,12 @@ struct Server::Impl {
     void release_memory_soon() {
         if (stopping) return;  // the process is about to give it all back
         release_timer.expires_after(std::chrono::milliseconds(settings.memory_release_delay_ms));
-        release_timer.async_wait([](const std::error_code& error) {
-            if (!error) release_free_memory();
+        release_timer.async_wait([this](const std::error_code& error) {
+            if (error) return;
+            // Each socket loop's thread keeps a cache of the blocks it freed, which
+            // only that thread can hand back.
+            for (auto& loop : socket_loops) asio::post(loop->io, release_thread_cache);
+            release_free_memory();
         });
     }
 
