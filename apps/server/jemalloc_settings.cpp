@@ -9,6 +9,6 @@
 //   memory of a burst of sign-ins does not linger. Once connections stop closing the
 //   server returns the rest at once (release_free_memory).
 extern "C" {
-// NOLINTNEXTLINE: the name and type jemalloc looks up in the program.
+// The name and type jemalloc looks up in the program.
 const char* malloc_conf = "narenas:4,dirty_decay_ms:1000,muzzy_decay_ms:0";
 }
