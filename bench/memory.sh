@@ -12,8 +12,8 @@
 #   PQ_EVENT_LOOPS=4 bench/memory.sh      # the connections on four socket loops
 #   PQ_SERVER=build/other/apps/server/panelquest-server bench/memory.sh
 #
-# PQ_SERVER runs another server binary instead of the release build's (one built
-# without the returning allocator, say, to compare); PQ_SERVER_ENV adds variables to
+# PQ_SERVER runs another server binary instead of the release build's (one configured
+# with -DPQ_JEMALLOC=OFF, say, to compare allocators); PQ_SERVER_ENV adds variables to
 # its environment ('MALLOC_CONF=dirty_decay_ms:0', say). PQ_JOBS (4) build jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
