@@ -7,8 +7,9 @@ namespace pq::server {
 
 FailureWindow::FailureWindow(int limit, Clock::duration window) : limit_(limit), window_(window) {}
 
-void FailureWindow::expire(std::deque<Clock::time_point>& times, Clock::time_point now) const {
-    while (!times.empty() && now - times.front() >= window_) times.pop_front();
+void FailureWindow::expire(std::vector<Clock::time_point>& times, Clock::time_point now) const {
+    const auto kept = std::find_if(times.begin(), times.end(), [&](Clock::time_point at) { return now - at < window_; });
+    times.erase(times.begin(), kept);
 }
 
 bool FailureWindow::blocked(const std::string& key, Clock::time_point now) {
@@ -27,7 +28,7 @@ void FailureWindow::record(const std::string& key, Clock::time_point now) {
     expire(times, now);
     times.push_back(now);
     // Only the newest `limit` failures matter for blocking.
-    while (static_cast<int>(times.size()) > limit_) times.pop_front();
+    if (static_cast<int>(times.size()) > limit_) times.erase(times.begin(), times.end() - limit_);
     if (failures_.size() >= sweep_at_) sweep(now);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace pq::server {
 
@@ -26,12 +26,15 @@ public:
     std::size_t tracked() const { return failures_.size(); }
 
 private:
-    void expire(std::deque<Clock::time_point>& times, Clock::time_point now) const;
+    void expire(std::vector<Clock::time_point>& times, Clock::time_point now) const;
     void sweep(Clock::time_point now);
 
     int limit_;
     Clock::duration window_;
-    std::unordered_map<std::string, std::deque<Clock::time_point>> failures_;
+    // Oldest first. A vector, not a deque: a key holds a few times for the whole window,
+    // and a deque's smallest block is 512 bytes, which for every address seen in the
+    // window stays scattered among the pages of the connections that came and went.
+    std::unordered_map<std::string, std::vector<Clock::time_point>> failures_;
     std::size_t sweep_at_ = 1024;
 };
 

@@ -33,6 +33,8 @@ MillisClock scaled_steady_clock(Millis rate) {
 
 // After a failed accept (out of descriptors, say) wait before the next, not spin.
 constexpr auto accept_retry_delay = std::chrono::milliseconds(100);
+/// Connections taken at one wake before the loop's other work has a turn.
+constexpr int accept_batch = 64;
 
 /// How long a roll call of the world waits for the other servers' answers.
 constexpr auto roll_call_wait = std::chrono::milliseconds(500);
@@ -236,7 +238,10 @@ struct Server::Impl {
         if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
         if (!error) acceptor.bind(endpoint, error);
         if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+        // Accepts return at once when nobody is waiting (`accept_next`).
+        if (!error) acceptor.non_blocking(true, error);
         if (error) throw std::runtime_error("cannot listen on " + endpoint_text(endpoint) + ": " + error.message());
+        log.note(std::string("memory allocator: ") + memory_allocator());
         log.note("listening on " + endpoint_text(acceptor.local_endpoint()));
         accept_next();
     }
@@ -247,39 +252,72 @@ struct Server::Impl {
         return socket_loops[next_id % socket_loops.size()]->io;
     }
 
+    /// Waits for a connection, then takes those waiting.
     void accept_next() {
-        acceptor.async_accept(next_socket_loop(), [this](const std::error_code& error, asio::ip::tcp::socket socket) {
+        acceptor.async_wait(asio::socket_base::wait_read, [this](const std::error_code& error) {
             if (error == asio::error::operation_aborted || !acceptor.is_open()) return;
-            if (error) {
-                log.note("accept failed: " + error.message());
-                retry_timer.expires_after(accept_retry_delay);
-                retry_timer.async_wait([this](const std::error_code& waited) {
-                    if (!waited) accept_next();
-                });
-                return;
-            }
-            std::error_code unknown;
-            const auto remote = socket.remote_endpoint(unknown);
-            const std::string address = unknown ? "unknown" : remote.address().to_string();
-            if (sessions.size() >= static_cast<std::size_t>(settings.max_connections)) {
-                refuse(socket, unknown ? "unknown" : endpoint_text(remote), "too many connections");
-            } else if (per_address[address] >= settings.max_connections_per_address) {
-                // One address must not take the slots of everybody else.
-                refuse(socket, unknown ? "unknown" : endpoint_text(remote), "too many connections from this address");
-            } else {
-                // Replies are short lines the player waits for (a battle's next blow):
-                // each goes out at once instead of waiting to fill a segment.
-                std::error_code ignored;
-                socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-                const ConnectionId id = next_id++;
-                auto session = std::make_shared<Session>(std::move(socket), id, host);
-                sessions.emplace(id, Accepted{session, address});
-                ++per_address[address];
-                session->start();
-            }
-            if (per_address[address] == 0) per_address.erase(address);
-            accept_next();
+            if (error) return accept_failed(error);
+            take_waiting();
         });
+    }
+
+    /// Takes the connections waiting, up to a batch so that a crowd arriving at once
+    /// does not hold back the loop's other work.
+    void take_waiting() {
+        for (int taken = 0; taken < accept_batch; ++taken) {
+            asio::ip::tcp::socket socket(next_socket_loop());
+            std::error_code accepted;
+            {
+                // The event library keeps a record of each socket for reuse as long as the
+                // loop runs: those go on pages of their own, not among the connections'
+                // short-lived blocks, which can then all be given back.
+                const LongLivedAllocations long_lived;
+                acceptor.accept(socket, accepted);
+            }
+            // None left: the next to arrive wakes the wait (the wait is edge-triggered,
+            // so the queue is emptied before waiting again).
+            if (accepted == asio::error::would_block || accepted == asio::error::try_again) return accept_next();
+            if (accepted) return accept_failed(accepted);
+            admit(std::move(socket));
+        }
+        // More may be waiting: taken after the work queued meanwhile.
+        asio::post(io, [this] {
+            if (acceptor.is_open()) take_waiting();
+        });
+    }
+
+    /// Out of descriptors, say: tries again shortly. The waiting connection sent its
+    /// edge already, so the retry takes rather than waits.
+    void accept_failed(const std::error_code& error) {
+        log.note("accept failed: " + error.message());
+        retry_timer.expires_after(accept_retry_delay);
+        retry_timer.async_wait([this](const std::error_code& waited) {
+            if (!waited && acceptor.is_open()) take_waiting();
+        });
+    }
+
+    /// Opens a session on `socket`, or refuses it when the server or its address is full.
+    void admit(asio::ip::tcp::socket socket) {
+        std::error_code unknown;
+        const auto remote = socket.remote_endpoint(unknown);
+        const std::string address = unknown ? "unknown" : remote.address().to_string();
+        if (sessions.size() >= static_cast<std::size_t>(settings.max_connections)) {
+            refuse(socket, unknown ? "unknown" : endpoint_text(remote), "too many connections");
+        } else if (per_address[address] >= settings.max_connections_per_address) {
+            // One address must not take the slots of everybody else.
+            refuse(socket, unknown ? "unknown" : endpoint_text(remote), "too many connections from this address");
+        } else {
+            // Replies are short lines the player waits for (a battle's next blow):
+            // each goes out at once instead of waiting to fill a segment.
+            std::error_code ignored;
+            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+            const ConnectionId id = next_id++;
+            auto session = std::make_shared<Session>(std::move(socket), id, host);
+            sessions.emplace(id, Accepted{session, address});
+            ++per_address[address];
+            session->start();
+        }
+        if (per_address[address] == 0) per_address.erase(address);
     }
 
     /// The scheduler's one timer: wakes at its earliest instant, runs what is due, sleeps again.
@@ -422,8 +460,12 @@ struct Server::Impl {
     void release_memory_soon() {
         if (stopping) return;  // the process is about to give it all back
         release_timer.expires_after(std::chrono::milliseconds(settings.memory_release_delay_ms));
-        release_timer.async_wait([](const std::error_code& error) {
-            if (!error) release_free_memory();
+        release_timer.async_wait([this](const std::error_code& error) {
+            if (error) return;
+            // Each socket loop's thread keeps a cache of the blocks it freed, which
+            // only that thread can hand back.
+            for (auto& loop : socket_loops) asio::post(loop->io, release_thread_cache);
+            release_free_memory();
         });
     }
 
