@@ -25,6 +25,7 @@
 #include <string>
 
 #include "fuzz_input.hpp"
+#include "sqlite_heap.hpp"
 #include "net/utf8.hpp"
 #include "net/wire.hpp"
 #include "server/command_table.hpp"
@@ -217,6 +218,7 @@ std::string expand(std::string line, const CommandTable& commands, const Connect
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::give_sqlite_its_own_heap();
     world();
     // Closed before the leak check at exit, which would count the open database as lost.
     std::atexit([] { world().services.reset(); });
