@@ -115,6 +115,9 @@ struct World {
     ServerSettings settings;
     std::filesystem::path template_db = folder.path() / "template.sqlite3";
     std::vector<std::string> words;
+    /// Entry N's whole request for "#N*": the word, its fewest fields, then the client
+    /// version or "$P".
+    std::vector<std::string> whole_requests;
     std::optional<fuzz::Reach> reach;
     /// Set by PQ_FUZZ_SAME_START: each input's replies are checked against its earlier runs.
     std::optional<fuzz::SameStart> same_start;
@@ -165,6 +168,10 @@ struct World {
                 handler(context, request);
             };
             words.emplace_back(word);
+            std::string whole(word);
+            for (int i = 0; i < command.min_fields; ++i) whole += "|x";
+            whole += command.access == Access::sign_in ? "|" + settings.client_version : "|$P";
+            whole_requests.push_back(std::move(whole));
             commands.add(std::move(command));
         }
         dispatcher.emplace(commands);
@@ -195,24 +202,39 @@ World& world() {
     return instance;
 }
 
-/// The line as the dispatcher gets it, with the placeholders filled in.
-std::string expand(std::string line, const CommandTable& commands, const Connection& self, const Connection& other) {
-    const World& w = world();
-    std::string word;
-    std::string_view rest;
-    if (fuzz::table_reference(line, w.words, word, rest)) {
-        if (rest.starts_with('*')) {
-            const Command& command = *commands.find(word);
-            std::string whole = word;
-            for (int i = 0; i < command.min_fields; ++i) whole += "|x";
-            whole += command.access == Access::sign_in ? "|" + w.settings.client_version : "|$P";
-            line = whole + std::string(rest.substr(1));
+/// `text` with "$P" as this connection's session pair and "$Q" as the other's, appended
+/// to `line` in one pass (a pair holds no "$", so nothing it brings is read again).
+void append_with_pairs(std::string& line, std::string_view text, const Connection& self, const Connection& other) {
+    for (std::size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$')) {
+        const char name = at + 1 < text.size() ? text[at + 1] : '\0';
+        line.append(text.substr(0, at));
+        if (name == 'P' || name == 'Q') {
+            line.append(name == 'P' ? self.pair : other.pair);
+            text.remove_prefix(at + 2);
         } else {
-            line = word + std::string(rest);
+            line.push_back('$');
+            text.remove_prefix(at + 1);
         }
     }
-    if (line.find('$') == std::string::npos) return line;
-    return fuzz::replace_all(fuzz::replace_all(std::move(line), "$P", self.pair), "$Q", other.pair);
+    line.append(text);
+}
+
+/// The line as the dispatcher gets it, with the placeholders filled in.
+std::string expand(std::string_view text, const Connection& self, const Connection& other) {
+    const World& w = world();
+    std::string line;
+    std::string_view rest;
+    if (const auto entry = fuzz::table_index(text, w.words.size(), rest)) {
+        if (rest.starts_with('*')) {
+            append_with_pairs(line, w.whole_requests[*entry], self, other);
+            rest.remove_prefix(1);
+        } else {
+            line = w.words[*entry];
+        }
+        text = rest;
+    }
+    append_with_pairs(line, text, self, other);
+    return line;
 }
 
 }  // namespace
@@ -233,7 +255,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World& w = world();
     Services& services = *w.services;
-    const CommandTable& commands = w.commands;
     const Dispatcher& dispatcher = *w.dispatcher;
 
     Connection connections[2] = {{services, 1, "127.0.0.1"}, {services, 2, "127.0.0.2"}};
@@ -258,7 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         self.codec.feed(read, events);
         for (LineCodec::Event& event : events) {
             if (event.kind != LineCodec::Kind::line) continue;
-            const std::string line = expand(std::move(event.text), commands, self, other);
+            const std::string line = expand(event.text, self, other);
             self.running_word = line.substr(0, line.find('|'));
             dispatcher.dispatch(self, line);
         }
