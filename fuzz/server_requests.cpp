@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -110,7 +110,9 @@ private:
 /// the server's state over it.
 struct World {
     test::TempFolder folder;
-    std::ofstream log_sink{"/dev/null"};
+    /// A stream without a buffer: the log's lines are dropped before they are formatted
+    /// or written.
+    std::ostream log_sink{nullptr};
     ServerLog log{log_sink};
     ServerSettings settings;
     std::filesystem::path template_db = folder.path() / "template.sqlite3";
@@ -271,11 +273,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Reads go to the two connections in turn; a line may straddle two reads of one.
     std::size_t turn = 0;
+    std::deque<LineCodec::Event> events;
     for (const std::string_view read : fuzz::reads({data, size})) {
         Connection& self = connections[turn % 2];
         const Connection& other = connections[(turn + 1) % 2];
         ++turn;
-        std::deque<LineCodec::Event> events;
+        events.clear();
         self.codec.feed(read, events);
         for (LineCodec::Event& event : events) {
             if (event.kind != LineCodec::Kind::line) continue;
