@@ -17,22 +17,22 @@ std::vector<std::string_view> reads(std::span<const std::uint8_t> data) {
     return pieces;
 }
 
-bool table_reference(std::string_view line, std::span<const std::string> table, std::string& word,
-                     std::string_view& rest) {
-    if (table.empty() || !line.starts_with('#')) return false;
+std::optional<std::size_t> table_index(std::string_view line, std::size_t table_size, std::string_view& rest) {
+    if (table_size == 0 || !line.starts_with('#')) return std::nullopt;
     std::size_t end = 1;
     std::size_t index = 0;
     while (end < line.size() && end < 5 && line[end] >= '0' && line[end] <= '9') index = index * 10 + (line[end++] - '0');
-    if (end == 1) return false;
-    word = table[index % table.size()];
+    if (end == 1) return std::nullopt;
     rest = line.substr(end);
-    return true;
+    return index % table_size;
 }
 
-std::string replace_all(std::string text, std::string_view token, std::string_view by) {
-    for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size()))
-        text.replace(at, token.size(), by);
-    return text;
+bool table_reference(std::string_view line, std::span<const std::string> table, std::string& word,
+                     std::string_view& rest) {
+    const auto index = table_index(line, table.size(), rest);
+    if (!index) return false;
+    word = table[*index];
+    return true;
 }
 
 std::uint64_t SameStart::fold(std::uint64_t digest, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,13 +19,14 @@ inline constexpr char read_separator = '\x1E';
 /// The input cut at every read separator (pieces may be empty).
 std::vector<std::string_view> reads(std::span<const std::uint8_t> data);
 
+/// For a line starting "#N" (N decimal), N modulo `table_size`; `rest` is what followed
+/// the number. Nothing for any other line, or an empty table.
+std::optional<std::size_t> table_index(std::string_view line, std::size_t table_size, std::string_view& rest);
+
 /// A line starting "#N" (N decimal) with the table's entry N (modulo its size) in place
 /// of "#N"; `rest` is what followed the number. False for any other line.
 bool table_reference(std::string_view line, std::span<const std::string> table, std::string& word,
                      std::string_view& rest);
-
-/// Every `token` in `text` replaced by `by`.
-std::string replace_all(std::string text, std::string_view token, std::string_view by);
 
 /// Checks that an input gives the same replies every time it runs, whatever ran before
 /// it: a harness that puts its state back between inputs must leave nothing behind.

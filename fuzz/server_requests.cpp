@@ -20,11 +20,12 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 #include <optional>
 #include <string>
 
 #include "fuzz_input.hpp"
+#include "sqlite_heap.hpp"
 #include "net/utf8.hpp"
 #include "net/wire.hpp"
 #include "server/command_table.hpp"
@@ -109,11 +110,16 @@ private:
 /// the server's state over it.
 struct World {
     test::TempFolder folder;
-    std::ofstream log_sink{"/dev/null"};
+    /// A stream without a buffer: the log's lines are dropped before they are formatted
+    /// or written.
+    std::ostream log_sink{nullptr};
     ServerLog log{log_sink};
     ServerSettings settings;
     std::filesystem::path template_db = folder.path() / "template.sqlite3";
     std::vector<std::string> words;
+    /// Entry N's whole request for "#N*": the word, its fewest fields, then the client
+    /// version or "$P".
+    std::vector<std::string> whole_requests;
     std::optional<fuzz::Reach> reach;
     /// Set by PQ_FUZZ_SAME_START: each input's replies are checked against its earlier runs.
     std::optional<fuzz::SameStart> same_start;
@@ -164,6 +170,10 @@ struct World {
                 handler(context, request);
             };
             words.emplace_back(word);
+            std::string whole(word);
+            for (int i = 0; i < command.min_fields; ++i) whole += "|x";
+            whole += command.access == Access::sign_in ? "|" + settings.client_version : "|$P";
+            whole_requests.push_back(std::move(whole));
             commands.add(std::move(command));
         }
         dispatcher.emplace(commands);
@@ -194,29 +204,45 @@ World& world() {
     return instance;
 }
 
-/// The line as the dispatcher gets it, with the placeholders filled in.
-std::string expand(std::string line, const CommandTable& commands, const Connection& self, const Connection& other) {
-    const World& w = world();
-    std::string word;
-    std::string_view rest;
-    if (fuzz::table_reference(line, w.words, word, rest)) {
-        if (rest.starts_with('*')) {
-            const Command& command = *commands.find(word);
-            std::string whole = word;
-            for (int i = 0; i < command.min_fields; ++i) whole += "|x";
-            whole += command.access == Access::sign_in ? "|" + w.settings.client_version : "|$P";
-            line = whole + std::string(rest.substr(1));
+/// `text` with "$P" as this connection's session pair and "$Q" as the other's, appended
+/// to `line` in one pass (a pair holds no "$", so nothing it brings is read again).
+void append_with_pairs(std::string& line, std::string_view text, const Connection& self, const Connection& other) {
+    for (std::size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$')) {
+        const char name = at + 1 < text.size() ? text[at + 1] : '\0';
+        line.append(text.substr(0, at));
+        if (name == 'P' || name == 'Q') {
+            line.append(name == 'P' ? self.pair : other.pair);
+            text.remove_prefix(at + 2);
         } else {
-            line = word + std::string(rest);
+            line.push_back('$');
+            text.remove_prefix(at + 1);
         }
     }
-    if (line.find('$') == std::string::npos) return line;
-    return fuzz::replace_all(fuzz::replace_all(std::move(line), "$P", self.pair), "$Q", other.pair);
+    line.append(text);
+}
+
+/// The line as the dispatcher gets it, with the placeholders filled in.
+std::string expand(std::string_view text, const Connection& self, const Connection& other) {
+    const World& w = world();
+    std::string line;
+    std::string_view rest;
+    if (const auto entry = fuzz::table_index(text, w.words.size(), rest)) {
+        if (rest.starts_with('*')) {
+            append_with_pairs(line, w.whole_requests[*entry], self, other);
+            rest.remove_prefix(1);
+        } else {
+            line = w.words[*entry];
+        }
+        text = rest;
+    }
+    append_with_pairs(line, text, self, other);
+    return line;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::give_sqlite_its_own_heap();
     world();
     // Closed before the leak check at exit, which would count the open database as lost.
     std::atexit([] { world().services.reset(); });
@@ -231,7 +257,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World& w = world();
     Services& services = *w.services;
-    const CommandTable& commands = w.commands;
     const Dispatcher& dispatcher = *w.dispatcher;
 
     Connection connections[2] = {{services, 1, "127.0.0.1"}, {services, 2, "127.0.0.2"}};
@@ -248,15 +273,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Reads go to the two connections in turn; a line may straddle two reads of one.
     std::size_t turn = 0;
+    std::deque<LineCodec::Event> events;
     for (const std::string_view read : fuzz::reads({data, size})) {
         Connection& self = connections[turn % 2];
         const Connection& other = connections[(turn + 1) % 2];
         ++turn;
-        std::deque<LineCodec::Event> events;
+        events.clear();
         self.codec.feed(read, events);
         for (LineCodec::Event& event : events) {
             if (event.kind != LineCodec::Kind::line) continue;
-            const std::string line = expand(std::move(event.text), commands, self, other);
+            const std::string line = expand(event.text, self, other);
             self.running_word = line.substr(0, line.find('|'));
             dispatcher.dispatch(self, line);
         }

@@ -32,7 +32,13 @@ for pair in "fuzz_client_replies client" "fuzz_server_requests server"; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
   echo "fuzz: $target for ${seconds}s"
-  (cd "$build" && "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  # libFuzzer counts a feature seen in fewer than 256 inputs as rare and looks up every
+  # feature of every run in that list; with the server's tens of thousands of features it
+  # grew to thousands and the look-ups took a tenth of the time. At 32 the rarest features
+  # still steer the search, and a run reaches as many features in the same time.
+  flags=()
+  [[ $name == server ]] && flags=(-entropic_feature_frequency_threshold=32)
+  (cd "$build" && "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${flags[@]}" \
       -dict="$root/fuzz/$name.dict" -artifact_prefix="$build/artifacts/$target-" \
       "$corpus" "$root/fuzz/corpus/$name" 2>"$build/$target.log") || {
     tail -n 60 "$build/$target.log" >&2
