@@ -1,5 +1,6 @@
 #include "server/command_table.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pq::server {
@@ -21,6 +22,7 @@ const Command* CommandTable::find(std::string_view word) const {
 std::vector<std::string_view> CommandTable::words() const {
     std::vector<std::string_view> words;
     for (const auto& [word, command] : commands_) words.push_back(word);
+    std::sort(words.begin(), words.end());
     return words;
 }
 

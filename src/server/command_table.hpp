@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "server/context.hpp"
 #include "server/ids.hpp"
+#include "server/text_map.hpp"
 
 namespace pq::server {
 
@@ -50,7 +50,7 @@ public:
     std::vector<std::string_view> words() const;
 
 private:
-    std::map<std::string, Command, std::less<>> commands_;
+    TextMap<Command> commands_;
 };
 
 }  // namespace pq::server

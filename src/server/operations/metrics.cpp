@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace pq::server {
 
@@ -19,7 +20,7 @@ bool plain_label(std::string_view word) {
     });
 }
 
-void count_label(std::map<std::string, std::uint64_t, std::less<>>& counts, std::string_view label) {
+void count_label(TextMap<std::uint64_t>& counts, std::string_view label) {
     const std::string_view kept = plain_label(label) ? label : std::string_view("other");
     const auto found = counts.find(kept);
     if (found != counts.end()) {
@@ -51,9 +52,11 @@ void counter(std::string& out, std::string_view name, std::string_view help, std
 }
 
 void labelled(std::string& out, std::string_view name, std::string_view help, std::string_view label,
-              const std::map<std::string, std::uint64_t, std::less<>>& counts) {
+              const TextMap<std::uint64_t>& counts) {
     header(out, name, "counter", help);
-    for (const auto& [value, n] : counts)
+    // In the order of their labels, so one scrape reads like the next.
+    const std::map<std::string_view, std::uint64_t> ordered(counts.begin(), counts.end());
+    for (const auto& [value, n] : ordered)
         out.append(name).append("{").append(label).append("=\"").append(value).append("\"} ").append(std::to_string(n)).append("\n");
 }
 

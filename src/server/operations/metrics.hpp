@@ -3,12 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "server/storage/database.hpp"
+#include "server/text_map.hpp"
 
 namespace pq::server {
 
@@ -56,9 +56,9 @@ public:
     std::string exposition(const Gauges& gauges) const;
 
 private:
-    std::map<std::string, std::uint64_t, std::less<>> requests_;
-    std::map<std::string, std::uint64_t, std::less<>> replies_;
-    std::map<std::string, std::uint64_t, std::less<>> refusals_;
+    TextMap<std::uint64_t> requests_;
+    TextMap<std::uint64_t> replies_;
+    TextMap<std::uint64_t> refusals_;
     std::uint64_t sign_in_failures_ = 0;
     DurationSample request_time_;
     DurationSample transaction_time_;
