@@ -86,7 +86,12 @@ void Arena::begin_idle(PlayerId player) {
     const auto found = fighters_.find(player);
     if (found == fighters_.end() || !found->second.hunting) return;
     found->second.timer.reset();
-    std::optional<Staged> staged = idle_(player);
+    std::optional<Staged> staged;
+    {
+        // Staging reads the player's fighters, gear and progress, many rows more than once.
+        Database::RememberReads remember(services_.db);
+        staged = idle_(player);
+    }
     if (!staged) {
         found->second.hunting = false;
         return;
@@ -147,6 +152,7 @@ int Arena::pause() {
 
 void Arena::settle(Staged& staged) {
     try {
+        Database::RememberReads remember(services_.db);
         Ledger ledger(services_);
         staged.settle(ledger);
         ledger.commit();

@@ -31,6 +31,8 @@ public:
     virtual std::string text(int column) const = 0;
     /// Whether the current row's column is NULL, where 0 or "" would be a value.
     virtual bool is_null(int column) const = 0;
+    /// Columns of the current run's rows.
+    virtual int columns() const = 0;
     /// Rows changed by the last run, once its rows are read.
     virtual int changes() const = 0;
     /// Ends the current run, so no read snapshot outlives its command.

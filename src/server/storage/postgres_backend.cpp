@@ -73,6 +73,7 @@ public:
         return result_[static_cast<pqxx::result::size_type>(row_)][column].is_null();
     }
 
+    int columns() const override { return static_cast<int>(result_.columns()); }
     int changes() const override { return static_cast<int>(result_.affected_rows()); }
 
     void reset() override {
