@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 
 using pq::test::TempFolder;
 using testing::test_database;
+using testing::test_postgres;
 
 TEST(ReadMemo, TellsPlainReadsAndTheTablesWritesTouch) {
     using Tables = std::vector<std::string>;
@@ -120,6 +122,38 @@ TEST(ReadMemo, RememberedRowsReadAsTheDatabaseGaveThemAndStayWholeWhenForgotten)
         f.write.execute({rows.integer(0), std::int64_t{3}});
     }
     EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 2}));
+}
+
+TEST(ReadMemo, APlanReadsWhatTheLastRunReadAheadOfItsUseAndNeverWithTextInTheSql) {
+    Fixture f;
+    Statement by_text = f.db.prepare("SELECT stars FROM notes WHERE text = ?1");
+    const auto stars_of_one = [&f] {
+        Rows rows = f.read.query({std::int64_t{1}});
+        return rows.next() ? rows.integer(1) : -1;
+    };
+    const auto stars_of_text = [&by_text] { return by_text.first_integer({"one"}).value_or(-1); };
+    ReadMemo::Plan plan;
+    {
+        Database::RememberReads first(f.db, plan);
+        EXPECT_EQ(stars_of_one(), 1);
+        EXPECT_EQ(stars_of_text(), 1);
+    }
+    ASSERT_EQ(plan.size(), 1u) << "the read by text is not planned";
+    // Inside a transaction too, as when a win is paid in a commit group (on PostgreSQL only:
+    // there the other connection's write waits for no lock).
+    for (const bool in_transaction : {false, true}) {
+        if (in_transaction && !test_postgres()) continue;
+        f.write.execute({std::int64_t{1}, std::int64_t{5}});
+        std::optional<Transaction> transaction;
+        if (in_transaction) transaction.emplace(f.db);
+        Database::RememberReads again(f.db, plan);
+        f.write_elsewhere.execute({std::int64_t{1}, std::int64_t{6}});
+        // Read ahead at the scope's start where a read costs a round trip.
+        EXPECT_EQ(stars_of_one(), test_postgres() ? 5 : 6);
+        EXPECT_EQ(stars_of_text(), 6);
+        EXPECT_EQ(plan.size(), 1u);
+        if (transaction) transaction->commit();
+    }
 }
 
 }  // namespace

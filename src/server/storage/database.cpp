@@ -146,6 +146,16 @@ void Database::migrate(const Schema& schema) {
     }
 }
 
+Database::RememberReads::RememberReads(Database& db, ReadMemo::Plan& plan) : memo_(db.memo_), recording_(true) {
+    memo_.enter();
+    recorded_before_ = memo_.start_recording(plan, *db.connection_);
+}
+
+Database::RememberReads::~RememberReads() {
+    if (recording_) memo_.stop_recording(recorded_before_);
+    memo_.leave();
+}
+
 void Database::after_commit(std::function<void()> action) {
     if (depth_ == 0) return action();
     after_commit_.push_back(std::move(action));
@@ -188,8 +198,9 @@ Transaction::Transaction(Database& db, Writer writer)
       actions_at_start_(db.after_commit_.size()),
       began_(std::chrono::steady_clock::now()),
       unwinding_at_start_(std::uncaught_exceptions()) {
-    // What a transaction reads is its own: under SERIALIZABLE, or after another's commit.
-    db_.memo_.forget();
+    // What a transaction reads is its own: under its lock or SERIALIZABLE, not before. A
+    // savepoint changes no row, so what was read inside the transaction still stands.
+    if (depth_ == 0) db_.memo_.forget();
     try {
         if (depth_ == 0 && db_.serializable_ && writer == Writer::as_caller) {
             db_.connection_->begin_serializable();
@@ -215,7 +226,7 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (!open_) throw std::logic_error("transaction ended twice");
     if (db_.depth_ != depth_ + 1) throw std::logic_error("a transaction ended before the one nested in it");
-    db_.memo_.forget();
+    if (depth_ == 0) db_.memo_.forget();  // others may write once it ends
     try {
         if (depth_ == 0) {
             db_.connection_->commit();
@@ -238,7 +249,7 @@ void Transaction::commit() {
 }
 
 void Transaction::roll_back() noexcept {
-    db_.memo_.forget();
+    db_.memo_.forget();  // rows read since it began may be taken back
     if (depth_ == 0) {
         db_.connection_->rollback();
     } else {

@@ -40,15 +40,44 @@ std::string ReadMemo::key_of(std::span<const backend::Value> values) {
 void ReadMemo::forget_table(const std::string& table) {
     for (auto entry = tables_.begin(); entry != tables_.end();) {
         const auto reader = readers_.find(entry->first.first);
-        const bool reads_it = reader == readers_.end() ||
-                              std::find(reader->second.begin(), reader->second.end(), table) != reader->second.end();
+        const auto& tables = reader != readers_.end() ? reader->second.tables : std::vector<std::string>{};
+        const bool reads_it =
+            reader == readers_.end() || std::find(tables.begin(), tables.end(), table) != tables.end();
         entry = reads_it ? tables_.erase(entry) : std::next(entry);
     }
 }
 
-std::uint64_t ReadMemo::add_reader(std::vector<std::string> tables) {
-    readers_.emplace(++statements_, std::move(tables));
+std::uint64_t ReadMemo::add_reader(backend::Statement& statement, std::vector<std::string> tables) {
+    readers_.emplace(++statements_, Reader{&statement, std::move(tables)});
     return statements_;
+}
+
+ReadMemo::Plan* ReadMemo::start_recording(Plan& plan, backend::Connection& connection) {
+    std::vector<backend::AheadRead> reads;
+    std::vector<const PlannedRead*> planned;
+    for (const PlannedRead& read : plan) {
+        const auto reader = readers_.find(read.statement);
+        if (reader == readers_.end() || tables_.contains({read.statement, read.key})) continue;
+        reads.push_back({reader->second.statement, read.values, {}, false});
+        planned.push_back(&read);
+    }
+    if (!reads.empty()) connection.read_ahead(reads);
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        if (!reads[i].read) continue;
+        const int count = static_cast<int>(reads[i].rows.size());
+        keep(planned[i]->statement, planned[i]->key, Table{std::move(reads[i].rows), count});
+    }
+    plan.clear();
+    return std::exchange(recording_, &plan);
+}
+
+void ReadMemo::note_read(std::uint64_t statement, std::span<const backend::Value> values, const std::string& key) {
+    if (!recording_) return;
+    for (const backend::Value& value : values)
+        if (std::holds_alternative<std::string_view>(value)) return;
+    for (const PlannedRead& read : *recording_)
+        if (read.statement == statement && read.key == key) return;
+    recording_->push_back({statement, {values.begin(), values.end()}, key});
 }
 
 namespace {
@@ -128,7 +157,7 @@ public:
           memo_(memo),
           plain_read_(kind.plain_read),
           writes_(std::move(kind.writes)),
-          id_(plain_read_ ? memo.add_reader(std::move(kind.reads)) : 0) {}
+          id_(plain_read_ ? memo.add_reader(*inner_, std::move(kind.reads)) : 0) {}
     ~RememberedStatement() override {
         if (plain_read_) memo_.remove_reader(id_);
     }
@@ -149,6 +178,7 @@ public:
             return;
         }
         std::string key = ReadMemo::key_of(values);
+        memo_.note_read(id_, values, key);
         table_ = memo_.shared(id_, key);
         if (!table_) table_ = memo_.keep(id_, std::move(key), read_all(values));
     }

@@ -23,12 +23,7 @@ namespace pq::server {
 /// a remembered read always gives what reading again would give on this connection.
 class ReadMemo {
 public:
-    /// One read's rows: each cell as integer, text and whether it is NULL.
-    struct Cell {
-        std::int64_t integer = 0;
-        std::string text;
-        bool null = false;
-    };
+    using Cell = backend::Cell;
     struct Table {
         std::vector<std::vector<Cell>> rows;
         int changes = 0;
@@ -49,8 +44,25 @@ public:
     void forget_table(const std::string& table);
 
     /// A read statement's name in the memo, with the tables it reads; and its end.
-    std::uint64_t add_reader(std::vector<std::string> tables);
+    std::uint64_t add_reader(backend::Statement& statement, std::vector<std::string> tables);
     void remove_reader(std::uint64_t statement) { readers_.erase(statement); }
+
+    /// The reads a piece of work made last time, to be read together before it runs
+    /// again: the same player's battle reads the same rows each time. Only reads whose
+    /// values are numbers are kept (text from a client is never written into SQL).
+    struct PlannedRead {
+        std::uint64_t statement;
+        std::vector<backend::Value> values;  ///< numbers and NULLs only
+        std::string key;
+    };
+    using Plan = std::vector<PlannedRead>;
+
+    /// Reads what `plan` holds in one exchange, then records into it what is read from
+    /// now until `stop_recording` (which gives back the plan recorded before).
+    Plan* start_recording(Plan& plan, backend::Connection& connection);
+    void stop_recording(Plan* before) { recording_ = before; }
+    /// Notes a plain read run while remembering, for the plan being recorded.
+    void note_read(std::uint64_t statement, std::span<const backend::Value> values, const std::string& key);
 
     /// The values as one key: each with its kind, so 1 and "1" differ.
     static std::string key_of(std::span<const backend::Value> values);
@@ -59,7 +71,12 @@ private:
     int scopes_ = 0;
     std::uint64_t statements_ = 0;
     std::map<std::pair<std::uint64_t, std::string>, std::shared_ptr<const Table>> tables_;
-    std::map<std::uint64_t, std::vector<std::string>> readers_;  ///< the tables each reads
+    struct Reader {
+        backend::Statement* statement;
+        std::vector<std::string> tables;  ///< what it reads
+    };
+    std::map<std::uint64_t, Reader> readers_;
+    Plan* recording_ = nullptr;
 };
 
 /// What a statement does, as far as the memo is concerned.
