@@ -44,7 +44,9 @@ TEST(ReadMemo, TellsPlainReadsAndTheTablesWritesTouch) {
     for (const auto& c : cases) {
         const StatementKind kind = statement_kind(c.sql);
         EXPECT_EQ(kind.plain_read, c.plain_read) << c.sql;
-        if (c.plain_read) EXPECT_EQ(kind.reads, c.reads) << c.sql;
+        if (c.plain_read) {
+            EXPECT_EQ(kind.reads, c.reads) << c.sql;
+        }
         EXPECT_EQ(kind.writes, c.writes) << c.sql;
     }
 }
