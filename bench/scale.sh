@@ -58,7 +58,7 @@ trap cleanup EXIT
 PQ_POSTGRES_DURABLE=1 "$root/scripts/test_postgres.sh" start "$work/pg" >&2
 base_url=$(cat "$work/pg/url")
 
-settings='"event_loops": 4, "argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000'
+settings='"event_loops": 4, "argon2_opslimit": 1, "argon2_memlimit": 8192, "max_connections": 20000, "max_connections_per_address": 20000, "registrations_per_address": 1000000, "sign_in_failures_per_address": 1000000'
 [[ -n "${PQ_SERVER_SETTINGS:-}" ]] && settings+=", $PQ_SERVER_SETTINGS"
 echo "{$settings}" >"$work/server.json"
 

@@ -116,5 +116,25 @@ TEST_F(CommitGroupTest, WithoutAWindowEachChangeCommitsAtOnceAndFlushLeavesNothi
     EXPECT_EQ(commits, 2);
 }
 
+TEST_F(CommitGroupTest, AGroupPastItsBudgetLeavesTheRestForTheNextAfterWhatFellDueMeanwhile) {
+    // A budget of 0 ms: every group ends after its first change.
+    CommitGroup group(db, scheduler, log, 20, 0);
+    for (const char* text : {"a", "b", "c"}) add(group, text);
+    Texts order;
+    scheduler.at(20, [&] { order.push_back("battle line, " + std::to_string(told.size()) + " told"); });
+    run_until(20);
+    EXPECT_EQ(commits, 3);
+    EXPECT_EQ(stored(), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(told, (Texts{"a", "b", "c"}));
+    EXPECT_EQ(after, (Texts{"a", "b", "c"}));
+    EXPECT_EQ(order, (Texts{"battle line, 1 told"}));  // between the first group and the next
+
+    for (const char* text : {"d", "e"}) add(group, text);
+    group.flush();  // the gentle stop still makes everything, group after group
+    EXPECT_EQ(commits, 5);
+    EXPECT_EQ(told, (Texts{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(scheduler.pending(), 0u);
+}
+
 }  // namespace
 }  // namespace pq::server

@@ -86,7 +86,15 @@ void Arena::begin_idle(PlayerId player) {
     const auto found = fighters_.find(player);
     if (found == fighters_.end() || !found->second.hunting) return;
     found->second.timer.reset();
-    std::optional<Staged> staged = idle_(player);
+    std::optional<Staged> staged;
+    ReadMemo::Plan reads = std::move(found->second.staging_reads);
+    {
+        // Staging reads the player's fighters, gear and progress, many rows more than once,
+        // and mostly the rows it read last time.
+        Database::RememberReads remember(services_.db, reads);
+        staged = idle_(player);
+    }
+    found->second.staging_reads = std::move(reads);
     if (!staged) {
         found->second.hunting = false;
         return;
@@ -126,7 +134,7 @@ void Arena::finish(PlayerId player) {
     }
     // Idle wins are many and nobody waits on one: they are paid in groups, one commit
     // each, and the pause before the next battle starts once the settlement is sent.
-    services_.commit_group.add([this, staged = std::move(staged)]() mutable { settle(staged); },
+    services_.commit_group.add([this, player, staged = std::move(staged)]() mutable { settle(staged, player); },
                                [this, player] { hunt_on(player); });
 }
 
@@ -145,11 +153,22 @@ int Arena::pause() {
     return pace.pause_ms + static_cast<int>(services_.random.between(-spread, spread));
 }
 
-void Arena::settle(Staged& staged) {
+void Arena::settle(Staged& staged, std::optional<PlayerId> hunter) {
     try {
         Ledger ledger(services_);
-        staged.settle(ledger);
-        ledger.commit();
+        // Paying a win reads the player's quests, achievements, chest and wallet between its
+        // writes, mostly what paying the last one read: read together first, once the
+        // ledger's transaction is open, so what is read is what the change sees.
+        ReadMemo::Plan reads;
+        if (const auto found = hunter ? fighters_.find(*hunter) : fighters_.end(); found != fighters_.end())
+            reads = std::move(found->second.settling_reads);
+        {
+            Database::RememberReads remember(services_.db, reads);
+            staged.settle(ledger);
+            ledger.commit();
+        }
+        if (const auto found = hunter ? fighters_.find(*hunter) : fighters_.end(); found != fighters_.end())
+            found->second.settling_reads = std::move(reads);
     } catch (const std::exception& error) {
         // The ledger rolled back: nothing was paid, nothing was said.
         services_.log.note(std::string("a battle could not be settled: ") + error.what());

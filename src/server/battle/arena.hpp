@@ -8,6 +8,7 @@
 
 #include "server/battle/engine.hpp"
 #include "server/ids.hpp"
+#include "server/storage/read_memo.hpp"
 #include "server/time/scheduler.hpp"
 
 namespace pq::server {
@@ -76,6 +77,9 @@ private:
         int speed = 1;
         std::optional<Show> show;
         std::optional<Scheduler::TimerId> timer;
+        /// What staging their last idle battle read, read together before the next.
+        ReadMemo::Plan staging_reads;
+        ReadMemo::Plan settling_reads;  ///< and paying their last idle win
     };
 
     void begin_idle(PlayerId player);
@@ -84,7 +88,8 @@ private:
     void finish(PlayerId player);
     /// After a settlement: the pause, then the next idle battle, if still hunting here.
     void hunt_on(PlayerId player);
-    void settle(Staged& staged);
+    /// `hunter`: the player whose idle win it is, whose last payment's reads are read first.
+    void settle(Staged& staged, std::optional<PlayerId> hunter = std::nullopt);
     int pause();
     void after(PlayerId player, Fighter& fighter, int milliseconds, void (Arena::*next)(PlayerId));
     void stop_timer(Fighter& fighter);

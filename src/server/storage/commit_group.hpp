@@ -25,14 +25,21 @@ public:
     using Change = std::function<void()>;
 
     /// `window_ms`: how long a change may wait for others; 0 makes each at once, alone.
-    CommitGroup(Database& db, Scheduler& scheduler, ServerLog& log, Millis window_ms);
+    /// `budget_ms`: how long one group may keep the loop (on the machine's clock); the
+    /// changes left are the next group's, begun once the tasks due meanwhile have run.
+    CommitGroup(Database& db, Scheduler& scheduler, ServerLog& log, Millis window_ms,
+                Millis budget_ms = default_budget_ms);
+    /// On a database a round trip away a change costs a few milliseconds, so a group of
+    /// all that waited would hold every battle line behind it.
+    static constexpr Millis default_budget_ms = 10;
     CommitGroup(const CommitGroup&) = delete;
     CommitGroup& operator=(const CommitGroup&) = delete;
 
     /// Makes `change` with the next group, at most the window from now; `then` runs once
     /// its group has ended, kept or not (what comes next for the player).
     void add(Change change, std::function<void()> then = {});
-    /// Makes and commits what waits, now: the gentle stop leaves nothing waiting.
+    /// Makes and commits what waits, now, in as many groups as the budget asks: the
+    /// gentle stop leaves nothing waiting.
     void flush();
     std::size_t waiting() const { return waiting_.size(); }
 
@@ -42,12 +49,17 @@ private:
         std::function<void()> then;
     };
 
-    void commit(std::vector<Waiting>& group);
+    /// The window's end: one group within the budget, the rest in turn after it.
+    void commit_in_turn();
+    /// Makes and commits the first changes of `waiting_` within the budget; returns them.
+    std::vector<Waiting> commit_some();
+    void commit(std::vector<Waiting>& group, std::size_t index);
 
     Database& db_;
     Scheduler& scheduler_;
     ServerLog& log_;
     const Millis window_ms_;
+    const Millis budget_ms_;
     std::vector<Waiting> waiting_;
     std::optional<Scheduler::TimerId> timer_;
 };

@@ -108,10 +108,13 @@ Database::~Database() = default;
 
 void Database::on_reconnect(std::function<void()> action) { connection_->on_reopen(std::move(action)); }
 
-Statement Database::prepare(std::string_view sql) { return Statement(connection_->prepare(sql)); }
+Statement Database::prepare(std::string_view sql) {
+    return Statement(remembered(connection_->prepare(sql), memo_, statement_kind(sql)));
+}
 
 void Database::restore_from(const std::filesystem::path& file) {
     if (depth_ > 0) throw std::logic_error("Database::restore_from with a transaction open");
+    memo_.forget();
     connection_->restore_from(file);
 }
 
@@ -136,10 +139,21 @@ void Database::migrate(const Schema& schema) {
         }
         if (stored >= known) return;
         const int version = stored + 1;
+        memo_.forget();
         connection_->run_schema(schema.steps[static_cast<std::size_t>(version - 1)]);
         record.execute({std::string_view(schema.component), std::int64_t{version}});
         step.commit();
     }
+}
+
+Database::RememberReads::RememberReads(Database& db, ReadMemo::Plan& plan) : memo_(db.memo_), recording_(true) {
+    memo_.enter();
+    recorded_before_ = memo_.start_recording(plan, *db.connection_);
+}
+
+Database::RememberReads::~RememberReads() {
+    if (recording_) memo_.stop_recording(recorded_before_);
+    memo_.leave();
 }
 
 void Database::after_commit(std::function<void()> action) {
@@ -184,6 +198,9 @@ Transaction::Transaction(Database& db, Writer writer)
       actions_at_start_(db.after_commit_.size()),
       began_(std::chrono::steady_clock::now()),
       unwinding_at_start_(std::uncaught_exceptions()) {
+    // What a transaction reads is its own: under its lock or SERIALIZABLE, not before. A
+    // savepoint changes no row, so what was read inside the transaction still stands.
+    if (depth_ == 0) db_.memo_.forget();
     try {
         if (depth_ == 0 && db_.serializable_ && writer == Writer::as_caller) {
             db_.connection_->begin_serializable();
@@ -209,6 +226,7 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (!open_) throw std::logic_error("transaction ended twice");
     if (db_.depth_ != depth_ + 1) throw std::logic_error("a transaction ended before the one nested in it");
+    if (depth_ == 0) db_.memo_.forget();  // others may write once it ends
     try {
         if (depth_ == 0) {
             db_.connection_->commit();
@@ -231,6 +249,7 @@ void Transaction::commit() {
 }
 
 void Transaction::roll_back() noexcept {
+    db_.memo_.forget();  // rows read since it began may be taken back
     if (depth_ == 0) {
         db_.connection_->rollback();
     } else {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "server/storage/database_backend.hpp"
+#include "server/storage/read_memo.hpp"
 
 namespace pq::server {
 
@@ -171,6 +172,29 @@ public:
     /// after a drop (PostgreSQL): what others said meanwhile may have been missed.
     void on_reconnect(std::function<void()> action);
 
+    /// While one lives, a read made again with the same values, with nothing written to
+    /// its table in between and no transaction begun, ended or taken back, is answered
+    /// from memory rather than asked again: for
+    /// work that reads the same rows many times over (staging a battle), where on
+    /// PostgreSQL each read is a round trip the loop waits for. Scopes nest.
+    ///
+    /// Given a plan, the reads it holds (those the same work made last time) are first
+    /// read together, in one round trip; then the plan records this scope's reads for
+    /// next time.
+    class RememberReads {
+    public:
+        explicit RememberReads(Database& db) : memo_(db.memo_) { memo_.enter(); }
+        RememberReads(Database& db, ReadMemo::Plan& plan);
+        RememberReads(const RememberReads&) = delete;
+        RememberReads& operator=(const RememberReads&) = delete;
+        ~RememberReads();
+
+    private:
+        ReadMemo& memo_;
+        bool recording_ = false;
+        ReadMemo::Plan* recorded_before_ = nullptr;
+    };
+
     /// Observes the outermost transactions: a nested one is part of its group's figures.
     void observe_transactions(TransactionObserver observer) { observer_ = std::move(observer); }
 
@@ -187,6 +211,7 @@ private:
     std::int64_t conflicts_retried_ = 0;
     std::int64_t conflicts_failed_ = 0;
     std::vector<std::function<void()>> after_commit_;
+    ReadMemo memo_;
 };
 
 /// One transaction: begun at construction as a writer (SQLite: BEGIN IMMEDIATE;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace pq::server {
 
@@ -31,10 +32,27 @@ public:
     virtual std::string text(int column) const = 0;
     /// Whether the current row's column is NULL, where 0 or "" would be a value.
     virtual bool is_null(int column) const = 0;
+    /// Columns of the current run's rows.
+    virtual int columns() const = 0;
     /// Rows changed by the last run, once its rows are read.
     virtual int changes() const = 0;
     /// Ends the current run, so no read snapshot outlives its command.
     virtual void reset() = 0;
+};
+
+/// One cell of a row read, as integer, text and whether it is NULL.
+struct Cell {
+    std::int64_t integer = 0;
+    std::string text;
+    bool null = false;
+};
+
+/// A read asked for ahead of its use, with the rows it gave once read.
+struct AheadRead {
+    Statement* statement;
+    std::span<const Value> values;
+    std::vector<std::vector<Cell>> rows;
+    bool read = false;
 };
 
 class Connection {
@@ -61,6 +79,10 @@ public:
     virtual void release(int depth) = 0;
     /// Takes back what was written since the savepoint of `depth` and ends it; never throws.
     virtual void rollback_to(int depth) noexcept = 0;
+    /// Reads as many of `reads` as it can in one exchange with the database, marking those
+    /// read; a failure leaves the open transaction as it was. Engines where a read costs
+    /// no round trip read none.
+    virtual void read_ahead(std::span<AheadRead> reads) { (void)reads; }
     /// Runs `action` each time the connection has been opened again after a drop.
     virtual void on_reopen(std::function<void()> action) { (void)action; }
 };

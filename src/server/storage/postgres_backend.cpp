@@ -1,5 +1,6 @@
 #include "server/storage/postgres_backend.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -44,6 +45,16 @@ auto translated(std::string_view doing, Work&& work) {
     }
 }
 
+/// A field as an integer: 0 for NULL; comparisons come back as booleans, where SQLite
+/// gives 1 and 0.
+std::int64_t integer_of(const pqxx::field& field) {
+    if (field.is_null()) return 0;
+    const char* text = field.c_str();
+    if (text[0] == 't' && text[1] == '\0') return 1;
+    if (text[0] == 'f' && text[1] == '\0') return 0;
+    return std::strtoll(text, nullptr, 10);
+}
+
 class PostgresConnection;
 
 class PostgresStatement final : public Statement {
@@ -55,13 +66,7 @@ public:
     bool next() override { return ++row_ < static_cast<long>(result_.size()); }
 
     std::int64_t integer(int column) const override {
-        const pqxx::field field = result_[static_cast<pqxx::result::size_type>(row_)][column];
-        if (field.is_null()) return 0;
-        const char* text = field.c_str();
-        // Comparisons come back as booleans, where SQLite gives 1 and 0.
-        if (text[0] == 't' && text[1] == '\0') return 1;
-        if (text[0] == 'f' && text[1] == '\0') return 0;
-        return std::strtoll(text, nullptr, 10);
+        return integer_of(result_[static_cast<pqxx::result::size_type>(row_)][column]);
     }
 
     std::string text(int column) const override {
@@ -73,12 +78,15 @@ public:
         return result_[static_cast<pqxx::result::size_type>(row_)][column].is_null();
     }
 
+    int columns() const override { return static_cast<int>(result_.columns()); }
     int changes() const override { return static_cast<int>(result_.affected_rows()); }
 
     void reset() override {
         result_.clear();
         row_ = -1;
     }
+
+    const std::string& name() const { return name_; }
 
 private:
     PostgresConnection& connection_;
@@ -107,6 +115,7 @@ public:
         std::string name = "s" + std::to_string(++statements_);
         std::string translated_sql = sql_dialect::postgres_placeholders(sql);
         if (!in_transaction_) reopen_if_dropped();
+        send_held();
         translated("prepare", [&] {
             connection_->prepare(name, translated_sql);
             connection_->prepare_now(name);
@@ -117,6 +126,7 @@ public:
 
     void run_schema(std::string_view sql) override {
         if (!in_transaction_) reopen_if_dropped();
+        send_held();
         run("migrate", sql_dialect::postgres_schema(sql));
     }
     void restore_from(const std::filesystem::path&) override {
@@ -139,9 +149,11 @@ public:
 
     void commit() override {
         in_transaction_ = false;
-        if (!shared_hold_) return run("commit", "COMMIT");
+        // Savepoints still held are ended with it, in the same round trip.
+        const std::string held = std::exchange(held_, {});
+        if (!shared_hold_) return run("commit", held + "COMMIT");
         try {
-            run("commit", "COMMIT; SELECT pg_advisory_unlock_shared" + world_lock);
+            run("commit", held + "COMMIT; SELECT pg_advisory_unlock_shared" + world_lock);
             shared_hold_ = false;
         } catch (...) {
             // A refused COMMIT ends the transaction but not the session's hold.
@@ -151,6 +163,7 @@ public:
     }
 
     void rollback() noexcept override {
+        held_.clear();
         if (!in_transaction_) return;
         in_transaction_ = false;
         // A lost connection has rolled back on the server already.
@@ -158,15 +171,99 @@ public:
         release_shared_hold();
     }
 
-    void savepoint(int depth) override { run("savepoint", savepoint_sql("SAVEPOINT ", depth)); }
-    void release(int depth) override { run("release", savepoint_sql("RELEASE ", depth)); }
+    /// Savepoints and their ends are held and sent with what comes next (the next
+    /// statement's round trip is saved only when several meet, or at the COMMIT); one
+    /// that is ended before anything ran inside it is never sent. Until a statement runs,
+    /// no savepoint can fail but on a lost connection, which fails the transaction anyway.
+    void savepoint(int depth) override { held_ += savepoint_sql("SAVEPOINT ", depth) + "; "; }
+    void release(int depth) override {
+        const std::string begun = savepoint_sql("SAVEPOINT ", depth) + "; ";
+        if (held_.ends_with(begun)) return held_.resize(held_.size() - begun.size());
+        held_ += savepoint_sql("RELEASE ", depth) + "; ";
+    }
     void rollback_to(int depth) noexcept override {
         if (!in_transaction_) return;
+        // Not sent yet: nothing ran since it, so nothing is to be taken back.
+        if (const std::size_t begun = held_.rfind(savepoint_sql("SAVEPOINT ", depth) + "; "); begun != std::string::npos) {
+            held_.resize(begun);
+            return;
+        }
         try {
             // Also what brings a transaction an error aborted back to life.
-            session().exec(savepoint_sql("ROLLBACK TO ", depth) + "; " + savepoint_sql("RELEASE ", depth));
+            session().exec(std::exchange(held_, {}) + savepoint_sql("ROLLBACK TO ", depth) + "; " +
+                           savepoint_sql("RELEASE ", depth));
         } catch (...) {
             // The connection is lost: the outer transaction fails at its end.
+        }
+    }
+
+    /// The reads as EXECUTEs of their prepared statements, sent together as one pipeline.
+    /// Only numbers and NULLs are written into the SQL; a read with text is left to be
+    /// made alone, with its values bound. Any failure leaves them all unread; inside a
+    /// transaction they run in a savepoint of their own, so a failure takes nothing with it.
+    void read_ahead(std::span<AheadRead> reads) override {
+        std::vector<std::pair<AheadRead*, std::string>> queries;
+        for (AheadRead& read : reads) {
+            const auto* statement = dynamic_cast<const PostgresStatement*>(read.statement);
+            if (!statement) continue;
+            std::string sql = "EXECUTE " + statement->name();
+            bool numbers_only = true;
+            for (std::size_t i = 0; i < read.values.size() && numbers_only; ++i) {
+                sql += i == 0 ? "(" : ", ";
+                if (const auto* number = std::get_if<std::int64_t>(&read.values[i])) {
+                    sql += std::to_string(*number);
+                } else if (std::holds_alternative<std::nullptr_t>(read.values[i])) {
+                    sql += "NULL";
+                } else {
+                    numbers_only = false;
+                }
+            }
+            if (!numbers_only) continue;
+            if (!read.values.empty()) sql += ")";
+            queries.emplace_back(&read, std::move(sql));
+        }
+        if (queries.empty()) return;
+        const bool guarded = in_transaction_;
+        try {
+            if (!guarded) reopen_if_dropped();
+            pqxx::pipeline pipeline(session());
+            // One statement a query: the pipeline tells results apart by counting them.
+            const std::string held = std::exchange(held_, {});
+            const auto held_count = std::count(held.begin(), held.end(), ';');
+            // Every query kept until `complete`, so all go in one exchange.
+            pipeline.retain(static_cast<int>(queries.size() + static_cast<std::size_t>(held_count)) + 2);
+            for (std::size_t start = 0, end; start < held.size(); start = end + 2) {
+                end = held.find("; ", start);
+                pipeline.insert(held.substr(start, end - start));
+            }
+            if (guarded) pipeline.insert("SAVEPOINT read_ahead");
+            std::vector<pqxx::pipeline::query_id> ids;
+            for (const auto& [read, sql] : queries) ids.push_back(pipeline.insert(sql));
+            if (guarded) pipeline.insert("RELEASE read_ahead");
+            pipeline.complete();
+            std::vector<std::vector<std::vector<Cell>>> tables;
+            for (const pqxx::pipeline::query_id id : ids) {
+                const pqxx::result result = pipeline.retrieve(id);
+                auto& rows = tables.emplace_back();
+                for (const pqxx::row& row : result) {
+                    auto& cells = rows.emplace_back();
+                    for (const pqxx::field& field : row)
+                        cells.push_back({integer_of(field), field.is_null() ? std::string() : std::string(field.c_str(), field.size()),
+                                         field.is_null()});
+                }
+            }
+            for (std::size_t i = 0; i < queries.size(); ++i) {
+                queries[i].first->rows = std::move(tables[i]);
+                queries[i].first->read = true;
+            }
+        } catch (const std::exception&) {
+            // Each is read again when it is asked for, alone, with what that brings.
+            if (!guarded) return;
+            try {
+                session().exec("ROLLBACK TO read_ahead; RELEASE read_ahead");
+            } catch (...) {
+                // The connection is lost: the transaction fails at its end.
+            }
         }
     }
 
@@ -186,6 +283,7 @@ public:
         for (std::size_t i = 0; i < values.size(); ++i)
             pointers_.push_back(std::holds_alternative<std::nullptr_t>(values[i]) ? nullptr : texts_[i].c_str());
         if (!in_transaction_) reopen_if_dropped();
+        send_held();
         return translated("query", [&] {
             return session().exec_prepared(name, pqxx::prepare::make_dynamic_params(pointers_));
         });
@@ -254,6 +352,7 @@ private:
     /// its name, so the statements handed out go on working.
     void reopen() {
         shared_hold_ = false;  // held by the session that ended
+        held_.clear();
         session_.reset();
         connection_.reset();
         open();
@@ -273,6 +372,11 @@ private:
         return *session_;
     }
 
+    /// Sends the savepoints held, before a statement that must run inside them.
+    void send_held() {
+        if (!held_.empty()) run("savepoint", std::exchange(held_, {}));
+    }
+
     void run(std::string_view doing, const std::string& sql) {
         translated(doing, [&] { session().exec(sql); });
     }
@@ -286,6 +390,7 @@ private:
     int statements_ = 0;
     bool in_transaction_ = false;
     bool shared_hold_ = false;  ///< the world lock held shared by the session, for a serializable writer
+    std::string held_;  ///< savepoint statements not sent yet, each ending "; "
     std::vector<std::string> texts_;
     std::vector<const char*> pointers_;
 };

@@ -94,6 +94,7 @@ public:
 
     bool is_null(int column) const override { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
+    int columns() const override { return sqlite3_column_count(statement_); }
     int changes() const override { return sqlite3_changes(sqlite3_db_handle(statement_)); }
 
     void reset() override { sqlite3_reset(statement_); }
