@@ -1,6 +1,7 @@
 #include "net/utf8.hpp"
 
 #include <cstdint>
+#include <cstring>
 
 namespace pq::net {
 
@@ -49,10 +50,24 @@ Scan scan(std::string_view text, std::size_t at) {
     return {length == expected, length};
 }
 
+/// Where the run of ASCII starting at `at` ends, read eight bytes at a time: most of what
+/// every line carries is ASCII, and each of its bytes is a character of its own.
+std::size_t past_ascii(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t high_bits = 0x8080808080808080u;
+    while (at + sizeof(std::uint64_t) <= text.size()) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        if ((eight & high_bits) != 0) break;
+        at += sizeof eight;
+    }
+    while (at < text.size() && static_cast<std::uint8_t>(text[at]) < 0x80) ++at;
+    return at;
+}
+
 }  // namespace
 
 bool is_valid_utf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = past_ascii(text, 0); at < text.size(); at = past_ascii(text, at)) {
         const Scan step = scan(text, at);
         if (!step.valid) return false;
         at += step.length;

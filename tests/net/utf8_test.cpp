@@ -18,6 +18,11 @@ TEST(Utf8, AcceptsWellFormedTextOnly) {
         {"\xE7\x8E", false},              // cut short
         {"\x80", false},                  // stray continuation
         {"\xF8\x88\x80\x80\x80", false},  // five-byte form
+        // ASCII is skipped eight bytes at a time: what follows a long run is still read.
+        {"sixteen ascii ch\xE7\x8E\xA9 and more", true},
+        {"sixteen ascii ch\x80", false},
+        {"seven b\xE7\x8E\xA9", true},           // a character across the first eight
+        {"seven b\xE7\x8E", false},
     };
     for (const auto& [text, valid] : cases) {
         EXPECT_EQ(is_valid_utf8(text), valid) << ::testing::PrintToString(text);
