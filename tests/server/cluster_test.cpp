@@ -1,7 +1,6 @@
 // Two servers on one PostgreSQL database are one world to their players: the newer
-// sign-in wins across them, chat and a sale's notice cross, the chat allowance and the
-// demon-cave rooms are the world's, and two buyers on different servers racing for one
-// offer leave one winner and every coin accounted for.
+// sign-in wins across them, chat and a sale's notice cross, and two buyers on different
+// servers racing for one offer leave one winner and every coin accounted for.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -130,25 +129,6 @@ TEST_F(ClusterTest, ChatAndABroadcastReachThePlayersOfBothServers) {
     EXPECT_TRUE(here.silent());  // once, not once per server
 }
 
-// A spammer gains nothing by reconnecting through another server.
-TEST_F(ClusterTest, TheChatAllowanceFollowsAPlayerToTheOtherServer) {
-    constexpr std::int64_t start = 1'700'000'000;
-    server->set_time(start);
-    other->set_time(start);
-    {
-        TestPlayer here(server->port(), "甲");
-        for (int line = 0; line < settings.chat_lines_per_window; ++line)
-            EXPECT_EQ(here.ask("fasonglt|你好"), "chat|甲|0|你好|-1");
-        EXPECT_EQ(here.ask("fasonglt|你好"), "xinxi|说话太快了,请稍后再发");
-    }
-    TestPlayer there(other->port(), "甲", TestPlayer::Account::existing);
-    EXPECT_EQ(there.ask("fasonglb|还在"), "xinxi|说话太快了,请稍后再发");
-    EXPECT_EQ(there.ask("fasonglt|还在"), "xinxi|说话太快了,请稍后再发");
-    // Once the window has passed, wherever the lines were said, the player speaks again.
-    other->set_time(start + settings.chat_window_seconds);
-    EXPECT_EQ(there.ask("fasonglt|还在"), "chat|甲|0|还在|-1");
-}
-
 TEST_F(ClusterTest, ASaleOnOneServerPaysAndTellsTheSellerOnTheOther) {
     TestPlayer seller(server->port(), "甲");
     TestPlayer buyer(other->port(), "乙");
@@ -177,58 +157,6 @@ TEST_F(ClusterTest, BuyersOnTwoServersRacingForOneOfferLeaveOneWinner) {
     EXPECT_EQ(seller.until("jb_b")[1], "5950");
     EXPECT_EQ(seller.ask("get_paihang|1"), std::string("get_paihang|甲]1   金币:5950|") + (here_won ? "丙" : "乙") +
                                                "]1   金币:5000|" + (here_won ? "乙" : "丙") + "]1   金币:4000");
-}
-
-/// Two servers of one world whose demon-cave rooms hold two, for players who may enter
-/// the second tier.
-class ClusterRoomTest : public ClusterTest {
-protected:
-    void SetUp() override {
-        settings.starting_level = 20;
-        write_profile_file(folder / "profile", "world.json", [](nlohmann::json& world) { world["caves"]["seats"] = 2; });
-        settings.content_profile = folder / "profile";
-        ClusterTest::SetUp();
-    }
-};
-
-TEST_F(ClusterRoomTest, PlayersInOneRoomOnTwoServersSeeEachOtherAndFillItForBoth) {
-    std::optional<TestPlayer> here(std::in_place, server->port(), "甲");
-    TestPlayer there(other->port(), "乙");
-    TestPlayer third(other->port(), "丙");
-    EXPECT_EQ(here->ask("jinru_room|1|3|"), "jinru_room|甲[1.000");
-    EXPECT_EQ(there.ask("jinru_room|1|3|"), "jinru_room|甲[1.000|乙[1.000");
-    EXPECT_EQ(here->until("jinru_room"), (ReplyFields{"jinru_room", "甲[1.000", "乙[1.000"}));
-    // Full for the other server too, with one of its seats taken on the first.
-    EXPECT_EQ(third.ask("jinru_room|1|3|"), "xinxi|房间已满");
-    EXPECT_EQ(third.ask("get_room|1"), "get_room|0[2|0[1|0[3|2[2|0[1|0[3|0[2|0[1");
-    EXPECT_TRUE(fields_of(third.ask("get_roomxq|1|3"))[1].find("人数:2/2") != std::string::npos);
-
-    // Travelling out on one server tells the room on the other, and frees the seat for all.
-    EXPECT_EQ(there.ask("ditu_change|0"), "ditu_change|0");
-    EXPECT_EQ(here->until("jinru_room"), (ReplyFields{"jinru_room", "甲[1.000"}));
-    EXPECT_EQ(third.ask("jinru_room|1|3|"), "jinru_room|甲[1.000|丙[1.000");
-    EXPECT_EQ(here->until("jinru_room"), (ReplyFields{"jinru_room", "甲[1.000", "丙[1.000"}));
-    // So does a connection going.
-    here.reset();
-    EXPECT_EQ(third.until("jinru_room"), (ReplyFields{"jinru_room", "丙[1.000"}));
-    EXPECT_TRUE(third.silent());  // once, not once per server
-}
-
-// Seats a killed server left behind: those of a server unheard of long enough, and that
-// of a player who has signed in anew elsewhere since.
-TEST_F(ClusterRoomTest, SeatsNoLongerHeldAreFreed) {
-    {
-        Database db(settings.db, {});
-        Statement lost = db.prepare("INSERT INTO cave_room_servers (node, seen_at) VALUES ('lost', 0),"
-                                    " ('silent', extract(epoch FROM now())::bigint)");
-        Statement seat = db.prepare("INSERT INTO cave_seats (tier, room, seat, player_id, node) VALUES (1, 3, ?1, ?2, ?3)");
-        lost.execute();
-        seat.execute({0, 98, "lost"});
-        seat.execute({1, 1, "silent"});  // 甲, the first account
-    }
-    TestPlayer here(server->port(), "甲");
-    EXPECT_EQ(here.ask("get_room|1"), "get_room|0[2|0[1|0[3|0[2|0[1|0[3|0[2|0[1");
-    EXPECT_EQ(here.ask("jinru_room|1|3|"), "jinru_room|甲[1.000");
 }
 
 }  // namespace

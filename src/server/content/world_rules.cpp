@@ -157,10 +157,6 @@ WorldRules parse_world_rules(const Entry& root, int item_kinds, int max_level) {
     w.caves.tiers = static_cast<int>(caves.integer("tiers", 20, 20));  // the client shows twenty tier buttons
     w.caves.rooms_per_tier = static_cast<int>(caves.integer("rooms_per_tier", 1, 20));
     w.caves.seats = static_cast<int>(caves.integer("seats", 1, 6));
-    w.caves.server_alive_seconds = static_cast<int>(caves.integer("server_alive_seconds", 1, 3600));
-    // Unheard of for a few periods, not one late one, before its players count as gone.
-    w.caves.server_lost_seconds =
-        static_cast<int>(caves.integer("server_lost_seconds", 2 * w.caves.server_alive_seconds, 24 * 3600));
     w.caves.unlock_level_per_tier = static_cast<int>(caves.integer("unlock_level_per_tier", 0, max_level / 20));
     w.caves.monster_level_per_tier = static_cast<int>(caves.integer("monster_level_per_tier", 1, max_level));
     const Entry elites = caves.child("elites_per_room");

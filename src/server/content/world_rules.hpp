@@ -71,10 +71,6 @@ struct CaveRules {
     int tiers = 20;
     int rooms_per_tier = 8;
     int seats = 6;  ///< the room view shows six occupants
-    /// On a world of several servers: how often each says it is alive, and how long one
-    /// goes unheard before its seats are freed for the others.
-    int server_alive_seconds = 10;
-    int server_lost_seconds = 60;
     int unlock_level_per_tier = 10;
     int monster_level_per_tier = 10;
     int elites_min = 1;

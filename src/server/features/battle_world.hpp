@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,7 +19,7 @@ struct BattleWorld {
     explicit BattleWorld(Services& services);
 
     Services& services;
-    std::unique_ptr<CaveRooms> rooms;
+    CaveRooms rooms;
     battle::Arena arena;
     HuntingTally tally;
 };

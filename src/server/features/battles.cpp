@@ -10,7 +10,7 @@ namespace pq::server {
 
 BattleWorld::BattleWorld(Services& services_)
     : services(services_),
-      rooms(cave_rooms_for(services_)),
+      rooms(services_.content.world.caves.seats),
       arena(services_, [this](PlayerId player) { return idle_battle(*this, player); }) {}
 
 void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
@@ -23,16 +23,13 @@ void add_battle_commands(CommandTable& commands, GameHooks& hooks) {
         leave_room(*world, player);
         world->arena.leave(player);
     });
-    // Signed in here, a player is in no room of another server any more.
-    hooks.on_sign_in.add([world](Context&, PlayerId player) { world->rooms->arrived(player); });
     hooks.on_resume.add([world](Context& context, PlayerId player) {
-        world->rooms->arrived(player);
         grant_away(*world, context, player);
         world->arena.resume(player);
     });
     hooks.services.on_forget.add([world] {
         world->arena.forget_everyone();
-        world->rooms = cave_rooms_for(world->services);
+        world->rooms = CaveRooms(world->services.content.world.caves.seats);
         world->tally = HuntingTally{};
     });
     hooks.services.metrics.count_idle_battles([weak = std::weak_ptr<BattleWorld>(world)]() -> std::size_t {

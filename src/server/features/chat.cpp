@@ -1,9 +1,8 @@
 // The chat: a line (`fasonglt`), a paid broadcast (`fasonglb`) and a shared piece of
 // equipment (`fenxiang`) go out to every player signed in. Each player has a budget of
 // lines over a sliding window (settings `chat_lines_per_window`, `chat_window_seconds`),
-// shared by the three and, on a world of several servers, by all of them; a line is at
-// most `max_chat_chars` characters with no separator or control character. Rules:
-// docs/rules/chat.md.
+// shared by the three; a line is at most `max_chat_chars` characters with no separator
+// or control character. Rules: docs/rules/chat.md.
 #include <memory>
 #include <string>
 
@@ -23,9 +22,7 @@ using namespace social_notice;
 
 /// The chat's state that outlives a request: each player's recent lines.
 struct Chat {
-    explicit Chat(Services& services) : limit(chat_limit_for(services)) {}
-
-    std::unique_ptr<ChatLimit> limit;
+    ChatLimit limit;
 
     /// Whether the player may say one more line now; refuses when not.
     bool may_speak(Context& context, PlayerId player) {
@@ -35,17 +32,14 @@ struct Chat {
             return false;
         }
         const ServerSettings& settings = services.settings;
-        if (limit->allows(player, services.unix_time(), settings.chat_lines_per_window, settings.chat_window_seconds))
+        if (limit.allows(player, services.unix_time(), settings.chat_lines_per_window, settings.chat_window_seconds))
             return true;
         context.send(notice(too_fast));
         return false;
     }
 
     /// Counts a line once it has gone out: one that failed on the way costs nothing.
-    void spoke(Context& context, PlayerId player) {
-        Services& services = context.services();
-        limit->count(player, services.unix_time(), services.settings.chat_window_seconds);
-    }
+    void spoke(Context& context, PlayerId player) { limit.count(player, context.services().unix_time()); }
 };
 
 std::string speaker(Services& services, PlayerId player) { return services.accounts.find(player)->display_name; }
@@ -96,9 +90,8 @@ void fenxiang(Chat& chat, Context& context, const Request& request) {
 }  // namespace
 
 void add_chat_commands(CommandTable& commands, GameHooks& hooks) {
-    Services& services = hooks.services;
-    auto chat = std::make_shared<Chat>(services);
-    hooks.services.on_forget.add([chat, &services] { chat->limit = chat_limit_for(services); });
+    auto chat = std::make_shared<Chat>();
+    hooks.services.on_forget.add([chat] { chat->limit = ChatLimit{}; });
     const auto with_chat = [chat](void (*handler)(Chat&, Context&, const Request&)) {
         return [chat, handler](Context& context, const Request& request) { handler(*chat, context, request); };
     };

@@ -1,8 +1,6 @@
 // The demon caves: twenty tiers of rooms a player enters to hunt stronger monsters for
-// more, beside the others in the room, whom they see wherever in the world they play.
-// Rules: docs/rules/battle-modes.md.
+// more, beside the others in the room, whom they see. Rules: docs/rules/battle-modes.md.
 #include <string>
-#include <vector>
 
 #include "server/battle/battle_lines.hpp"
 #include "server/features/battle_notices.hpp"
@@ -19,20 +17,18 @@ using namespace battle_support;
 int elites_in(const content::CaveRules& caves, CaveRooms::Place place) { return caves.elites(place.tier, place.room); }
 
 /// jinru_room|name[health|...: who is in the room, in the order they came.
-Reply occupants_reply(BattleWorld& world, const std::vector<PlayerId>& occupants) {
+Reply occupants_reply(BattleWorld& world, CaveRooms::Place place) {
     Reply reply("jinru_room");
-    for (const PlayerId occupant : occupants) {
+    for (const PlayerId occupant : world.rooms.occupants(place)) {
         const auto account = world.services.accounts.find(occupant);
         reply.field((account ? account->display_name : std::string("?")) + "[" + battle::health_text(1.0));
     }
     return reply;
 }
 
-/// Everyone in the room, on whichever server of the world they play, hears who is in it.
 void tell_room(BattleWorld& world, CaveRooms::Place place) {
-    const std::vector<PlayerId> occupants = world.rooms->occupants(place);
-    const Reply reply = occupants_reply(world, occupants);
-    for (const PlayerId occupant : occupants) world.services.deliver(occupant, reply);
+    const Reply reply = occupants_reply(world, place);
+    for (const PlayerId occupant : world.rooms.occupants(place)) world.services.deliver(occupant, reply);
 }
 
 /// The tier and room of a request, checked against the caves' size.
@@ -49,11 +45,9 @@ void get_room(BattleWorld& world, Context& context, const Request& request) {
     const auto tier = fields::whole(request.fields[0], 0, caves.tiers - 1);
     if (!tier) return refuse(context, bad_request);
     Reply reply("get_room");
-    const std::vector<int> headcounts = world.rooms->headcounts(*tier, caves.rooms_per_tier);
     for (int room = 0; room < caves.rooms_per_tier; ++room) {
         const CaveRooms::Place place{*tier, room};
-        reply.field(std::to_string(headcounts[static_cast<std::size_t>(room)]) + "[" +
-                    std::to_string(elites_in(caves, place)));
+        reply.field(std::to_string(world.rooms.occupants(place).size()) + "[" + std::to_string(elites_in(caves, place)));
     }
     context.send(reply);
 }
@@ -66,7 +60,7 @@ void get_roomxq(BattleWorld& world, Context& context, const Request& request) {
     const std::string text = "进入等级:Lv" + std::to_string(std::max(1, caves.unlock_level(place->tier))) + "\r\n怪物等级:Lv" +
                              std::to_string(caves.monster_level(place->tier)) + " 精英怪:" +
                              std::to_string(elites_in(caves, *place)) + "\r\n人数:" +
-                             std::to_string(world.rooms->occupants(*place).size()) + "/" + std::to_string(caves.seats) +
+                             std::to_string(world.rooms.occupants(*place).size()) + "/" + std::to_string(caves.seats) +
                              " 奖励+" + std::to_string(caves.reward_percent - 100) + "%";
     context.send(Reply("get_roomxq").field(text).field(title));
 }
@@ -77,9 +71,9 @@ void jinru_room(BattleWorld& world, Context& context, const Request& request) {
     if (!place) return refuse(context, bad_request);
     // The third field is the room dialog's text box; rooms have no use for it yet.
     if (below_level(context, request.player, std::max(1, caves.unlock_level(place->tier)))) return;
-    if (world.rooms->place_of(request.player) == *place) return refuse(context, already_in_room);
-    const auto left = world.rooms->place_of(request.player);
-    if (!world.rooms->enter(request.player, *place)) return refuse(context, room_full);
+    if (world.rooms.place_of(request.player) == *place) return refuse(context, already_in_room);
+    const auto left = world.rooms.place_of(request.player);
+    if (!world.rooms.enter(request.player, *place)) return refuse(context, room_full);
     if (left) tell_room(world, *left);
     tell_room(world, *place);
     world.arena.restart_idle(request.player);
@@ -88,14 +82,7 @@ void jinru_room(BattleWorld& world, Context& context, const Request& request) {
 }  // namespace
 
 void leave_room(BattleWorld& world, PlayerId player) {
-    const auto left = world.rooms->leave(player);
-    if (!left) return;
-    try {
-        tell_room(world, *left);
-    } catch (const DatabaseError& error) {
-        // Left all the same: those still there see it when the room next changes.
-        world.services.log.note(std::string("cave rooms: could not tell a room that a player left: ") + error.what());
-    }
+    if (const auto left = world.rooms.leave(player)) tell_room(world, *left);
 }
 
 void add_cave_commands(CommandTable& commands, BattleWorld& world) {

@@ -165,7 +165,7 @@ Reply pace_reply(Services& services, PlayerId player) {
 
 std::optional<Staged> idle_battle(BattleWorld& world, PlayerId player) {
     if (!world.services.accounts.find(player)) return std::nullopt;
-    if (const auto place = world.rooms->place_of(player)) return cave_battle(world, player, *place);
+    if (const auto place = world.rooms.place_of(player)) return cave_battle(world, player, *place);
     return area_battle(world, player);
 }
 
