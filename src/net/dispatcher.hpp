@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "net/parts.hpp"
+#include "net/text_map.hpp"
 
 namespace pq::net {
 
@@ -50,12 +49,7 @@ public:
     void set_handled_observer(HandledObserver observer) { handled_observer_ = std::move(observer); }
 
 private:
-    struct TypeHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view type) const { return std::hash<std::string_view>{}(type); }
-    };
-
-    std::unordered_map<std::string, Handler, TypeHash, std::equal_to<>> handlers_;
+    TextMap<Handler> handlers_;
     HandledObserver handled_observer_;
 };
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "net/text_map.hpp"
 #include "server/context.hpp"
 #include "server/ids.hpp"
-#include "server/text_map.hpp"
 
 namespace pq::server {
 
@@ -50,7 +50,7 @@ public:
     std::vector<std::string_view> words() const;
 
 private:
-    TextMap<Command> commands_;
+    net::TextMap<Command> commands_;
 };
 
 }  // namespace pq::server

@@ -159,16 +159,19 @@ void Arena::settle(Staged& staged, std::optional<PlayerId> hunter) {
         // Paying a win reads the player's quests, achievements, chest and wallet between its
         // writes, mostly what paying the last one read: read together first, once the
         // ledger's transaction is open, so what is read is what the change sees.
+        // Looked up again afterwards: paying may have ended the hunter's stay here.
+        const auto plan_of = [this, hunter]() -> ReadMemo::Plan* {
+            const auto found = hunter ? fighters_.find(*hunter) : fighters_.end();
+            return found == fighters_.end() ? nullptr : &found->second.settling_reads;
+        };
         ReadMemo::Plan reads;
-        if (const auto found = hunter ? fighters_.find(*hunter) : fighters_.end(); found != fighters_.end())
-            reads = std::move(found->second.settling_reads);
+        if (ReadMemo::Plan* plan = plan_of()) reads = std::move(*plan);
         {
             Database::RememberReads remember(services_.db, reads);
             staged.settle(ledger);
             ledger.commit();
         }
-        if (const auto found = hunter ? fighters_.find(*hunter) : fighters_.end(); found != fighters_.end())
-            found->second.settling_reads = std::move(reads);
+        if (ReadMemo::Plan* plan = plan_of()) *plan = std::move(reads);
     } catch (const std::exception& error) {
         // The ledger rolled back: nothing was paid, nothing was said.
         services_.log.note(std::string("a battle could not be settled: ") + error.what());

@@ -20,7 +20,7 @@ bool plain_label(std::string_view word) {
     });
 }
 
-void count_label(TextMap<std::uint64_t>& counts, std::string_view label) {
+void count_label(net::TextMap<std::uint64_t>& counts, std::string_view label) {
     const std::string_view kept = plain_label(label) ? label : std::string_view("other");
     const auto found = counts.find(kept);
     if (found != counts.end()) {
@@ -52,7 +52,7 @@ void counter(std::string& out, std::string_view name, std::string_view help, std
 }
 
 void labelled(std::string& out, std::string_view name, std::string_view help, std::string_view label,
-              const TextMap<std::uint64_t>& counts) {
+              const net::TextMap<std::uint64_t>& counts) {
     header(out, name, "counter", help);
     // In the order of their labels, so one scrape reads like the next.
     const std::map<std::string_view, std::uint64_t> ordered(counts.begin(), counts.end());

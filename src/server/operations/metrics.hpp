@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "net/text_map.hpp"
 #include "server/storage/database.hpp"
-#include "server/text_map.hpp"
 
 namespace pq::server {
 
@@ -56,9 +56,9 @@ public:
     std::string exposition(const Gauges& gauges) const;
 
 private:
-    TextMap<std::uint64_t> requests_;
-    TextMap<std::uint64_t> replies_;
-    TextMap<std::uint64_t> refusals_;
+    net::TextMap<std::uint64_t> requests_;
+    net::TextMap<std::uint64_t> replies_;
+    net::TextMap<std::uint64_t> refusals_;
     std::uint64_t sign_in_failures_ = 0;
     DurationSample request_time_;
     DurationSample transaction_time_;
